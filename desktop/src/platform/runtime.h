@@ -1,0 +1,14 @@
+// The host's threads: the main loop thread and a worker pool for network tasks.
+#pragma once
+
+#include <functional>
+
+namespace quorvanta::platform {
+
+// Runs `task` on the main (event loop) thread, from any thread.
+void post_to_main(std::function<void()> task);
+
+// Runs `task` as a detached task on the worker pool; the pool starts at the first call.
+void spawn(std::function<void()> task);
+
+}  // namespace quorvanta::platform
