@@ -1,0 +1,24 @@
+// The web UI's files, Brotli-compressed into the executable's read-only data at build time.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quorvanta::assets {
+
+struct Entry {
+  std::string_view key;  // "/index.html", "/assets/images/quorvanta-logo.png", ...
+  const unsigned char* data;
+  std::size_t size;
+};
+
+// Entries sorted by key; identical files point at one stored byte sequence.
+struct Table {
+  const Entry* entries;
+  std::size_t count;
+};
+
+// The table generated from the web build (linked into the program only).
+const Table& embedded();
+
+}  // namespace quorvanta::assets

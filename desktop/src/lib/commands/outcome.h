@@ -1,0 +1,22 @@
+// A command's result: a JSON value for the page, or an error text that rejects its promise.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvanta::commands {
+
+using Json = nlohmann::json;
+
+struct Outcome {
+  bool ok = false;
+  Json value;
+  std::string error;
+
+  static Outcome success(Json v) { return {true, std::move(v), {}}; }
+  static Outcome failure(std::string text) { return {false, nullptr, std::move(text)}; }
+};
+
+}  // namespace quorvanta::commands

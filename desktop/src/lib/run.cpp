@@ -1,0 +1,9 @@
+#include "lib/run.h"
+
+#include <cstdlib>
+
+namespace quorvanta {
+
+void run() { std::exit(0); }
+
+}  // namespace quorvanta
