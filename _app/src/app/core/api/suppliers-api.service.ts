@@ -1,0 +1,113 @@
+import { HttpClient } from '@angular/common/http';
+import { Injectable, inject } from '@angular/core';
+import { Observable } from 'rxjs';
+import { DataResponse, ListResponse, RecordId } from './api-envelopes';
+import { API_BASE, hasId, noOfflineCache, query, seg } from './api-request';
+import { DuplicateStrategy, TransferPreview, TransferResult } from './catalog.models';
+import { CustomFieldDefinition, CustomFieldValue } from './custom-field.models';
+import { Supplier, SupplierBulkResult, SupplierInput, SupplierListQuery, SupplierRelated } from './supplier.models';
+
+const SUPPLIERS = `${API_BASE}/suppliers`;
+
+@Injectable({ providedIn: 'root' })
+export class SuppliersApiService {
+  private readonly http = inject(HttpClient);
+
+  list(q: SupplierListQuery = {}): Observable<ListResponse<Supplier>> {
+    const params = query()
+      .always('page', q.page ?? 1)
+      .always('limit', q.limit ?? 20)
+      .given('search', q.search)
+      .given('status', q.status)
+      .given('sort', q.sort)
+      .build();
+    return this.http.get<ListResponse<Supplier>>(SUPPLIERS, { params });
+  }
+
+  get(id: RecordId): Observable<DataResponse<Supplier>> {
+    return this.http.get<DataResponse<Supplier>>(`${SUPPLIERS}/${seg(id)}`);
+  }
+
+  create(body: SupplierInput): Observable<DataResponse<Supplier>> {
+    return this.http.post<DataResponse<Supplier>>(SUPPLIERS, body);
+  }
+
+  update(id: RecordId, body: SupplierInput): Observable<DataResponse<Supplier>> {
+    return this.http.put<DataResponse<Supplier>>(`${SUPPLIERS}/${seg(id)}`, body);
+  }
+
+  archive(id: RecordId, archived = true): Observable<DataResponse<unknown>> {
+    return this.http.patch<DataResponse<unknown>>(`${SUPPLIERS}/${seg(id)}/archive`, { archived });
+  }
+
+  remove(id: RecordId): Observable<unknown> {
+    return this.http.delete(`${SUPPLIERS}/${seg(id)}`);
+  }
+
+  bulk(action: string, ids: RecordId[], archived = true): Observable<DataResponse<SupplierBulkResult>> {
+    return this.http.post<DataResponse<SupplierBulkResult>>(`${SUPPLIERS}/bulk-${seg(action)}`, { ids, archived });
+  }
+
+  listRelated<T = unknown>(id: RecordId, related: SupplierRelated): Observable<DataResponse<T[]>> {
+    return this.http.get<DataResponse<T[]>>(`${SUPPLIERS}/${seg(id)}/${seg(related)}`);
+  }
+
+  saveRelated<T = unknown>(
+    id: RecordId,
+    related: SupplierRelated,
+    body: unknown,
+    relatedId?: RecordId | null,
+  ): Observable<DataResponse<T>> {
+    const base = `${SUPPLIERS}/${seg(id)}/${seg(related)}`;
+    return hasId(relatedId)
+      ? this.http.put<DataResponse<T>>(`${base}/${seg(relatedId)}`, body)
+      : this.http.post<DataResponse<T>>(base, body);
+  }
+
+  deleteRelated(id: RecordId, related: SupplierRelated, relatedId: RecordId): Observable<unknown> {
+    return this.http.delete(`${SUPPLIERS}/${seg(id)}/${seg(related)}/${seg(relatedId)}`);
+  }
+
+  downloadTemplate(): Observable<Blob> {
+    return this.http.get(`${SUPPLIERS}/transfer/template`, { responseType: 'blob' });
+  }
+
+  previewImport(file: File): Observable<TransferPreview> {
+    const form = new FormData();
+    form.append('file', file, file.name);
+    return this.http.post<TransferPreview>(`${SUPPLIERS}/transfer/preview`, form);
+  }
+
+  importCSV(file: File, duplicateStrategy: DuplicateStrategy): Observable<DataResponse<TransferResult>> {
+    const form = new FormData();
+    form.append('file', file, file.name);
+    form.append('duplicate_strategy', duplicateStrategy);
+    return this.http.post<DataResponse<TransferResult>>(`${SUPPLIERS}/transfer/import`, form);
+  }
+
+  exportCSV(): Observable<Blob> {
+    return this.http.get(`${SUPPLIERS}/transfer/export`, { responseType: 'blob', context: noOfflineCache() });
+  }
+
+  customFields(): Observable<DataResponse<CustomFieldDefinition[]>> {
+    return this.http.get<DataResponse<CustomFieldDefinition[]>>(`${SUPPLIERS}/custom-fields`);
+  }
+
+  saveCustomField(body: CustomFieldDefinition, id?: RecordId | null): Observable<DataResponse<CustomFieldDefinition>> {
+    return hasId(id)
+      ? this.http.put<DataResponse<CustomFieldDefinition>>(`${SUPPLIERS}/custom-fields/${seg(id)}`, body)
+      : this.http.post<DataResponse<CustomFieldDefinition>>(`${SUPPLIERS}/custom-fields`, body);
+  }
+
+  removeCustomField(id: RecordId): Observable<unknown> {
+    return this.http.delete(`${SUPPLIERS}/custom-fields/${seg(id)}`);
+  }
+
+  customFieldValues(id: RecordId): Observable<DataResponse<CustomFieldValue[]>> {
+    return this.http.get<DataResponse<CustomFieldValue[]>>(`${SUPPLIERS}/${seg(id)}/custom-fields`);
+  }
+
+  saveCustomFieldValues(id: RecordId, values: CustomFieldValue[]): Observable<DataResponse<unknown>> {
+    return this.http.put<DataResponse<unknown>>(`${SUPPLIERS}/${seg(id)}/custom-fields`, { values });
+  }
+}
