@@ -1,0 +1,152 @@
+// Sealing of stored values with the device's own AES-GCM key, which never leaves WebCrypto.
+import { transact, withDatabase } from './offline-database';
+import { OFFLINE_KEY_ID, OfflineKeyRecord, SealedValue, STORE_CRYPTO } from './offline-models';
+
+const NO_WEBCRYPTO_WARNING =
+  '[offline] WebCrypto indisponível: os dados locais ficarão sem cifragem.';
+const BASE64_CHUNK = 32_768;
+const IV_BYTES = 12;
+
+let warnedWithoutCrypto = false;
+// Calls that find no key while one is being made wait for that one.
+let pendingKey: Promise<CryptoKey> | null = null;
+
+function subtle(): SubtleCrypto | undefined {
+  return globalThis.crypto?.subtle;
+}
+
+function warnWithoutCrypto(): void {
+  if (warnedWithoutCrypto) return;
+  warnedWithoutCrypto = true;
+  console.warn(NO_WEBCRYPTO_WARNING);
+}
+
+export function bytesToBase64(bytes: Uint8Array): string {
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += BASE64_CHUNK) {
+    binary += String.fromCharCode.apply(
+      null,
+      bytes.subarray(i, i + BASE64_CHUNK) as unknown as number[],
+    );
+  }
+  return btoa(binary);
+}
+
+export function base64ToBytes(text: string): Uint8Array<ArrayBuffer> {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+export function isSealedValue(value: unknown): value is SealedValue {
+  return (
+    typeof value === 'object' &&
+    value !== null &&
+    typeof (value as { __encrypted?: unknown }).__encrypted === 'string'
+  );
+}
+
+export function readOfflineKey(db: IDBDatabase): Promise<CryptoKey | undefined> {
+  return transact(db, STORE_CRYPTO, 'readonly', (tx) => {
+    const request = tx.objectStore(STORE_CRYPTO).get(OFFLINE_KEY_ID);
+    return () => (request.result as OfflineKeyRecord | undefined)?.key;
+  });
+}
+
+async function createOfflineKey(db: IDBDatabase, crypto: SubtleCrypto): Promise<CryptoKey> {
+  const fresh = await crypto.generateKey({ name: 'AES-GCM', length: 256 }, false, [
+    'encrypt',
+    'decrypt',
+  ]);
+  // Look again inside the write transaction: another tab may have stored one meanwhile, and the
+  // transaction makes look-and-store atomic across tabs.
+  return transact(db, STORE_CRYPTO, 'readwrite', (tx) => {
+    const store = tx.objectStore(STORE_CRYPTO);
+    let chosen = fresh;
+    const lookup = store.get(OFFLINE_KEY_ID);
+    lookup.onsuccess = () => {
+      const stored = (lookup.result as OfflineKeyRecord | undefined)?.key;
+      if (stored) chosen = stored;
+      else store.put({ id: OFFLINE_KEY_ID, key: fresh } satisfies OfflineKeyRecord);
+    };
+    return () => chosen;
+  });
+}
+
+export async function getOrCreateOfflineKey(db: IDBDatabase): Promise<CryptoKey> {
+  const crypto = subtle();
+  if (!crypto) throw new Error('WebCrypto indisponível');
+  const stored = await readOfflineKey(db);
+  if (stored) return stored;
+  pendingKey ??= createOfflineKey(db, crypto).finally(() => (pendingKey = null));
+  return pendingKey;
+}
+
+/** Seals under the stored key (made on first use); without WebCrypto the value stays as it is. */
+export async function sealIn(db: IDBDatabase, value: unknown): Promise<unknown> {
+  const crypto = subtle();
+  if (!crypto) {
+    warnWithoutCrypto();
+    return value;
+  }
+  const key = await getOrCreateOfflineKey(db);
+  const iv = globalThis.crypto.getRandomValues(new Uint8Array(IV_BYTES));
+  const plain = new TextEncoder().encode(JSON.stringify(value));
+  const cipher = await crypto.encrypt({ name: 'AES-GCM', iv, tagLength: 128 }, key, plain);
+  return {
+    __encrypted: bytesToBase64(new Uint8Array(cipher)),
+    iv: bytesToBase64(iv),
+  } satisfies SealedValue;
+}
+
+/**
+ * An opener of sealed values bound to one connection; the key is read once, at the first sealed
+ * value, so a listing costs one key look-up.
+ */
+export function unsealerFor(db: IDBDatabase): (value: unknown) => Promise<unknown> {
+  let key: Promise<CryptoKey | undefined> | undefined;
+  return async (value) => {
+    if (!isSealedValue(value)) return value;
+    const crypto = subtle();
+    if (!crypto) {
+      warnWithoutCrypto();
+      return value;
+    }
+    key ??= readOfflineKey(db);
+    const stored = await key;
+    if (!stored) throw new Error('Chave offline ausente');
+    const plain = await crypto.decrypt(
+      { name: 'AES-GCM', iv: base64ToBytes(value.iv), tagLength: 128 },
+      stored,
+      base64ToBytes(value.__encrypted),
+    );
+    return JSON.parse(new TextDecoder().decode(plain));
+  };
+}
+
+export function seal(value: unknown): Promise<SealedValue | unknown> {
+  if (!subtle()) {
+    warnWithoutCrypto();
+    return Promise.resolve(value);
+  }
+  return withDatabase((db) => sealIn(db, value));
+}
+
+export function unseal(value: unknown): Promise<unknown> {
+  if (!isSealedValue(value)) return Promise.resolve(value);
+  if (!subtle()) {
+    warnWithoutCrypto();
+    return Promise.resolve(value);
+  }
+  return withDatabase((db) => unsealerFor(db)(value));
+}
+
+/** A version 4 UUID from the cryptographic generator, for the sales API's Idempotency-Key. */
+export function newIdempotencyKey(): string {
+  const bytes = globalThis.crypto.getRandomValues(new Uint8Array(16));
+  bytes[6] = (bytes[6] & 0x0f) | 0x40;
+  bytes[8] = (bytes[8] & 0x3f) | 0x80;
+  const hex = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+}

@@ -1,0 +1,103 @@
+// Opening the offline database and running transactions on it as promises.
+import {
+  OFFLINE_DB_NAME,
+  OFFLINE_DB_VERSION,
+  OFFLINE_STORES,
+  OfflineStoreName,
+} from './offline-models';
+
+export const INDEXEDDB_UNAVAILABLE = 'IndexedDB indisponível';
+
+function factory(): IDBFactory | undefined {
+  return typeof window !== 'undefined' && typeof indexedDB !== 'undefined' ? indexedDB : undefined;
+}
+
+export function isOfflineStoreAvailable(): boolean {
+  return factory() !== undefined;
+}
+
+export function openOfflineDatabase(): Promise<IDBDatabase> {
+  const idb = factory();
+  if (!idb) return Promise.reject(new Error(INDEXEDDB_UNAVAILABLE));
+  return new Promise((resolve, reject) => {
+    let request: IDBOpenDBRequest;
+    try {
+      request = idb.open(OFFLINE_DB_NAME, OFFLINE_DB_VERSION);
+    } catch (error) {
+      reject(error);
+      return;
+    }
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      for (const { name, keyPath, autoIncrement } of OFFLINE_STORES) {
+        if (!db.objectStoreNames.contains(name))
+          db.createObjectStore(name, { keyPath, autoIncrement });
+      }
+    };
+    request.onsuccess = () => {
+      const db = request.result;
+      // Let another tab upgrade the schema instead of blocking it.
+      db.onversionchange = () => db.close();
+      resolve(db);
+    };
+    request.onerror = () => reject(request.error ?? new Error(INDEXEDDB_UNAVAILABLE));
+  });
+}
+
+/** Runs `work` on one open connection and closes it afterwards. */
+export async function withDatabase<T>(work: (db: IDBDatabase) => Promise<T>): Promise<T> {
+  const db = await openOfflineDatabase();
+  try {
+    return await work(db);
+  } finally {
+    db.close();
+  }
+}
+
+export interface TransactionFailureTexts {
+  error?: string;
+  abort?: string;
+}
+
+/**
+ * One transaction over `stores`. `body` issues its requests synchronously and returns a reader of
+ * the result; the promise settles when the transaction commits, so write errors that only surface
+ * at commit (a full quota) reject it too.
+ */
+export function transact<T>(
+  db: IDBDatabase,
+  stores: OfflineStoreName | OfflineStoreName[],
+  mode: IDBTransactionMode,
+  body: (tx: IDBTransaction) => () => T,
+  texts: TransactionFailureTexts = {},
+): Promise<T> {
+  return new Promise((resolve, reject) => {
+    let tx: IDBTransaction;
+    let read: () => T;
+    try {
+      tx = db.transaction(stores, mode);
+      read = body(tx);
+    } catch (error) {
+      reject(error);
+      return;
+    }
+    tx.oncomplete = () => resolve(read());
+    tx.onerror = () => reject(tx.error ?? new Error(texts.error ?? 'IndexedDB transaction failed'));
+    tx.onabort = () =>
+      reject(tx.error ?? new Error(texts.abort ?? 'IndexedDB transaction aborted'));
+  });
+}
+
+/** Opens the database, runs one request on one store and answers its result. */
+export function runStoreRequest<T>(
+  storeName: OfflineStoreName,
+  mode: IDBTransactionMode,
+  issue: (store: IDBObjectStore) => IDBRequest<T>,
+): Promise<T> {
+  return withDatabase((db) =>
+    transact(db, storeName, mode, (tx) => {
+      const request = issue(tx.objectStore(storeName));
+      return () => request.result;
+    }),
+  );
+}

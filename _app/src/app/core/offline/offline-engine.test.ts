@@ -1,0 +1,454 @@
+import { IDBFactory } from 'fake-indexeddb';
+import { bytesToBase64 } from './offline-crypto';
+import { openOfflineDatabase, transact } from './offline-database';
+import {
+  addQueueItem,
+  getCachedResponse,
+  getOfflineOwner,
+  listDrafts,
+  listQueuedSales,
+  listQueueItems,
+  listRecords,
+  normalizeSalesDraft,
+  putCachedResponse,
+  putQueueItem,
+  putRecord,
+  queueDraft,
+  runStoreRequest,
+  saveDraft,
+  seal,
+  sessionValid,
+  touchSession,
+  unseal,
+  wipeAll,
+  finishQueued,
+} from './offline-engine';
+import { OfflineStoreName, SalesDraft } from './offline-models';
+
+const HOUR = 3_600_000;
+
+async function raw<T = any>(store: OfflineStoreName): Promise<T[]> {
+  const db = await openOfflineDatabase();
+  try {
+    return await transact(db, store, 'readonly', (tx) => {
+      const r = tx.objectStore(store).getAll();
+      return () => r.result as T[];
+    });
+  } finally {
+    db.close();
+  }
+}
+
+async function rawPut(store: OfflineStoreName, value: unknown): Promise<void> {
+  await runStoreRequest(store, 'readwrite', (s) => s.put(value));
+}
+
+function setOwner(id: string | null): void {
+  document.cookie =
+    id === null
+      ? 'offline_owner=; Max-Age=0; Path=/'
+      : `offline_owner=${encodeURIComponent(id)}; Path=/`;
+}
+
+function draft(id: string, extra: Record<string, unknown> = {}): SalesDraft {
+  return normalizeSalesDraft({
+    id,
+    kind: 'sales',
+    customerId: 42,
+    lines: [{ catalogItemId: 1, name: 'Café', quantity: 2, unitPrice: 10, totalPrice: 20 }],
+    ...extra,
+  });
+}
+
+beforeEach(() => {
+  (globalThis as { indexedDB: IDBFactory }).indexedDB = new IDBFactory();
+  setOwner('owner-a');
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  setOwner(null);
+});
+
+describe('seal and unseal', () => {
+  it('round-trips a large non-ASCII value without leaking it in clear', async () => {
+    const text = 'Ação çñü 🚀 '.repeat(6_000); // well over 32 KB of UTF-8
+    const value = { text, list: [1, null, true, { nested: 'ô' }] };
+    const sealed = (await seal(value)) as { __encrypted: string; iv: string };
+    expect(atob(sealed.iv)).toHaveLength(12);
+    expect(sealed.__encrypted).toMatch(/^[A-Za-z0-9+/]+={0,2}$/);
+    expect(JSON.stringify(sealed)).not.toContain('Ação');
+    expect(await unseal(sealed)).toEqual(value);
+  });
+
+  it('encodes Base64 across piece boundaries exactly as btoa does', () => {
+    for (const size of [0, 1, 32_767, 32_768, 32_769, 70_000]) {
+      const bytes = Uint8Array.from({ length: size }, (_, i) => (i * 31) % 256);
+      let binary = '';
+      for (const b of bytes) binary += String.fromCharCode(b);
+      expect(bytesToBase64(bytes)).toBe(btoa(binary));
+    }
+  });
+
+  it('stores exactly one key when many first uses race', async () => {
+    const sealed = await Promise.all(Array.from({ length: 8 }, (_, i) => seal({ i })));
+    expect(await raw('crypto')).toHaveLength(1);
+    expect(await Promise.all(sealed.map(unseal))).toEqual(
+      Array.from({ length: 8 }, (_, i) => ({ i })),
+    );
+  });
+
+  it('passes values that are not sealed through unchanged', async () => {
+    for (const value of [null, 3, 'x', { iv: 'a' }, { __encrypted: 5 }])
+      expect(await unseal(value)).toEqual(value);
+  });
+
+  it('without WebCrypto stores in clear after one warning per page load', async () => {
+    vi.resetModules();
+    vi.stubGlobal('crypto', { getRandomValues: (a: Uint8Array) => a });
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    try {
+      const engine = await import('./offline-engine');
+      await engine.putCachedResponse({
+        key: 'k',
+        ownerId: 'o',
+        organizationId: '1',
+        data: { a: 1 },
+        status: 200,
+        updatedAt: 1,
+      });
+      expect((await raw('http-cache'))[0].data).toEqual({ a: 1 });
+      expect(await engine.unseal({ a: 1 })).toEqual({ a: 1 });
+      expect((await engine.getCachedResponse('k'))?.data).toEqual({ a: 1 });
+      expect(warn).toHaveBeenCalledTimes(1);
+      expect(warn).toHaveBeenCalledWith(
+        '[offline] WebCrypto indisponível: os dados locais ficarão sem cifragem.',
+      );
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
+
+describe('records', () => {
+  it.each([
+    ['restricted', HOUR],
+    ['sensitive', 8 * HOUR],
+    ['personal', 24 * HOUR],
+    [undefined, 24 * HOUR],
+    ['top-secret', 24 * HOUR],
+    ['internal', 168 * HOUR],
+    ['public', 720 * HOUR],
+  ])('a record classified %s lives %d ms', async (classification, lifetime) => {
+    vi.spyOn(Date, 'now').mockReturnValue(1_000_000);
+    await putRecord({
+      key: 'r',
+      organizationId: 1,
+      ownerId: 'o',
+      resource: 'x',
+      id: 1,
+      updatedAt: 0,
+      data: { data_classification: classification },
+    });
+    expect((await raw('records'))[0].expiresAt).toBe(1_000_000 + lifetime);
+
+    const now = vi.spyOn(Date, 'now').mockReturnValue(1_000_000 + lifetime - 1);
+    expect(await listRecords(1, 'o', 'x')).toHaveLength(1);
+    now.mockReturnValue(1_000_000 + lifetime);
+    expect(await listRecords(1, 'o', 'x')).toHaveLength(0);
+    expect(await raw('records')).toHaveLength(0);
+  });
+
+  it('skips and deletes a record that cannot be unsealed, keeping the others', async () => {
+    await putRecord({
+      key: 'a',
+      organizationId: 1,
+      ownerId: 'o',
+      resource: 'x',
+      id: 1,
+      updatedAt: 0,
+      data: { n: 1 },
+    });
+    const [good] = await raw('records');
+    await rawPut('records', { ...good, key: 'b', data: { __encrypted: 'AAAA', iv: good.data.iv } });
+    await rawPut('records', { ...good, key: 'c', data: { plain: true } }); // stored in clear
+    const list = await listRecords(1, 'o', 'x');
+    expect(list.map((r) => [r.key, r.data])).toEqual([
+      ['a', { n: 1 }],
+      ['c', { plain: true }],
+    ]);
+    expect((await raw('records')).map((r) => r.key)).toEqual(['a', 'c']);
+  });
+
+  it('skips a value sealed under a key that was wiped', async () => {
+    const oldSeal = await seal({ old: true });
+    await wipeAll();
+    await putRecord({
+      key: 'new',
+      organizationId: 1,
+      ownerId: 'o',
+      resource: 'x',
+      id: 2,
+      updatedAt: 0,
+      data: { fresh: true },
+    });
+    await rawPut('records', {
+      key: 'old',
+      organizationId: 1,
+      ownerId: 'o',
+      resource: 'x',
+      id: 1,
+      updatedAt: 0,
+      data: oldSeal,
+    });
+    expect((await listRecords(1, 'o', 'x')).map((r) => r.data)).toEqual([{ fresh: true }]);
+  });
+});
+
+describe('drafts and queued sales', () => {
+  it('lists the owner’s drafts of the organization, newest first', async () => {
+    const now = vi.spyOn(Date, 'now').mockReturnValue(10_000_000);
+    await saveDraft(7, { id: 'older' });
+    now.mockReturnValue(10_060_000);
+    await saveDraft('7', { id: 'newer' });
+    await saveDraft(8, { id: 'other-org' });
+    setOwner('owner-b');
+    await saveDraft(7, { id: 'other-owner' });
+    setOwner('owner-a');
+
+    expect((await listDrafts('7')).map((d) => d.id)).toEqual(['newer', 'older']);
+    expect((await raw('records'))[0].expiresAt - (await raw('records'))[0].updatedAt).toBe(
+      168 * HOUR,
+    );
+  });
+
+  it('queueing a draft again keeps one item, resets it and keeps its first key', async () => {
+    const first = await queueDraft(1, draft('d1'));
+    await putQueueItem({ ...first!, attempts: 3, lastError: 'boom', blocked: true });
+    const again = await queueDraft(1, draft('d1', { customerId: 99 }));
+
+    const items = await listQueuedSales(1);
+    expect(items).toHaveLength(1);
+    expect(items[0]).toEqual(again);
+    expect(items[0]).toMatchObject({
+      id: first!.id,
+      idempotencyKey: first!.idempotencyKey,
+      attempts: 0,
+      blocked: false,
+    });
+    expect(items[0]).not.toHaveProperty('lastError');
+    expect((items[0].body as { customerId: number }).customerId).toBe(99);
+    expect(first!.idempotencyKey).toMatch(
+      /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/,
+    );
+  });
+
+  it('two concurrent queueings of one draft make one item', async () => {
+    await Promise.all([queueDraft(1, draft('d1')), queueDraft(1, draft('d1'))]);
+    expect(await raw('queue')).toHaveLength(1);
+  });
+
+  it.each([
+    ['no customer', { customerId: null }],
+    ['no lines', { lines: [] }],
+  ])('a draft with %s is not queued', async (_, extra) => {
+    expect(await queueDraft(1, draft('d1', extra))).toBeUndefined();
+    expect(await raw('queue')).toHaveLength(0);
+  });
+
+  it('finishing a queued sale removes it and its draft only', async () => {
+    await saveDraft(1, draft('d1'));
+    await saveDraft(1, draft('d2'));
+    const item = await queueDraft(1, draft('d1'));
+    await queueDraft(1, draft('d2'));
+    await finishQueued(1, item!);
+    expect((await listQueuedSales(1)).map((i) => i.localID)).toEqual(['d2']);
+    expect((await listDrafts(1)).map((d) => d.id)).toEqual(['d2']);
+  });
+
+  it('lists queue items of the organization and owner in id order, skipping unreadable ones', async () => {
+    const base = {
+      ownerId: 'o',
+      resource: 'sales',
+      method: 'POST',
+      url: '/api/v1/sales',
+      label: 'l',
+      idempotencyKey: 'k',
+      createdAt: 0,
+      attempts: 0,
+    };
+    await addQueueItem({ ...base, organizationId: 1, body: { n: 1 } });
+    const bad = await addQueueItem({ ...base, organizationId: 1, body: { n: 2 } });
+    await addQueueItem({ ...base, organizationId: '1', body: { n: 3 } });
+    await addQueueItem({ ...base, organizationId: 2, body: { n: 4 } });
+    const [stored] = (await raw('queue')).filter((i) => i.id === bad);
+    await rawPut('queue', { ...stored, body: { __encrypted: 'Zm9v', iv: stored.body.iv } });
+
+    expect((await listQueueItems('1', 'o')).map((i) => i.body)).toEqual([{ n: 1 }, { n: 3 }]);
+    expect((await raw('queue')).map((i) => i.body.n ?? 'sealed')).toHaveLength(3);
+  });
+});
+
+describe('normalizeSalesDraft', () => {
+  it.each([
+    [0, 1],
+    ['abc', 1],
+    [0.5, 1],
+    [3, 3],
+    [undefined, 1],
+  ])('quantity %s is stored as %d', (quantity, expected) => {
+    expect(normalizeSalesDraft({ id: 'x', lines: [{ quantity }] }).lines[0].quantity).toBe(
+      expected,
+    );
+  });
+
+  it('clamps money and percentages and shapes sellers and payments', () => {
+    const d = normalizeSalesDraft({
+      id: 'x',
+      globalDiscount: 150,
+      shipping: -3,
+      splitPayment: 1,
+      lines: [{ discountPercent: 150, unitPrice: -2, discountAmount: 'x', totalPrice: '12.5' }],
+      additionalSeller: { id: '9', name: 5, email: 'a@b', commissionPercent: 0 },
+      payments: [
+        { id: 3, method: 'pix', amount: -1, cashReceived: 0 },
+        { id: 'p', amount: 5, cashReceived: 20 },
+      ],
+    });
+    expect(d.globalDiscount).toBe(100);
+    expect(d.shipping).toBe(0);
+    expect(d.splitPayment).toBe(true);
+    expect(d.lines[0]).toMatchObject({
+      discountPercent: 100,
+      unitPrice: 0,
+      discountAmount: 0,
+      totalPrice: 12.5,
+    });
+    expect(d.additionalSeller).toEqual({ id: 9, name: '5', email: 'a@b' });
+    expect(d.payments).toEqual([
+      { id: '3', method: 'pix', amount: 0 },
+      { id: 'p', method: undefined, amount: 5, cashReceived: 20 },
+    ]);
+    expect(d.data_classification).toBe('internal');
+    expect(normalizeSalesDraft({ id: 'y' })).toMatchObject({
+      additionalSeller: null,
+      payments: [],
+      lines: [],
+    });
+  });
+});
+
+describe('owner and offline session', () => {
+  it.each([
+    ['', 'anonymous'],
+    ['locale=en; offline_owner=ana%40x', 'ana@x'],
+    ['offline_owner=%E0%A4; other=1', '%E0%A4'],
+    ['xoffline_owner=no', 'anonymous'],
+  ])('cookie text %j gives owner %j', (cookie, owner) => {
+    const spy = vi.spyOn(document, 'cookie', 'get').mockReturnValue(cookie);
+    expect(getOfflineOwner()).toBe(owner);
+    spy.mockRestore();
+  });
+
+  it('touchSession creates the owner cookie and a 24-hour session', async () => {
+    setOwner(null);
+    vi.spyOn(Date, 'now').mockReturnValue(5_000);
+    await touchSession();
+    const owner = getOfflineOwner();
+    expect(owner).not.toBe('anonymous');
+    expect(await raw('session')).toEqual([
+      {
+        key: 'current',
+        ownerId: owner,
+        createdAt: 5_000,
+        updatedAt: 5_000,
+        expiresAt: 5_000 + 24 * HOUR,
+      },
+    ]);
+    expect(await sessionValid()).toBe(true);
+  });
+
+  it.each([
+    ['expired', () => vi.spyOn(Date, 'now').mockReturnValue(Date.now() + 24 * HOUR + 1)],
+    ['of another owner', () => setOwner('owner-b')],
+    ['missing', async () => void (await runStoreRequest('session', 'readwrite', (s) => s.clear()))],
+  ])(
+    'a session %s drops cached answers but keeps drafts, queued sales and the key',
+    async (_, spoil) => {
+      await touchSession();
+      await saveDraft(1, draft('d1'));
+      await queueDraft(1, draft('d1'));
+      await putCachedResponse({
+        key: 'c',
+        ownerId: 'owner-a',
+        organizationId: '1',
+        data: [1],
+        status: 200,
+        updatedAt: 0,
+      });
+      const sealedBefore = await seal('still readable');
+      await spoil();
+
+      expect(await sessionValid()).toBe(false);
+      expect(await raw('http-cache')).toHaveLength(0);
+      expect(await raw('session')).toHaveLength(0);
+      expect(await unseal(sealedBefore)).toBe('still readable');
+      setOwner('owner-a');
+      vi.restoreAllMocks();
+      expect((await listDrafts(1)).map((d) => d.id)).toEqual(['d1']);
+      expect(await listQueuedSales(1)).toHaveLength(1);
+    },
+  );
+
+  it('wipeAll empties every store, the key included', async () => {
+    await touchSession();
+    await queueDraft(1, draft('d1'));
+    const before = await seal('old');
+    await wipeAll();
+    for (const store of ['records', 'queue', 'http-cache', 'session', 'crypto'] as const)
+      expect(await raw(store)).toEqual([]);
+    expect(await unseal(await seal('new'))).toBe('new');
+    await expect(unseal(before)).rejects.toThrow();
+  });
+});
+
+describe('cached answers', () => {
+  it('serves a stored answer and drops one that cannot be opened', async () => {
+    await putCachedResponse({
+      key: 'k1',
+      ownerId: 'o',
+      organizationId: '1',
+      data: { rows: ['é'] },
+      status: 203,
+      updatedAt: 9,
+    });
+    expect(await getCachedResponse('k1')).toEqual({
+      key: 'k1',
+      ownerId: 'o',
+      organizationId: '1',
+      data: { rows: ['é'] },
+      status: 203,
+      updatedAt: 9,
+    });
+    const [stored] = await raw('http-cache');
+    await rawPut('http-cache', { ...stored, key: 'k2', data: { __encrypted: '!!', iv: '' } });
+    expect(await getCachedResponse('k2')).toBeUndefined();
+    expect(await getCachedResponse('missing')).toBeUndefined();
+    expect((await raw('http-cache')).map((e) => e.key)).toEqual(['k1']);
+  });
+});
+
+describe('without IndexedDB', () => {
+  it('store operations fail with the defined message; wipes and session checks do not throw', async () => {
+    const saved = globalThis.indexedDB;
+    delete (globalThis as { indexedDB?: IDBFactory }).indexedDB;
+    try {
+      await expect(listRecords(1, 'o', 'x')).rejects.toThrow('IndexedDB indisponível');
+      await expect(saveDraft(1, { id: 'x' })).rejects.toThrow('IndexedDB indisponível');
+      await expect(wipeAll()).resolves.toBeUndefined();
+      await expect(sessionValid()).resolves.toBe(false);
+    } finally {
+      (globalThis as { indexedDB: IDBFactory }).indexedDB = saved;
+    }
+  });
+});

@@ -1,0 +1,404 @@
+// The page's offline store: sealed records, queued sales, cached API answers and the offline
+// session, all filed under the owner of the `offline_owner` cookie.
+import {
+  newIdempotencyKey,
+  seal,
+  sealIn,
+  unseal,
+  unsealerFor,
+  getOrCreateOfflineKey,
+} from './offline-crypto';
+import {
+  isOfflineStoreAvailable,
+  openOfflineDatabase,
+  runStoreRequest,
+  transact,
+  withDatabase,
+} from './offline-database';
+import {
+  OFFLINE_STORES,
+  OfflineCacheEntry,
+  OfflineQueueItem,
+  OfflineRecord,
+  OfflineSession,
+  OfflineStoreName,
+  retentionFor,
+  SALES_DRAFTS_RESOURCE,
+  SALES_RESOURCE,
+  SalesDraft,
+  SESSION_LIFETIME_MS,
+  SESSION_RECORD_KEY,
+  STORE_HTTP_CACHE,
+  STORE_QUEUE,
+  STORE_RECORDS,
+  STORE_SESSION,
+} from './offline-models';
+import { ensureOwner, getOfflineOwner } from './offline-owner';
+import { draftRecordKey, normalizeSalesDraft, toQueuedSalePayload } from './sales-draft';
+
+const QUEUED_SALE_LABEL = 'Rascunho de operação comercial';
+const WIPE_FAILED = 'Não foi possível limpar os dados offline.';
+const WIPE_ABORTED = 'A limpeza dos dados offline foi interrompida.';
+
+const sameOrganization = (a: unknown, b: unknown) => String(a) === String(b);
+
+function deleteKeys(db: IDBDatabase, store: OfflineStoreName, keys: IDBValidKey[]): Promise<void> {
+  if (!keys.length) return Promise.resolve();
+  return transact(db, store, 'readwrite', (tx) => {
+    const target = tx.objectStore(store);
+    for (const key of keys) target.delete(key);
+    return () => undefined;
+  });
+}
+
+function readAll<T>(db: IDBDatabase, store: OfflineStoreName): Promise<T[]> {
+  return transact(db, store, 'readonly', (tx) => {
+    const request = tx.objectStore(store).getAll();
+    return () => request.result as T[];
+  });
+}
+
+function putOne(db: IDBDatabase, store: OfflineStoreName, value: unknown): Promise<IDBValidKey> {
+  return transact(db, store, 'readwrite', (tx) => {
+    const request = tx.objectStore(store).put(value);
+    return () => request.result;
+  });
+}
+
+/**
+ * Opens each kept row's sealed field. A row that cannot be opened (sealed under a key that is
+ * gone, or damaged) is left out and deleted, so one bad row never hides the others.
+ */
+async function openRows<T>(
+  db: IDBDatabase,
+  store: OfflineStoreName,
+  rows: T[],
+  field: keyof T & string,
+  keyOf: (row: T) => IDBValidKey,
+  expired: (row: T) => boolean = () => false,
+): Promise<T[]> {
+  const open = unsealerFor(db);
+  const doomed: IDBValidKey[] = [];
+  const opened: T[] = [];
+  for (const row of rows) {
+    if (expired(row)) {
+      doomed.push(keyOf(row));
+      continue;
+    }
+    try {
+      opened.push({ ...row, [field]: await open(row[field]) });
+    } catch {
+      doomed.push(keyOf(row));
+    }
+  }
+  // Clean-up is best effort: the listing stands even when the delete fails.
+  await deleteKeys(db, store, doomed).catch(() => undefined);
+  return opened;
+}
+
+// ---- records ------------------------------------------------------------------------------
+
+export function putRecord<T>(record: OfflineRecord<T>): Promise<void> {
+  return withDatabase(async (db) => {
+    const expiresAt =
+      record.expiresAt ??
+      Date.now() +
+        retentionFor(
+          (record.data as { data_classification?: unknown } | null)?.data_classification,
+        );
+    const data = await sealIn(db, record.data);
+    await putOne(db, STORE_RECORDS, { ...record, expiresAt, data });
+  });
+}
+
+export async function deleteRecord(key: string): Promise<void> {
+  await runStoreRequest(STORE_RECORDS, 'readwrite', (store) => store.delete(key));
+}
+
+export function listRecords<T = unknown>(
+  organizationId: string | number,
+  ownerId: string,
+  resource: string,
+): Promise<OfflineRecord<T>[]> {
+  return withDatabase(async (db) => {
+    const now = Date.now();
+    const rows = (await readAll<OfflineRecord<T>>(db, STORE_RECORDS)).filter(
+      (r) =>
+        sameOrganization(r.organizationId, organizationId) &&
+        r.ownerId === ownerId &&
+        r.resource === resource,
+    );
+    return openRows(
+      db,
+      STORE_RECORDS,
+      rows,
+      'data',
+      (r) => r.key,
+      (r) => r.expiresAt != null && r.expiresAt <= now,
+    );
+  });
+}
+
+// ---- queue --------------------------------------------------------------------------------
+
+export function addQueueItem<T>(item: Omit<OfflineQueueItem<T>, 'id'>): Promise<number> {
+  return withDatabase(async (db) => {
+    const { id: _drop, ...rest } = item as OfflineQueueItem<T>;
+    const body = await sealIn(db, rest.body);
+    return transact(db, STORE_QUEUE, 'readwrite', (tx) => {
+      const request = tx.objectStore(STORE_QUEUE).add({ ...rest, body });
+      return () => request.result as number;
+    });
+  });
+}
+
+export function putQueueItem<T>(item: OfflineQueueItem<T>): Promise<void> {
+  return withDatabase(async (db) => {
+    const body = await sealIn(db, item.body);
+    await putOne(db, STORE_QUEUE, { ...item, body });
+  });
+}
+
+export async function deleteQueueItem(id: number): Promise<void> {
+  await runStoreRequest(STORE_QUEUE, 'readwrite', (store) => store.delete(id));
+}
+
+export function listQueueItems<T = unknown>(
+  organizationId: string | number,
+  ownerId: string,
+): Promise<OfflineQueueItem<T>[]> {
+  return withDatabase(async (db) => {
+    const rows = (await readAll<OfflineQueueItem<T>>(db, STORE_QUEUE)).filter(
+      (item) => sameOrganization(item.organizationId, organizationId) && item.ownerId === ownerId,
+    );
+    return openRows(db, STORE_QUEUE, rows, 'body', (item) => item.id as number);
+  });
+}
+
+// ---- cached answers -----------------------------------------------------------------------
+
+export function putCachedResponse<T>(entry: OfflineCacheEntry<T>): Promise<void> {
+  return withDatabase(async (db) => {
+    const data = await sealIn(db, entry.data);
+    await putOne(db, STORE_HTTP_CACHE, { ...entry, data });
+  });
+}
+
+export function getCachedResponse<T = unknown>(
+  key: string,
+): Promise<OfflineCacheEntry<T> | undefined> {
+  return withDatabase(async (db) => {
+    const entry = await transact(db, STORE_HTTP_CACHE, 'readonly', (tx) => {
+      const request = tx.objectStore(STORE_HTTP_CACHE).get(key);
+      return () => request.result as OfflineCacheEntry<T> | undefined;
+    });
+    if (!entry) return undefined;
+    const [opened] = await openRows(db, STORE_HTTP_CACHE, [entry], 'data', (e) => e.key);
+    return opened;
+  });
+}
+
+// ---- wipes --------------------------------------------------------------------------------
+
+function clearStores(stores: OfflineStoreName[]): Promise<void> {
+  if (!isOfflineStoreAvailable()) return Promise.resolve();
+  return withDatabase((db) =>
+    transact(
+      db,
+      stores,
+      'readwrite',
+      (tx) => {
+        for (const store of stores) tx.objectStore(store).clear();
+        return () => undefined;
+      },
+      { error: WIPE_FAILED, abort: WIPE_ABORTED },
+    ),
+  );
+}
+
+/** Empties all five stores, the key included: everything later is sealed under a new key. */
+export function wipeAll(): Promise<void> {
+  return clearStores(OFFLINE_STORES.map((s) => s.name));
+}
+
+/**
+ * Drops the cached answers and the offline session only. Unsent queued sales, drafts and the key
+ * stay: they are filed by owner and expire on their own, and dropping them would lose sales.
+ */
+export function wipeOfflineSession(): Promise<void> {
+  return clearStores([STORE_HTTP_CACHE, STORE_SESSION]);
+}
+
+// ---- offline session ----------------------------------------------------------------------
+
+export async function touchSession(): Promise<void> {
+  const ownerId = ensureOwner();
+  if (ownerId === 'anonymous') return;
+  const now = Date.now();
+  const session: OfflineSession = {
+    key: SESSION_RECORD_KEY,
+    ownerId,
+    createdAt: now,
+    updatedAt: now,
+    expiresAt: now + SESSION_LIFETIME_MS,
+  };
+  await runStoreRequest(STORE_SESSION, 'readwrite', (store) => store.put(session));
+}
+
+/** Whether cached answers may be served; an expired, missing or foreign session drops them. */
+export async function sessionValid(): Promise<boolean> {
+  const session = await runStoreRequest<OfflineSession | undefined>(
+    STORE_SESSION,
+    'readonly',
+    (store) => store.get(SESSION_RECORD_KEY),
+  ).catch(() => undefined);
+  if (session && session.ownerId === getOfflineOwner() && session.expiresAt > Date.now())
+    return true;
+  await wipeOfflineSession().catch(() => undefined);
+  return false;
+}
+
+// ---- sales drafts and queued sales --------------------------------------------------------
+
+export async function saveDraft(organizationId: string | number, operation: object): Promise<void> {
+  const draft = normalizeSalesDraft(operation);
+  const ownerId = getOfflineOwner();
+  await putRecord<SalesDraft>({
+    key: draftRecordKey(organizationId, ownerId, draft.id),
+    organizationId,
+    ownerId,
+    resource: SALES_DRAFTS_RESOURCE,
+    id: draft.id,
+    data: draft,
+    updatedAt: draft.updatedAt,
+  });
+}
+
+export async function listDrafts(organizationId: string | number): Promise<SalesDraft[]> {
+  const records = await listRecords<SalesDraft>(
+    organizationId,
+    getOfflineOwner(),
+    SALES_DRAFTS_RESOURCE,
+  );
+  return records.map((r) => r.data).sort((a, b) => b.updatedAt - a.updatedAt);
+}
+
+export function deleteDraft(organizationId: string | number, draftId: string): Promise<void> {
+  return deleteRecord(draftRecordKey(organizationId, getOfflineOwner(), draftId));
+}
+
+const isQueuedSale = (item: OfflineQueueItem) =>
+  item.resource === SALES_RESOURCE && item.method === 'POST';
+
+/**
+ * Queues the draft's sale, or resets the one already queued for it (attempts 0, no error,
+ * unblocked) keeping its id and idempotency key, so a re-sent sale is never created twice. The
+ * look-up and the write share one transaction, so two calls cannot queue the same draft twice.
+ */
+export function queueDraft(
+  organizationId: string | number,
+  draft: SalesDraft,
+): Promise<OfflineQueueItem | undefined> {
+  const payload = toQueuedSalePayload(draft);
+  if (!payload) return Promise.resolve(undefined);
+  const ownerId = getOfflineOwner();
+  return withDatabase(async (db) => {
+    const body = await sealIn(db, payload);
+    return transact(db, STORE_QUEUE, 'readwrite', (tx) => {
+      const store = tx.objectStore(STORE_QUEUE);
+      let result: OfflineQueueItem | undefined;
+      const all = store.getAll();
+      all.onsuccess = () => {
+        const existing = (all.result as OfflineQueueItem[]).find(
+          (item) =>
+            sameOrganization(item.organizationId, organizationId) &&
+            item.ownerId === ownerId &&
+            isQueuedSale(item) &&
+            item.localID === draft.id,
+        );
+        if (existing) {
+          const { lastError: _cleared, ...kept } = existing;
+          result = { ...kept, body: payload, attempts: 0, blocked: false };
+          store.put({ ...result, body });
+          return;
+        }
+        const fresh: OfflineQueueItem = {
+          organizationId,
+          ownerId,
+          resource: SALES_RESOURCE,
+          method: 'POST',
+          url: '/api/v1/sales',
+          body: payload,
+          localID: draft.id,
+          label: QUEUED_SALE_LABEL,
+          idempotencyKey: newIdempotencyKey(),
+          createdAt: Date.now(),
+          attempts: 0,
+        };
+        const added = store.add({ ...fresh, body });
+        added.onsuccess = () => (result = { ...fresh, id: added.result as number });
+      };
+      return () => result;
+    });
+  });
+}
+
+export async function listQueuedSales(
+  organizationId: string | number,
+): Promise<OfflineQueueItem[]> {
+  return (await listQueueItems(organizationId, getOfflineOwner())).filter(isQueuedSale);
+}
+
+/** Removes a replayed sale and its draft together. */
+export function finishQueued(
+  organizationId: string | number,
+  item: OfflineQueueItem,
+): Promise<void> {
+  const draftKey = item.localID
+    ? draftRecordKey(organizationId, getOfflineOwner(), item.localID)
+    : undefined;
+  return withDatabase((db) =>
+    transact(db, [STORE_QUEUE, STORE_RECORDS], 'readwrite', (tx) => {
+      if (item.id != null) tx.objectStore(STORE_QUEUE).delete(item.id);
+      if (draftKey) tx.objectStore(STORE_RECORDS).delete(draftKey);
+      return () => undefined;
+    }),
+  );
+}
+
+export { ensureOwner, getOfflineOwner } from './offline-owner';
+export { isOfflineStoreAvailable, openOfflineDatabase, runStoreRequest } from './offline-database';
+export { getOrCreateOfflineKey, newIdempotencyKey, seal, unseal } from './offline-crypto';
+export { normalizeSalesDraft, toQueuedSalePayload } from './sales-draft';
+
+/** The engine's functions as one object, for callers that take it as a dependency. */
+export const OfflineEngine = {
+  isOfflineStoreAvailable,
+  openOfflineDatabase,
+  runStoreRequest,
+  getOrCreateOfflineKey,
+  seal,
+  unseal,
+  putRecord,
+  deleteRecord,
+  listRecords,
+  addQueueItem,
+  listQueueItems,
+  deleteQueueItem,
+  putQueueItem,
+  putCachedResponse,
+  getCachedResponse,
+  wipeAll,
+  wipeOfflineSession,
+  getOfflineOwner,
+  ensureOwner,
+  touchSession,
+  sessionValid,
+  normalizeSalesDraft,
+  saveDraft,
+  listDrafts,
+  deleteDraft,
+  queueDraft,
+  listQueuedSales,
+  finishQueued,
+} as const;
