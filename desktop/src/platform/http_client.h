@@ -1,7 +1,11 @@
-// A small blocking HTTP/1.1 + HTTP/2 client over libcurl, one handle per call.
+// A small blocking HTTP/1.1 + HTTP/2 client over libcurl.
+//
+// TLS is verified against the system's CA store; proxies come from the usual
+// environment variables; redirects are followed (at most 10, http and https only).
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,28 +20,49 @@ struct Header {
 struct Request {
   std::string method = "GET";
   std::string url;
-  std::vector<Header> headers;  // sent as given, in order
-  std::string body;             // raw bytes; sent whenever non-empty or the method carries one
+  std::vector<Header> headers;  // sent as given, in order; an empty value is sent empty
+  std::string body;             // raw bytes; sent whenever non-empty, whatever the method
   long connect_timeout_ms = 5000;
   long timeout_ms = 0;             // bound on the whole exchange; 0 means none
-  long low_speed_limit_s = 30;     // give up when the peer sends nothing for this long
-  std::size_t max_body_bytes = 0;  // 0 means unlimited
-  bool https_only = false;
-  std::string user_agent;  // empty: no User-Agent header of our own
+  long low_speed_limit_s = 30;     // give up when the peer sends nothing for this long; 0 means never
+  std::size_t max_body_bytes = 0;  // 0 means unlimited; a longer body is an error
+  bool https_only = false;         // refuse plain http, redirects included
+  std::string user_agent;          // empty: no User-Agent header of our own
 };
 
 struct Response {
   unsigned status = 0;
-  std::vector<Header> headers;  // as received, in order, repeated names kept
-  std::string body;             // raw bytes
+  std::vector<Header> headers;  // of the final answer, as received, in order, repeated names kept
+  std::string body;             // raw bytes, content coding (gzip, br, ...) already removed
 };
 
 // The response, or the client's own error text.
 struct Result {
-  std::optional<Response> response;
+  std::optional<Response> response;  // set only when the whole exchange succeeded
   std::string error;
+  // When the failure came after the final answer's status line and headers had
+  // arrived (a body cut short, too long or stalled): that answer, with an empty body.
+  std::optional<Response> head;
 };
 
+// One client: its requests share connections and name lookups, nothing outlives it.
+// Not for use by two threads at once.
+class Client {
+ public:
+  // Null, with `error` set, when the client cannot be created.
+  static std::unique_ptr<Client> create(std::string& error);
+  ~Client();
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  Result perform(const Request& request);
+
+ private:
+  explicit Client(void* handle) : handle_(handle) {}
+  void* handle_;
+};
+
+// A request on a client of its own.
 Result perform(const Request& request);
 
 }  // namespace quorvanta::platform::http

@@ -11,7 +11,8 @@
 
 namespace quorvanta::platform {
 
-using Json = nlohmann::json;
+// Ordered: the page reads result records with their keys in declaration order.
+using Json = nlohmann::ordered_json;
 
 class App;
 class Window;

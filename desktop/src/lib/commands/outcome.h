@@ -8,7 +8,8 @@
 
 namespace quorvanta::commands {
 
-using Json = nlohmann::json;
+// Ordered: the page reads result records with their keys in declaration order.
+using Json = nlohmann::ordered_json;
 
 struct Outcome {
   bool ok = false;

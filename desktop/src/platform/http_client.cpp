@@ -1,0 +1,226 @@
+#include "platform/http_client.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+namespace quorvanta::platform::http {
+namespace {
+
+void global_init() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view trim_ows(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// What the callbacks collect during one transfer.
+struct Exchange {
+  std::size_t max_body = 0;
+  bool body_too_long = false;
+  unsigned status = 0;        // of the latest status line
+  bool head_complete = false;  // the latest answer's header block has ended
+  bool has_location = false;
+  std::vector<Header> headers;
+  std::string body;
+};
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& ex = *static_cast<Exchange*>(user);
+  const std::size_t n = size * count;
+  std::string_view line(data, n);
+  if (line.starts_with("HTTP/")) {
+    // A new answer (after an interim 1xx or a followed redirect): start over.
+    ex.headers.clear();
+    ex.body.clear();
+    ex.head_complete = false;
+    ex.has_location = false;
+    ex.status = 0;
+    std::size_t sp = line.find(' ');
+    if (sp != std::string_view::npos) {
+      unsigned code = 0;
+      for (std::size_t i = sp + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        code = code * 10 + unsigned(line[i] - '0');
+      ex.status = code;
+    }
+    return n;
+  }
+  std::string_view content = trim_ows(line);
+  if (content.empty()) {
+    if (ex.status >= 200) ex.head_complete = true;
+    return n;
+  }
+  if ((line.front() == ' ' || line.front() == '\t') && !ex.headers.empty()) {
+    // Obsolete line folding: the line continues the previous value.
+    auto& value = ex.headers.back().value;
+    if (!value.empty()) value += ' ';
+    value += content;
+    return n;
+  }
+  std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return n;
+  Header h{std::string(line.substr(0, colon)), std::string(trim_ows(line.substr(colon + 1)))};
+  if (iequals(h.name, "location")) ex.has_location = true;
+  ex.headers.push_back(std::move(h));
+  return n;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& ex = *static_cast<Exchange*>(user);
+  const std::size_t n = size * count;
+  if (ex.max_body && ex.body.size() + n > ex.max_body) {
+    ex.body_too_long = true;
+    return 0;  // aborts the transfer
+  }
+  ex.body.append(data, n);
+  return n;
+}
+
+bool has_line_break(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+struct SlistDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+}  // namespace
+
+std::unique_ptr<Client> Client::create(std::string& error) {
+  global_init();
+  CURL* handle = curl_easy_init();
+  if (!handle) {
+    error = "could not create the HTTP client";
+    return nullptr;
+  }
+  return std::unique_ptr<Client>(new Client(handle));
+}
+
+Client::~Client() { curl_easy_cleanup(static_cast<CURL*>(handle_)); }
+
+Result Client::perform(const Request& request) {
+  CURL* curl = static_cast<CURL*>(handle_);
+  // Keeps the connection and name caches of earlier requests, drops their options.
+  curl_easy_reset(curl);
+
+  Result result;
+  for (const auto& h : request.headers) {
+    if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) ||
+        h.name.find(':') != std::string::npos) {
+      result.error = "invalid request header: " + h.name;
+      return result;
+    }
+  }
+
+  std::unique_ptr<curl_slist, SlistDeleter> list;
+  auto add = [&](const std::string& line) {
+    curl_slist* next = curl_slist_append(list.get(), line.c_str());
+    if (next) {
+      (void)list.release();
+      list.reset(next);
+    }
+    return next != nullptr;
+  };
+  bool has_content_type = false, has_expect = false;
+  for (const auto& h : request.headers) {
+    has_content_type = has_content_type || iequals(h.name, "content-type");
+    has_expect = has_expect || iequals(h.name, "expect");
+    // "name;" is how libcurl is told to send a header with an empty value.
+    if (!add(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) {
+      result.error = "out of memory";
+      return result;
+    }
+  }
+  // libcurl would add a form content type and "Expect: 100-continue" to bodies; we add nothing.
+  if (!has_content_type) add("Content-Type:");
+  if (!has_expect) add("Expect:");
+
+  char errbuf[CURL_ERROR_SIZE];
+  errbuf[0] = '\0';
+  Exchange ex;
+  ex.max_body = request.max_body_bytes;
+
+  const char* protocols = request.https_only ? "https" : "http,https";
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.connect_timeout_ms);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeout_ms);
+  if (request.low_speed_limit_s > 0) {
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.low_speed_limit_s);
+  }
+  if (request.max_body_bytes)
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.max_body_bytes));
+  if (!request.user_agent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
+
+  const std::string& method = request.method;
+  if (method == "HEAD") {
+    // An answer to HEAD has no body to wait for; a body of ours would be meaningless.
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  } else if (!request.body.empty() || method == "POST") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else if (method != "GET") {
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  CURLcode code = curl_easy_perform(curl);
+  // The handle outlives this call: leave no pointer into this frame behind.
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+
+  if (code == CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    result.response = Response{unsigned(status), std::move(ex.headers), std::move(ex.body)};
+    return result;
+  }
+
+  if (ex.body_too_long || code == CURLE_FILESIZE_EXCEEDED) {
+    result.error = "response body exceeds " + std::to_string(request.max_body_bytes) + " bytes";
+  } else {
+    result.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));
+  }
+  const bool followed = ex.status >= 300 && ex.status < 400 && ex.has_location;
+  if (ex.head_complete && !followed) result.head = Response{ex.status, std::move(ex.headers), {}};
+  return result;
+}
+
+Result perform(const Request& request) {
+  std::string error;
+  auto client = Client::create(error);
+  if (!client) return Result{std::nullopt, error, std::nullopt};
+  return client->perform(request);
+}
+
+}  // namespace quorvanta::platform::http
