@@ -1,0 +1,44 @@
+export interface AvatarColor {
+  bg: string;
+  color: string;
+}
+
+const WHITE = '#ffffff';
+
+export const avatarPalette: readonly AvatarColor[] = [
+  '#059669',
+  '#10b981',
+  '#4f244e',
+  '#2563eb',
+  '#0891b2',
+  '#d97706',
+  '#7c3aed',
+  '#e11d48',
+  '#0d9488',
+  '#4338ca',
+  '#16a34a',
+  '#8b5cf6',
+].map((bg) => ({ bg, color: WHITE }));
+
+/** A stable colour pair for a name, an e-mail or an id. */
+export function getAvatarColor(seed: unknown): AvatarColor {
+  const text = seed === null || seed === undefined ? '' : String(seed);
+  if (text === '') return avatarPalette[0];
+  let h = 0;
+  for (let i = 0; i < text.length; i++) {
+    h = (Math.imul(h, 31) + text.charCodeAt(i)) | 0;
+  }
+  // Math.abs on a double: -2^31 becomes 2^31 with no overflow.
+  return avatarPalette[Math.abs(h) % avatarPalette.length];
+}
+
+/** Up to two letters for an avatar: first and last word, or the first two letters of one word. */
+export function getInitials(name: string | null | undefined): string {
+  if (!name) return '?';
+  const local = name.includes('@') ? name.slice(0, name.indexOf('@')) : name;
+  const pieces = local.trim().split(/\s+/).filter(Boolean);
+  if (pieces.length === 0) return '?';
+  const chars = (piece: string) => Array.from(piece);
+  if (pieces.length === 1) return chars(pieces[0]).slice(0, 2).join('').toUpperCase();
+  return (chars(pieces[0])[0] + chars(pieces[pieces.length - 1])[0]).toUpperCase();
+}
