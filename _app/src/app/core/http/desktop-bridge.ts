@@ -19,12 +19,33 @@ export function base64ToBytes(text: string): Uint8Array {
   return bytes;
 }
 
-function isBinaryBody(body: unknown): body is FormData | Blob | ArrayBuffer {
-  return (
-    (typeof FormData !== 'undefined' && body instanceof FormData) ||
-    (typeof Blob !== 'undefined' && body instanceof Blob) ||
-    (typeof ArrayBuffer !== 'undefined' && body instanceof ArrayBuffer)
-  );
+// By tag rather than instanceof, so bodies made in another realm (a frame, a test
+// runner) are recognised too.
+function tagOf(value: unknown): string {
+  return Object.prototype.toString.call(value);
+}
+
+function isFormData(body: unknown): body is FormData {
+  return tagOf(body) === '[object FormData]';
+}
+
+function isBlob(body: unknown): body is Blob {
+  const tag = tagOf(body);
+  return tag === '[object Blob]' || tag === '[object File]';
+}
+
+function isArrayBuffer(body: unknown): body is ArrayBuffer {
+  return tagOf(body) === '[object ArrayBuffer]';
+}
+
+/** Raw bytes and content type of a binary body, as the browser would send them. */
+async function encodeBinary(body: FormData | Blob | ArrayBuffer): Promise<{ bytes: Uint8Array; type: string | null }> {
+  if (isFormData(body)) {
+    const encoded = new Response(body);
+    return { bytes: new Uint8Array(await encoded.arrayBuffer()), type: encoded.headers.get('content-type') };
+  }
+  if (isBlob(body)) return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
+  return { bytes: new Uint8Array(body), type: null };
 }
 
 function wantsBytes(request: HttpRequest<unknown>): boolean {
@@ -61,18 +82,16 @@ export async function buildDesktopApiRequest(
   const body = request.body;
   if (body === null || body === undefined) return built;
 
-  if (isBinaryBody(body)) {
-    const encoded = new Response(body);
-    const type = encoded.headers.get('content-type');
-    const isForm = typeof FormData !== 'undefined' && body instanceof FormData;
+  if (isFormData(body) || isBlob(body) || isArrayBuffer(body)) {
+    const { bytes, type } = await encodeBinary(body);
     // A form's boundary is only known now, so its type always wins over the caller's.
-    if (type && (isForm || !hasHeader(headers, 'Content-Type'))) {
+    if (type && (isFormData(body) || !hasHeader(headers, 'Content-Type'))) {
       for (const key of Object.keys(headers)) {
         if (key.toLowerCase() === 'content-type') delete headers[key];
       }
       headers['Content-Type'] = type;
     }
-    built.body = bytesToBase64(new Uint8Array(await encoded.arrayBuffer()));
+    built.body = bytesToBase64(bytes);
     built.body_encoding = 'base64';
     return built;
   }
