@@ -1,0 +1,173 @@
+import { Injectable } from '@angular/core';
+
+import { findDesktopInvoke } from '../http/desktop-invoke';
+
+export const desktopAccessTokenKey = 'quorvanta.desktop_access_token';
+export const desktopRefreshTokenKey = 'quorvanta.desktop_refresh_token';
+
+const desktopScheme = 'quorvanta:';
+const desktopHostName = 'quorvanta.localhost';
+const refreshPath = '/api/v1/auth/refresh';
+
+interface PageLocation {
+  protocol?: string;
+  hostname?: string;
+}
+
+/** Whether a window belongs to the desktop host: its page globals, scheme or local host name. */
+export function isDesktopWindow(win: object | null | undefined): boolean {
+  if (!win) return false;
+  const globals = win as Record<string, unknown>;
+  if (['__DESKTOP_IPC__', '__DESKTOP_INTERNALS__', '__DESKTOP__'].some((name) => globals[name] != null)) {
+    return true;
+  }
+  const location = (globals['location'] ?? {}) as PageLocation;
+  const protocol = String(location.protocol ?? '').toLowerCase();
+  if (protocol === desktopScheme || protocol === 'asset:' || protocol === 'file:') return true;
+  const host = String(location.hostname ?? '').toLowerCase();
+  return host === desktopHostName || host.endsWith('.' + desktopHostName);
+}
+
+/**
+ * Value of the single `csrf_token` cookie. Two cookies of that name make it ambiguous,
+ * so none is sent.
+ */
+export function csrfTokenFrom(cookieText: string): string | null {
+  const pieces = ('; ' + cookieText).split('; csrf_token=');
+  if (pieces.length !== 2) return null;
+  const value = pieces[1].split(';')[0];
+  return value === '' ? null : value;
+}
+
+interface TokenAnswer {
+  access_token?: unknown;
+  accessToken?: unknown;
+  refresh_token?: unknown;
+  refreshToken?: unknown;
+}
+
+function tokenText(value: unknown): string | null {
+  return typeof value === 'string' && value !== '' ? value : null;
+}
+
+function accessTokenOf(answer: unknown): string | null {
+  if (typeof answer !== 'object' || answer === null) return null;
+  const a = answer as TokenAnswer;
+  return tokenText(a.access_token) ?? tokenText(a.accessToken);
+}
+
+function refreshTokenOf(answer: unknown): string | null {
+  if (typeof answer !== 'object' || answer === null) return null;
+  const a = answer as TokenAnswer;
+  return tokenText(a.refresh_token) ?? tokenText(a.refreshToken);
+}
+
+interface DesktopAnswer {
+  status?: unknown;
+  body?: unknown;
+}
+
+/**
+ * Where the session's credentials live. In a browser the server's cookies carry the session;
+ * inside the desktop host the bearer tokens are kept in the web view's local storage.
+ */
+@Injectable({ providedIn: 'root' })
+export class AuthTransportService {
+  // Refresh tokens rotate, so concurrent callers share one pending refresh.
+  private pendingRefresh: Promise<string> | null = null;
+
+  get isDesktop(): boolean {
+    return typeof window !== 'undefined' && isDesktopWindow(window);
+  }
+
+  async getBearerToken(): Promise<string | null> {
+    if (!this.isDesktop) return null;
+    return localStorage.getItem(desktopAccessTokenKey);
+  }
+
+  async setTokens(accessToken: string, refreshToken?: string | null): Promise<void> {
+    if (!this.isDesktop) return;
+    localStorage.setItem(desktopAccessTokenKey, accessToken);
+    if (refreshToken) localStorage.setItem(desktopRefreshTokenKey, refreshToken);
+  }
+
+  async clearTokens(): Promise<void> {
+    if (!this.isDesktop) return;
+    localStorage.removeItem(desktopAccessTokenKey);
+    localStorage.removeItem(desktopRefreshTokenKey);
+  }
+
+  csrfHeader(): Record<string, string> {
+    if (typeof document === 'undefined') return {};
+    const token = csrfTokenFrom(document.cookie);
+    return token ? { 'X-CSRF-Token': token } : {};
+  }
+
+  /** A new access token; fails with "refresh_without_token", "refresh_failed" or the host's text. */
+  refreshBearerToken(): Promise<string> {
+    if (!this.pendingRefresh) {
+      this.pendingRefresh = this.refreshOnce().finally(() => {
+        this.pendingRefresh = null;
+      });
+    }
+    return this.pendingRefresh;
+  }
+
+  private async refreshOnce(): Promise<string> {
+    if (this.isDesktop) {
+      const refreshToken = localStorage.getItem(desktopRefreshTokenKey);
+      if (!refreshToken) throw new Error('refresh_without_token');
+      const invoke = findDesktopInvoke();
+      if (invoke) return this.refreshThroughHost(invoke, refreshToken);
+    }
+    return this.refreshWithFetch();
+  }
+
+  private async refreshThroughHost(
+    invoke: NonNullable<ReturnType<typeof findDesktopInvoke>>,
+    refreshToken: string,
+  ): Promise<string> {
+    let answer: DesktopAnswer;
+    try {
+      answer = ((await invoke('desktop_api_request', {
+        method: 'POST',
+        url: refreshPath,
+        headers: { 'Content-Type': 'application/json', 'X-Auth-Mode': 'bearer' },
+        body: JSON.stringify({ refresh_token: refreshToken }),
+      })) ?? {}) as DesktopAnswer;
+    } catch (error) {
+      throw new Error(error instanceof Error ? error.message : String(error));
+    }
+    const status = typeof answer.status === 'number' ? answer.status : 0;
+    if (status < 200 || status > 299) throw new Error('refresh_failed');
+    let body: unknown;
+    try {
+      body = typeof answer.body === 'string' ? JSON.parse(answer.body) : answer.body;
+    } catch {
+      throw new Error('refresh_failed');
+    }
+    const accessToken = accessTokenOf(body);
+    if (!accessToken) throw new Error('refresh_failed');
+    await this.setTokens(accessToken, refreshTokenOf(body));
+    return accessToken;
+  }
+
+  private async refreshWithFetch(): Promise<string> {
+    const response = await fetch(refreshPath, {
+      method: 'POST',
+      credentials: 'include',
+      headers: { 'Content-Type': 'application/json', ...this.csrfHeader() },
+      body: '{}',
+    });
+    if (!response.ok) throw new Error('refresh_failed');
+    let body: unknown = null;
+    try {
+      body = await response.json();
+    } catch {
+      body = null;
+    }
+    const accessToken = accessTokenOf(body);
+    if (!accessToken) throw new Error('refresh_without_token');
+    return accessToken;
+  }
+}

@@ -1,0 +1,18 @@
+import { inject } from '@angular/core';
+import { CanActivateFn, Router } from '@angular/router';
+
+import { AuthStore } from '../../session/auth-store';
+import { parentDashboardUrl } from './dashboard-urls';
+
+/**
+ * Pages whose route data names a `permission`. Until the active organization's permissions
+ * are loaded every page is let through; the page itself copes with what the API refuses.
+ */
+export const permissionGuard: CanActivateFn = (route) => {
+  const store = inject(AuthStore);
+  const permission: unknown = route.data['permission'];
+  if (typeof permission !== 'string' || permission === '') return true;
+  if (store.user()?.isSuperAdmin === true) return true;
+  if (!store.permissionsLoaded() || store.hasPermission(permission)) return true;
+  return inject(Router).parseUrl(parentDashboardUrl(route));
+};

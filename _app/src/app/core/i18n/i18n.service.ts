@@ -1,0 +1,181 @@
+import { DOCUMENT } from '@angular/common';
+import { Injectable, computed, effect, inject, signal } from '@angular/core';
+import type { ValidationErrors } from '@angular/forms';
+
+import { appDictionary } from '../../../i18n/app.dictionary';
+import { moduleDictionary, type ModuleTexts } from '../../../i18n/module.dictionary';
+import {
+  capitalizationMessage,
+  validationDictionary,
+  validationFallback,
+  validationNames,
+  type ValidationName,
+} from '../../../i18n/validation.dictionary';
+import { apiErrorMessage } from './api-error-message';
+import { lookupText, resolveDictionary } from './dictionary-merge';
+import {
+  defaultLocale,
+  initialLocale,
+  isSupportedLocale,
+  localeCookie,
+  localeMetadata,
+  localeStorageKey,
+  readLocaleCookie,
+  type SupportedLocale,
+} from './locales';
+
+export { resolveDictionary, translateKey } from './dictionary-merge';
+export { isSupportedLocale, resolveLocale } from './locales';
+
+export type ValidationMessages = Record<ValidationName | 'invalidToken' | 'expiredToken', string>;
+
+const requiredByField: Record<string, ValidationName> = {
+  email: 'invalidEmail',
+  firstName: 'requiredName',
+  lastName: 'requiredLastName',
+  password: 'requiredPassword',
+  confirm: 'requiredPassword',
+  terms: 'acceptTerms',
+};
+
+/** Which validation message a field's errors call for; null when there are none. */
+export function validationMessageName(
+  field: string,
+  errors: ValidationErrors | null | undefined,
+): ValidationName | 'mustBeCapitalized' | null {
+  if (!errors || Object.keys(errors).length === 0) return null;
+  if (errors['required']) return requiredByField[field] ?? 'weak';
+  if (errors['email']) return 'invalidEmail';
+  if (errors['minlength']) return field === 'password' || field === 'confirm' ? 'weakPassword' : 'nameTooShort';
+  if (errors['passwordsMismatch']) return 'passwordsDoNotMatch';
+  if (errors['mustBeCapitalized']) return 'mustBeCapitalized';
+  return 'weak';
+}
+
+/** Validation messages of a locale, each falling back to Portuguese. */
+export function validationMessagesFor(locale: SupportedLocale): ValidationMessages {
+  const texts = resolveDictionary(locale);
+  const messages = {} as ValidationMessages;
+  for (const name of validationNames) {
+    const key = `validation.${name}` as const;
+    messages[name] =
+      validationDictionary[locale]?.[key] ||
+      validationDictionary[defaultLocale][key] ||
+      lookupText(texts, key) ||
+      validationFallback[name];
+  }
+  messages.invalidToken = texts.reset.invalidLinkDescription;
+  messages.expiredToken = texts.verify.errorDescription;
+  return messages;
+}
+
+/** `<area>.<key>` of every module text present in Portuguese and missing from the locale. */
+export function missingModuleKeys(locale: SupportedLocale): string[] {
+  return auditModuleCopy(locale, (_base, text) => text === undefined);
+}
+
+/** `<area>.<key>` of every module text that the locale leaves as the Portuguese one. */
+export function untranslatedModuleKeys(locale: SupportedLocale): string[] {
+  return auditModuleCopy(locale, (base, text) => text === base);
+}
+
+function auditModuleCopy(
+  locale: SupportedLocale,
+  flagged: (base: string, text: string | undefined) => boolean,
+): string[] {
+  const base = moduleDictionary[defaultLocale];
+  const target: Partial<ModuleTexts> = moduleDictionary[locale] ?? {};
+  const keys: string[] = [];
+  for (const [area, copy] of Object.entries(base)) {
+    const localeCopy: Record<string, string | undefined> = target[area as keyof ModuleTexts] ?? {};
+    for (const [key, text] of Object.entries(copy)) {
+      if (flagged(text, localeCopy[key])) keys.push(`${area}.${key}`);
+    }
+  }
+  return keys;
+}
+
+/** The page's language: the current locale, its texts and the messages built from them. */
+@Injectable({ providedIn: 'root' })
+export class I18nService {
+  private readonly document = inject(DOCUMENT, { optional: true });
+
+  readonly currentLocale = signal<SupportedLocale>(this.startingLocale());
+  readonly locale = this.currentLocale.asReadonly();
+  readonly dict = computed(() => resolveDictionary(this.currentLocale()));
+  readonly app = computed(() => appDictionary[this.currentLocale()]);
+  readonly modules = computed(() => moduleDictionary[this.currentLocale()]);
+  readonly validation = computed(() => validationMessagesFor(this.currentLocale()));
+
+  constructor() {
+    this.apply(this.currentLocale());
+    // Covers writes to `currentLocale` that bypass `setLocale`.
+    effect(() => this.apply(this.currentLocale()));
+  }
+
+  setLocale(locale: string): void {
+    if (!isSupportedLocale(locale)) return;
+    this.currentLocale.set(locale);
+    this.apply(locale);
+  }
+
+  /** A lookup of one area's copy; a missing area or key reads `<area>.<key>`. */
+  copy(area: string): (key: string) => string {
+    return (key: string) => {
+      const texts = this.modules() as Record<string, Readonly<Record<string, string>> | undefined>;
+      const text = texts[area]?.[key];
+      return typeof text === 'string' ? text : `${area}.${key}`;
+    };
+  }
+
+  getErrorMessage(field: string, errors: ValidationErrors | null | undefined): string | null {
+    const name = validationMessageName(field, errors);
+    if (name === null) return null;
+    if (name === 'mustBeCapitalized') return capitalizationMessage[this.currentLocale()];
+    return this.validation()[name];
+  }
+
+  translateApiError(error: unknown): string {
+    return apiErrorMessage(error, this.dict());
+  }
+
+  missingKeys(locale: SupportedLocale): string[] {
+    return missingModuleKeys(locale);
+  }
+
+  untranslated(locale: SupportedLocale): string[] {
+    return untranslatedModuleKeys(locale);
+  }
+
+  private startingLocale(): SupportedLocale {
+    const win = this.document?.defaultView;
+    if (!win) return defaultLocale;
+    try {
+      return initialLocale({
+        stored: win.localStorage.getItem(localeStorageKey),
+        cookie: readLocaleCookie(this.document?.cookie),
+        browserLanguage: win.navigator?.language,
+      });
+    } catch {
+      return defaultLocale;
+    }
+  }
+
+  private apply(locale: SupportedLocale): void {
+    const doc = this.document;
+    if (!doc) return;
+    const root = doc.documentElement;
+    if (root.lang !== localeMetadata[locale].intl) root.lang = localeMetadata[locale].intl;
+    if (root.dir !== localeMetadata[locale].dir) root.dir = localeMetadata[locale].dir;
+    try {
+      doc.defaultView?.localStorage.setItem(localeStorageKey, locale);
+    } catch {
+      // The locale still changes for this page.
+    }
+    try {
+      doc.cookie = localeCookie(locale);
+    } catch {
+      // Same as above.
+    }
+  }
+}
