@@ -30,11 +30,19 @@ struct WindowConfig {
 };
 
 // Everything the application is built from; assembled on the context thread.
+// Answers whether the page of a window may call a built-in command ("plugin:<module>|<cmd>").
+using GrantCheck = std::function<bool(std::string_view window_label, std::string_view command)>;
+
 struct Context {
+  std::string product_name;
+  std::string version;
   std::string identifier;  // names the web view's data folder
+  std::string origin;      // the page's own origin, "<scheme>://<host>"
   std::vector<WindowConfig> windows;
   const assets::Table* assets = nullptr;
   std::vector<std::string> page_scripts;  // injected at document start, in this order
+  GrantCheck grant;
+  bool automation = false;  // let WebDriver drive the window (test builds)
 };
 
 class Window {
@@ -68,8 +76,8 @@ class Builder {
   Builder& setup(SetupHook hook);
   const InvokeKey& invoke_key() const { return key_; }
 
-  // Builds the application and runs its event loop; does not return. `ready_failure` receives
-  // the text of a window or web-view failure (fatal: the caller's exit path is used).
+  // Builds the application and runs its event loop; does not return. A failure to build the
+  // application or to create its window is fatal (a line on standard error, exit 101).
   [[noreturn]] void run(Context context);
 
  private:

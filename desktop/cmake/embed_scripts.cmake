@@ -1,0 +1,11 @@
+# Writes OUTPUT: the page scripts in name order as C++ raw string literals.
+file(GLOB scripts "${SCRIPT_DIR}/*.js")
+list(SORT scripts)
+set(body "// Generated from src/platform/scripts/*.js.\n#include \"platform/page_scripts.h\"\n\nnamespace quorvanta::platform {\n\nstd::vector<std::string_view> page_scripts() {\n  return {\n")
+foreach(script ${scripts})
+  file(READ "${script}" text)
+  string(APPEND body "      R\"QVJS(${text})QVJS\",\n")
+endforeach()
+string(APPEND body "  };\n}\n\n}  // namespace quorvanta::platform\n")
+file(WRITE "${OUTPUT}.tmp" "${body}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

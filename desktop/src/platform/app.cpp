@@ -1,0 +1,374 @@
+// The application over GTK 3 and WebKitGTK: one window with its web view, the page origin
+// served from the asset table, document-start scripts and the command bridge.
+#include "platform/app.h"
+
+#include <gtk/gtk.h>
+#include <sys/random.h>
+#include <webkit2/webkit2.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+#include "lib/assets/asset_resolver.h"
+#include "platform/runtime.h"
+
+namespace quorvanta::platform {
+
+namespace {
+
+[[noreturn]] void fatal(const std::string& line) {
+  std::cerr << line << std::endl;
+  std::_Exit(101);
+}
+
+std::string hex(const InvokeKey& key) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (std::uint8_t b : key) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
+class GtkAppWindow final : public Window {
+ public:
+  GtkAppWindow(std::string label, GtkWidget* window, WebKitWebView* view)
+      : label_(std::move(label)), window_(window), view_(view) {}
+  const std::string& label() const override { return label_; }
+  std::string title() const override {
+    const char* t = gtk_window_get_title(GTK_WINDOW(window_));
+    return t ? t : "";
+  }
+  void* native() const override { return window_; }
+  WebKitWebView* view() const { return view_; }
+
+ private:
+  std::string label_;
+  GtkWidget* window_;
+  WebKitWebView* view_;
+};
+
+class GtkApp;
+
+// Per-window bridge state handed to the GLib callbacks.
+struct Bridge {
+  GtkApp* app;
+  GtkAppWindow* window;
+};
+
+class GtkApp final : public App {
+ public:
+  GtkApp(Context context, InvokeKey key, InvokeHandler handler)
+      : context_(std::move(context)), key_(key), key_hex_(hex(key)), handler_(std::move(handler)) {}
+
+  void register_plugin(std::string name, std::shared_ptr<Plugin> plugin) override {
+    plugins_[std::move(name)] = std::move(plugin);
+  }
+  std::shared_ptr<Plugin> plugin(std::string_view name) const override {
+    auto it = plugins_.find(name);
+    return it == plugins_.end() ? nullptr : it->second;
+  }
+  Window* window(std::string_view label) const override {
+    for (const auto& w : windows_) {
+      if (w->label() == label) return w.get();
+    }
+    return nullptr;
+  }
+  void exit(int status) override {
+    exit_status_ = status;
+    gtk_main_quit();
+  }
+  int exit_status() const { return exit_status_; }
+
+  void build() {
+    const std::string data_dir = std::string(g_get_user_data_dir()) + "/" + context_.identifier;
+    const std::string cache_dir = std::string(g_get_user_cache_dir()) + "/" + context_.identifier;
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+        "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
+    web_context_ = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+
+    const std::string scheme = context_.origin.substr(0, context_.origin.find(':'));
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_);
+    // Secure and CORS-enabled, never "local": module scripts would not run.
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+    webkit_web_context_register_uri_scheme(web_context_, scheme.c_str(), &GtkApp::serve_asset, this, nullptr);
+
+    if (context_.automation) {
+      webkit_web_context_set_automation_allowed(web_context_, TRUE);
+      g_signal_connect(web_context_, "automation-started", G_CALLBACK(&GtkApp::automation_started), this);
+    }
+  }
+
+  // Creates the configured windows, then the setup hook runs (from the caller).
+  void create_windows() {
+    for (const WindowConfig& config : context_.windows) create_window(config);
+  }
+
+ private:
+  void create_window(const WindowConfig& config) {
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    for (std::string script : context_.page_scripts) {
+      if (auto at = script.find("__QUORVANTA_INVOKE_KEY__"); at != std::string::npos) {
+        script.replace(at, std::strlen("__QUORVANTA_INVOKE_KEY__"), key_hex_);
+      }
+      WebKitUserScript* user_script =
+          webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      webkit_user_content_manager_add_script(content, user_script);
+      webkit_user_script_unref(user_script);
+    }
+    if (!webkit_user_content_manager_register_script_message_handler_with_reply(content, "quorvanta", nullptr)) {
+      throw std::runtime_error("the command bridge could not be registered");
+    }
+
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
+                                              "user-content-manager", content, "is-controlled-by-automation",
+                                              context_.automation ? TRUE : FALSE, nullptr));
+    g_object_unref(content);
+    if (!view) throw std::runtime_error("the web view could not be created");
+
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(window, config.label.c_str());
+    gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
+    GdkGeometry hints{};
+    hints.min_width = config.min_width;
+    hints.min_height = config.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+    auto& entry = windows_.emplace_back(std::make_unique<GtkAppWindow>(config.label, window, view));
+    auto* bridge = new Bridge{this, entry.get()};
+    g_signal_connect_data(content, "script-message-with-reply-received::quorvanta", G_CALLBACK(&GtkApp::on_message),
+                          bridge, [](gpointer data, GClosure*) { delete static_cast<Bridge*>(data); },
+                          GConnectFlags(0));
+    g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+    g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_widget_destroy(GTK_WIDGET(w)); }),
+                     window);
+
+    webkit_web_view_load_uri(view, (context_.origin + "/" + config.url).c_str());
+    gtk_widget_show_all(window);
+  }
+
+  static void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
+    auto* self = static_cast<GtkApp*>(data);
+    assets::Served served = assets::serve(*self->context_.assets, webkit_uri_scheme_request_get_uri(request));
+    auto* bytes = new std::string(std::move(served.body));
+    GInputStream* stream = g_memory_input_stream_new_from_data(bytes->data(), static_cast<gssize>(bytes->size()),
+                                                               [](gpointer) {});
+    g_object_set_data_full(G_OBJECT(stream), "quorvanta-body", bytes, [](gpointer b) { delete static_cast<std::string*>(b); });
+    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
+    webkit_uri_scheme_response_set_status(response, served.status, nullptr);
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", served.content_type.c_str());
+    soup_message_headers_append(headers, "Access-Control-Allow-Origin", self->context_.origin.c_str());
+    webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+    webkit_uri_scheme_response_set_content_type(response, served.content_type.c_str());
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+    g_object_unref(stream);
+  }
+
+  static WebKitWebView* create_automation_view(WebKitAutomationSession*, gpointer data) {
+    auto* self = static_cast<GtkApp*>(data);
+    return self->windows_.empty() ? nullptr : self->windows_.front()->view();
+  }
+
+  static void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+    g_signal_connect(session, "create-web-view", G_CALLBACK(&GtkApp::create_automation_view), data);
+  }
+
+  // One page command call. Returns TRUE: the reply is kept and answered at most once.
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                             gpointer data) {
+    auto* bridge = static_cast<Bridge*>(data);
+    char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
+    std::string payload = text ? text : "";
+    g_free(text);
+    const char* uri = webkit_web_view_get_uri(bridge->window->view());
+    bridge->app->dispatch(*bridge->window, payload, uri ? uri : "", webkit_script_message_reply_ref(reply));
+    return TRUE;
+  }
+
+  static std::shared_ptr<Responder> responder_for(WebKitScriptMessageReply* reply) {
+    // The reply object belongs to the main thread: answers from workers are posted there.
+    return std::make_shared<Responder>([reply](bool ok, std::string body) {
+      post_to_main([reply, ok, body = std::move(body)] {
+        if (ok) {
+          JSCContext* js = jsc_context_new();
+          JSCValue* result = jsc_value_new_string(js, body.c_str());
+          webkit_script_message_reply_return_value(reply, result);
+          g_object_unref(result);
+          g_object_unref(js);
+        } else {
+          webkit_script_message_reply_return_error_message(reply, body.c_str());
+        }
+        webkit_script_message_reply_unref(reply);
+      });
+    });
+  }
+
+  void dispatch(GtkAppWindow& window, const std::string& payload, const std::string& uri,
+                WebKitScriptMessageReply* reply) {
+    Json message = Json::parse(payload, nullptr, false);
+    const Json* key = message.is_object() && message.contains("key") ? &message["key"] : nullptr;
+    if (!key || !key->is_string() || key->get<std::string>() != key_hex_) {
+      // Not from our bridge script: dropped without an answer.
+      std::cerr << "invoke key mismatch: expected " << key_hex_ << ", received "
+                << (key ? (key->is_string() ? key->get<std::string>() : key->dump()) : std::string("none")) << std::endl;
+      // Releasing the reply would answer `undefined`, so it is kept (a bounded number of them).
+      if (dropped_.size() < kMaxDropped) {
+        dropped_.push_back(reply);
+      } else {
+        webkit_script_message_reply_unref(reply);
+      }
+      return;
+    }
+    auto responder = responder_for(reply);
+    const Json& cmd_value = message["cmd"];
+    if (!cmd_value.is_string()) {
+      responder->reject("invalid command name");
+      return;
+    }
+    const std::string command = cmd_value.get<std::string>();
+    Json args = message.contains("args") && message["args"].is_object() ? message["args"] : Json::object();
+    const bool own_page = uri.rfind(context_.origin + "/", 0) == 0 || uri == context_.origin;
+
+    if (command.rfind("plugin:", 0) == 0) {
+      if (!context_.grant || !context_.grant(window.label(), command)) {
+        responder->reject("Command " + command + " not allowed by ACL");
+        return;
+      }
+      const std::size_t bar = command.find('|');
+      const std::string module = command.substr(7, bar == std::string::npos ? std::string::npos : bar - 7);
+      const std::string name = bar == std::string::npos ? "" : command.substr(bar + 1);
+      if (serve_builtin(window, module, name, args, *responder)) return;
+      if (auto plugin = this->plugin(module); plugin && plugin->handle(name, args, responder)) return;
+      responder->reject("Command " + command + " not found");
+      return;
+    }
+    if (!own_page) {
+      responder->reject("Command " + command + " not allowed by ACL");
+      return;
+    }
+    Invocation invocation{command, std::move(args), this, &window, responder};
+    if (!handler_ || !handler_(invocation)) responder->reject("Command " + command + " not found");
+  }
+
+  // The cheap read-only built-ins of the app, window and event modules.
+  bool serve_builtin(GtkAppWindow& window, const std::string& module, const std::string& name, const Json&,
+                     Responder& responder) {
+    auto* gtk_window = GTK_WINDOW(window.native());
+    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(gtk_window));
+    if (module == "app") {
+      if (name == "version") return responder.resolve(context_.version), true;
+      if (name == "name") return responder.resolve(context_.product_name), true;
+      if (name == "identifier") return responder.resolve(context_.identifier), true;
+      return false;
+    }
+    if (module == "window") {
+      if (name == "title") return responder.resolve(window.title()), true;
+      if (name == "scale_factor") return responder.resolve(scale), true;
+      if (name == "inner_size") {
+        GtkAllocation a;
+        gtk_widget_get_allocation(GTK_WIDGET(window.view()), &a);
+        return responder.resolve(Json{{"width", a.width * scale}, {"height", a.height * scale}}), true;
+      }
+      if (name == "outer_size") {
+        GdkRectangle frame{};
+        if (GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(gtk_window))) gdk_window_get_frame_extents(w, &frame);
+        return responder.resolve(Json{{"width", frame.width * scale}, {"height", frame.height * scale}}), true;
+      }
+      if (name == "is_maximized") return responder.resolve(bool(gtk_window_is_maximized(gtk_window))), true;
+      if (name == "is_visible") return responder.resolve(bool(gtk_widget_get_visible(GTK_WIDGET(gtk_window)))), true;
+      if (name == "is_focused") return responder.resolve(bool(gtk_window_is_active(gtk_window))), true;
+      return false;
+    }
+    if (module == "event") {
+      // Nothing is ever emitted to the page, so listening succeeds and hears nothing.
+      if (name == "listen") return responder.resolve(++next_event_id_), true;
+      if (name == "unlisten") return responder.resolve(nullptr), true;
+      return false;
+    }
+    return false;
+  }
+
+  Context context_;
+  InvokeKey key_;
+  std::string key_hex_;
+  InvokeHandler handler_;
+  WebKitWebContext* web_context_ = nullptr;
+  std::vector<std::unique_ptr<GtkAppWindow>> windows_;
+  std::map<std::string, std::shared_ptr<Plugin>, std::less<>> plugins_;
+  int exit_status_ = 0;
+  unsigned next_event_id_ = 0;
+  static constexpr std::size_t kMaxDropped = 4096;
+  std::vector<WebKitScriptMessageReply*> dropped_;
+};
+
+}  // namespace
+
+Builder::Builder() {
+  std::size_t filled = 0;
+  while (filled < key_.size()) {
+    ssize_t n = getrandom(key_.data() + filled, key_.size() - filled, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fatal(std::string("failed to draw the invoke key: ") + std::strerror(errno));
+    }
+    filled += static_cast<std::size_t>(n);
+  }
+}
+
+Builder& Builder::invoke_handler(InvokeHandler handler) {
+  handler_ = std::move(handler);
+  return *this;
+}
+
+Builder& Builder::setup(SetupHook hook) {
+  setup_ = std::move(hook);
+  return *this;
+}
+
+void Builder::run(Context context) {
+  GError* error = nullptr;
+  if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
+    // The counterpart of a missing web-view runtime: there is nothing to show the window on.
+    std::string reason = error ? error->message : "cannot open the display";
+    if (error) g_error_free(error);
+    fatal("Failed to setup app: " + reason);
+  }
+  auto* app = new GtkApp(std::move(context), key_, std::move(handler_));
+  try {
+    app->build();
+  } catch (const std::exception& e) {
+    fatal(std::string("error while building the desktop application: ") + e.what());
+  }
+
+  struct Ready {
+    GtkApp* app;
+    SetupHook setup;
+  };
+  g_idle_add_full(G_PRIORITY_HIGH, [](gpointer data) -> gboolean {
+    std::unique_ptr<Ready> ready(static_cast<Ready*>(data));
+    try {
+      ready->app->create_windows();
+    } catch (const std::exception& e) {
+      fatal(std::string("Failed to setup app: ") + e.what());
+    }
+    if (ready->setup) ready->setup(*ready->app);
+    return G_SOURCE_REMOVE;
+  }, new Ready{app, std::move(setup_)}, nullptr);
+
+  gtk_main();
+  std::exit(app->exit_status());
+}
+
+}  // namespace quorvanta::platform

@@ -1,0 +1,241 @@
+#include "platform/updater/service.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/runtime.h"
+
+namespace quorvanta::platform::updater {
+namespace {
+
+constexpr const char* kNotFetched = "Could not fetch a valid release JSON from the remote";
+
+std::string user_agent(const Settings& s) { return "quorvanta-updater/" + s.current_version; }
+
+bool is_https(std::string_view url) {
+  constexpr std::string_view kPrefix = "https://";
+  if (url.size() < kPrefix.size()) return false;
+  for (std::size_t i = 0; i < kPrefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kPrefix[i]) return false;
+  return true;
+}
+
+std::string os_error(int err) { return std::strerror(err); }
+
+// Writes `bytes` into a new file that nobody else can have opened; errno on failure.
+int write_new_file(const std::filesystem::path& path, const std::string& bytes, mode_t mode) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return errno;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return err;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return errno;
+  return 0;
+}
+
+Json update_json(std::uint32_t rid, const Update& u) {
+  Json j = Json::object();
+  j["rid"] = rid;
+  j["available"] = true;
+  j["currentVersion"] = u.current_version;
+  j["version"] = u.manifest.version_text;
+  j["date"] = u.manifest.pub_date ? Json(format_release_date(*u.manifest.pub_date)) : Json(nullptr);
+  j["body"] = u.manifest.notes ? Json(*u.manifest.notes) : Json(nullptr);
+  j["rawJson"] = u.manifest.raw;
+  return j;
+}
+
+}  // namespace
+
+std::string installer_file_name(const std::string& product, const std::string& version, InstallerKind kind) {
+  return product + "-" + version + "-installer" + extension(kind);
+}
+
+Expected<std::shared_ptr<Service>> Service::create(Settings settings, ProcessHooks hooks) {
+  using Result = Expected<std::shared_ptr<Service>>;
+  if (!settings.insecure_transport && !is_https(settings.endpoint))
+    return Result::failure("the update endpoint must use https: " + settings.endpoint);
+  auto current = parse_version(settings.current_version);
+  if (!current) return Result::failure("the program's version is not a semantic version: " + settings.current_version);
+  auto key = parse_public_key_setting(settings.pubkey);
+  if (!key) return Result::failure(key.error());
+  if (!hooks.temp_root) hooks.temp_root = [] { return std::filesystem::temp_directory_path(); };
+  return std::shared_ptr<Service>(new Service(std::move(settings), std::move(hooks), *key));
+}
+
+Expected<std::optional<Update>> Service::check(const CheckOptions& options) const {
+  using Result = Expected<std::optional<Update>>;
+  http::Request request;
+  request.url = settings_.endpoint;
+  request.headers = {{"Accept", "application/json"}};
+  request.headers.insert(request.headers.end(), options.headers.begin(), options.headers.end());
+  request.user_agent = user_agent(settings_);
+  request.https_only = !settings_.insecure_transport;
+  request.connect_timeout_ms = settings_.connect_timeout_ms;
+  request.low_speed_limit_s = settings_.stall_timeout_s;
+  request.timeout_ms = options.timeout_ms > 0 ? options.timeout_ms : settings_.manifest_timeout_ms;
+  request.max_body_bytes = settings_.max_manifest_bytes;
+
+  auto result = http::perform(request);
+  if (!result.response) return Result::failure(result.error);
+  const auto& response = *result.response;
+  if (response.status == 204) return std::optional<Update>();
+  if (response.status < 200 || response.status > 299) return Result::failure(kNotFetched);
+
+  auto manifest = parse_manifest(response.body);
+  if (!manifest) return Result::failure(manifest.error());
+  // Validated by create().
+  auto current = *parse_version(settings_.current_version);
+  if (compare(manifest->version, current) <= 0) return std::optional<Update>();
+  auto download = select_download(*manifest);
+  if (!download) return Result::failure(download.error());
+  return std::optional<Update>(Update{settings_.current_version, std::move(*manifest), std::move(*download)});
+}
+
+Expected<std::string> Service::download(const Update& update) const {
+  using Result = Expected<std::string>;
+  auto signature = parse_signature_setting(update.download.signature);
+  if (!signature) return Result::failure(signature.error());
+
+  http::Request request;
+  request.url = update.download.url;
+  request.headers = {{"Accept", "application/octet-stream"}};
+  request.user_agent = user_agent(settings_);
+  request.https_only = !settings_.insecure_transport;
+  request.connect_timeout_ms = settings_.connect_timeout_ms;
+  request.low_speed_limit_s = settings_.stall_timeout_s;
+  request.max_body_bytes = settings_.max_download_bytes;
+  auto result = http::perform(request);
+  if (!result.response) {
+    // A status that arrived before the body failed still decides the answer.
+    if (result.head && (result.head->status < 200 || result.head->status > 299))
+      return Result::failure("Download request failed with status: " + std::to_string(result.head->status));
+    return Result::failure(result.error);
+  }
+  if (result.response->status < 200 || result.response->status > 299)
+    return Result::failure("Download request failed with status: " + std::to_string(result.response->status));
+
+  if (auto bad = verify(key_, *signature, result.response->body)) return Result::failure(*bad);
+  return std::move(result.response->body);
+}
+
+std::optional<std::string> Service::install(const Update& update, std::string bytes) const {
+  auto installer = detect_installer(std::move(bytes));
+  if (!installer) return installer.error();
+
+  std::error_code ec;
+  std::string pattern = (hooks_.temp_root() / (settings_.product_name + "-update-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) return os_error(errno);  // made with mode 0700
+  const std::filesystem::path folder = pattern;
+  const std::filesystem::path file =
+      folder / installer_file_name(settings_.product_name, update.manifest.version_text, installer->kind);
+  const bool exe = installer->kind == InstallerKind::Nsis;
+  if (int err = write_new_file(file, installer->bytes, exe ? 0700 : 0600)) {
+    std::filesystem::remove_all(folder, ec);
+    return os_error(err);
+  }
+
+  const auto args = hooks_.program_args ? hooks_.program_args() : std::vector<std::string>{};
+  const auto line = exe ? nsis_command_line(file.string(), args)
+                        : msi_command_line(file.string(), args, hooks_.system_root ? hooks_.system_root() : std::nullopt);
+  if (auto failed = hooks_.launch(line)) {
+    std::filesystem::remove_all(folder, ec);
+    return failed;
+  }
+  if (hooks_.end_program) hooks_.end_program();
+  return std::nullopt;
+}
+
+std::optional<std::string> Service::download_and_install(const Update& update) const {
+  auto bytes = download(update);
+  if (!bytes) return bytes.error();
+  return install(update, std::move(*bytes));
+}
+
+bool Service::release(std::uint32_t rid) {
+  std::lock_guard lock(mutex_);
+  return held_.erase(rid) > 0;
+}
+
+bool Service::handle(std::string_view command, const Json& args, std::shared_ptr<Responder> responder) {
+  if (command != "check" && command != "download" && command != "install" && command != "download_and_install")
+    return false;
+  // The page's calls come in on the main thread; the network work does not belong there.
+  auto self = shared_from_this();
+  spawn([self, name = std::string(command), args, responder] {
+    try {
+      responder->resolve(self->serve(name, args));
+    } catch (const std::exception& e) {
+      responder->reject(e.what());
+    }
+  });
+  return true;
+}
+
+Json Service::serve(std::string_view command, const Json& args) {
+  using Failure = std::runtime_error;
+  if (command == "check") {
+    CheckOptions options;
+    if (auto it = args.find("headers"); it != args.end() && it->is_array()) {
+      for (const auto& pair : *it)
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string())
+          options.headers.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
+    }
+    if (auto it = args.find("timeout"); it != args.end() && it->is_number() && it->get<double>() > 0)
+      options.timeout_ms = static_cast<long>(it->get<double>());
+    auto checked = check(options);
+    if (!checked) throw Failure(checked.error());
+    if (!*checked) return nullptr;
+    std::lock_guard lock(mutex_);
+    const std::uint32_t rid = next_rid_++;
+    auto held = std::make_shared<Held>(Held{std::move(**checked), std::nullopt});
+    held_[rid] = held;
+    return update_json(rid, held->update);
+  }
+
+  auto rid_value = args.find("rid");
+  if (rid_value == args.end() || !rid_value->is_number_unsigned()) throw Failure("missing update resource id `rid`");
+  const auto rid = rid_value->get<std::uint32_t>();
+  std::shared_ptr<Held> held;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = held_.find(rid);
+    if (it == held_.end()) throw Failure("the update resource " + std::to_string(rid) + " does not exist");
+    held = it->second;
+  }
+  if (command == "download") {
+    auto bytes = download(held->update);
+    if (!bytes) throw Failure(bytes.error());
+    std::lock_guard lock(mutex_);
+    held->bytes = std::move(*bytes);
+    return nullptr;
+  }
+  if (command == "install") {
+    std::optional<std::string> bytes;
+    {
+      std::lock_guard lock(mutex_);
+      bytes.swap(held->bytes);
+    }
+    if (!bytes) throw Failure("the update has not been downloaded");
+    if (auto failed = install(held->update, std::move(*bytes))) throw Failure(*failed);
+    return nullptr;
+  }
+  if (auto failed = download_and_install(held->update)) throw Failure(*failed);
+  return nullptr;
+}
+
+}  // namespace quorvanta::platform::updater
