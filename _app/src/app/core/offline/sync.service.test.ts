@@ -1,0 +1,361 @@
+import { provideHttpClient } from '@angular/common/http';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+
+import { SyncService } from './sync.service';
+import {
+  NewSyncQueueItem,
+  SYNC_QUEUE_STORAGE_KEY,
+  SyncQueueItem,
+  translateSyncError,
+} from './sync-queue-item';
+
+const KEY = SYNC_QUEUE_STORAGE_KEY;
+let http: HttpTestingController;
+
+function setOnline(online: boolean): void {
+  vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(online);
+}
+
+function make(): SyncService {
+  return TestBed.inject(SyncService);
+}
+
+/** A second tab: its own service over the same local storage. */
+function otherTab(): SyncService {
+  return TestBed.runInInjectionContext(() => new SyncService());
+}
+
+function change(n: number, extra: Partial<NewSyncQueueItem> = {}): NewSyncQueueItem {
+  return {
+    resource: 'customers',
+    method: 'PATCH',
+    url: `/api/v1/customers/${n}`,
+    label: `c${n}`,
+    body: { n },
+    ...extra,
+  };
+}
+
+function stored(): SyncQueueItem[] {
+  return JSON.parse(localStorage.getItem(KEY) ?? '[]');
+}
+
+/** Lets the pass run up to its next await on the network. */
+async function settle(): Promise<void> {
+  for (let i = 0; i < 50; i++) await Promise.resolve();
+}
+
+/** The one request the pass is waiting on. */
+async function nextRequest(): Promise<TestRequest> {
+  await settle();
+  const found = http.match(() => true);
+  expect(found).toHaveLength(1);
+  return found[0];
+}
+
+const fail404 = (r: TestRequest) =>
+  r.flush({ message: 'Customer not found' }, { status: 404, statusText: 'Not Found' });
+const ok = (r: TestRequest) => r.flush('');
+
+beforeEach(() => {
+  localStorage.clear();
+  setOnline(true);
+  // Delayed sends fire only when a test moves the clock.
+  vi.useFakeTimers({ toFake: ['setTimeout'] });
+  TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
+  http = TestBed.inject(HttpTestingController);
+});
+
+afterEach(() => {
+  http.verify();
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+  delete (navigator as { locks?: unknown }).locks;
+});
+
+describe('SyncService send pass', () => {
+  it('sends items in order with their organization; a failure is kept and does not stop the pass', async () => {
+    const sync = make();
+    const first = sync.enqueue(change(1, { organizationId: '7' }));
+    const second = sync.enqueue(change(2));
+    sync.enqueue(
+      change(3, { method: 'DELETE', url: undefined, resource: 'storage', recordId: 'f/9' }),
+    );
+
+    const pass = sync.retry();
+    const r1 = await nextRequest();
+    expect([r1.request.method, r1.request.url, r1.request.body]).toEqual([
+      'PATCH',
+      '/api/v1/customers/1',
+      { n: 1 },
+    ]);
+    expect(r1.request.headers.get('X-Organization-ID')).toBe('7');
+    ok(r1);
+    const r2 = await nextRequest();
+    expect(r2.request.headers.has('X-Organization-ID')).toBe(false);
+    fail404(r2);
+    const r3 = await nextRequest();
+    expect(r3.request.url).toBe('/api/v1/storage/files/f%2F9');
+    r3.flush(null, { status: 204, statusText: 'No Content' });
+
+    expect(await pass).toEqual({ sent: 2, failed: 1 });
+    expect(sync.queue()).toEqual([{ ...second, attempts: 1, lastError: 'Customer not found' }]);
+    expect(stored()).toEqual(sync.queue());
+    expect(translateSyncError(sync.queue()[0].lastError)).toBe(
+      'Registro não encontrado no servidor',
+    );
+    expect(sync.syncState()).toBe('failed');
+    expect(sync.getModuleStatus('customers').errors).toEqual([
+      'Registro não encontrado no servidor',
+    ]);
+    expect(first.id).toMatch(/^queue_\d+_[0-9a-z]{1,5}$/);
+  });
+
+  it('an item added during a pass waits for the next pass', async () => {
+    const sync = make();
+    sync.enqueue(change(1));
+    const pass = sync.retry();
+    const r1 = await nextRequest();
+    const late = sync.enqueue(change(2));
+    ok(r1);
+    expect(await pass).toEqual({ sent: 1, failed: 0 });
+    expect(sync.queue().map((i) => i.id)).toEqual([late.id]);
+
+    await settle();
+    http.expectNone(() => true);
+    const next = sync.retry();
+    ok(await nextRequest());
+    expect(await next).toEqual({ sent: 1, failed: 0 });
+    expect(sync.queue()).toEqual([]);
+  });
+
+  it('an item discarded while it is sent does not come back, and a discarded later item is not sent', async () => {
+    const sync = make();
+    const a = sync.enqueue(change(1));
+    const b = sync.enqueue(change(2));
+    const pass = sync.retry();
+    const r1 = await nextRequest();
+    sync.discard(a.id);
+    sync.discard(b.id);
+    fail404(r1);
+    expect(await pass).toEqual({ sent: 0, failed: 1 });
+    expect(sync.queue()).toEqual([]);
+    expect(stored()).toEqual([]);
+  });
+
+  it('offline, retry changes nothing and counts every item as failed', async () => {
+    setOnline(false);
+    const sync = make();
+    sync.enqueue(change(1));
+    sync.enqueue(change(2));
+    expect(await sync.retry()).toEqual({ sent: 0, failed: 2 });
+    expect(sync.queue().every((i) => i.attempts === 0)).toBe(true);
+    expect(sync.statusLabel()).toBe('Modo Offline');
+    expect(sync.statusDescription()).toBe('2 alteração(ões) aguardando conexão.');
+  });
+
+  it('the online event sends the queue', async () => {
+    setOnline(false);
+    const sync = make();
+    sync.enqueue(change(1));
+    window.dispatchEvent(new Event('online'));
+    expect(sync.isOnline()).toBe(true);
+    ok(await nextRequest());
+    await settle();
+    expect(sync.queue()).toEqual([]);
+    window.dispatchEvent(new Event('offline'));
+    expect(sync.syncState()).toBe('offline');
+  });
+
+  it('a new item is sent 500 ms after it is queued while online', async () => {
+    const sync = make();
+    sync.enqueue(change(1));
+    vi.advanceTimersByTime(499);
+    http.expectNone(() => true);
+    vi.advanceTimersByTime(1);
+    ok(await nextRequest());
+    await settle();
+    expect(sync.isSyncing()).toBe(false);
+    expect(sync.queue()).toEqual([]);
+  });
+
+  it.each([
+    [
+      'an item without a route',
+      change(1, { url: undefined, resource: 'tags' }),
+      'Não existe rota de sincronização para Tags & Etiquetas',
+    ],
+    [
+      'a storage delete without a record',
+      change(1, { url: undefined, resource: 'storage', method: 'DELETE' }),
+      'Não existe rota de sincronização para Armazenamento & Arquivos',
+    ],
+  ])('%s fails every pass with the route message', async (_, item, message) => {
+    const sync = make();
+    sync.enqueue(item);
+    await sync.retry();
+    expect(await sync.retry()).toEqual({ sent: 0, failed: 1 });
+    expect(sync.queue()[0]).toMatchObject({ attempts: 2, lastError: message });
+  });
+
+  it('sends a settings save to the organization profile', async () => {
+    const sync = make();
+    sync.enqueue({ resource: 'settings', method: 'PUT', label: 'Perfil', body: { name: 'X' } });
+    const pass = sync.retry();
+    const r = await nextRequest();
+    expect([r.request.method, r.request.url]).toEqual([
+      'PUT',
+      '/api/v1/settings/organization/profile',
+    ]);
+    ok(r);
+    expect(await pass).toEqual({ sent: 1, failed: 0 });
+  });
+});
+
+describe('SyncService storage', () => {
+  it.each([
+    ['missing', null, []],
+    ['not JSON', '{oops', []],
+    ['an object', '{"id":"x"}', []],
+    [
+      'wrong-shaped entries',
+      '[1,null,{"id":2},{"id":"a","resource":"tags","method":"POST","label":"L","createdAt":5,"attempts":"x"}]',
+      ['a'],
+    ],
+  ])('a stored queue that is %s reads as its valid items only', (_, text, ids) => {
+    if (text !== null) localStorage.setItem(KEY, text);
+    const sync = make();
+    expect(sync.queue().map((i) => i.id)).toEqual(ids);
+    expect(sync.queue().every((i) => i.attempts === 0)).toBe(true);
+  });
+
+  it('another tab’s change reloads the queue without sending', async () => {
+    const sync = make();
+    const item = {
+      id: 'queue_1_abc',
+      resource: 'tags',
+      method: 'POST',
+      url: '/api/v1/tags',
+      label: 'T',
+      createdAt: 1,
+      attempts: 0,
+    };
+    localStorage.setItem(KEY, JSON.stringify([item]));
+    window.dispatchEvent(new StorageEvent('storage', { key: 'other' }));
+    expect(sync.queue()).toEqual([]);
+    window.dispatchEvent(new StorageEvent('storage', { key: KEY }));
+    expect(sync.queue()).toEqual([item]);
+    vi.advanceTimersByTime(5_000);
+    http.expectNone(() => true);
+  });
+
+  it('a queue that cannot be written stays in memory after a warning', async () => {
+    const sync = make();
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    const item = sync.enqueue(change(1));
+    expect(sync.queue()).toEqual([item]);
+    expect(warn).toHaveBeenCalledWith(
+      'Erro ao persistir fila offline no localStorage:',
+      expect.any(DOMException),
+    );
+    // The pass keeps the unsaved queue rather than reading the stale stored one.
+    Object.defineProperty(navigator, 'locks', {
+      configurable: true,
+      value: { request: (_: string, cb: () => unknown) => cb() },
+    });
+    const pass = sync.retry();
+    ok(await nextRequest());
+    expect(await pass).toEqual({ sent: 1, failed: 0 });
+  });
+
+  it('discard and clearQueue persist', () => {
+    const sync = make();
+    const a = sync.enqueue(change(1));
+    sync.enqueue(change(2));
+    sync.discard(a.id);
+    expect(stored().map((i) => i.label)).toEqual(['c2']);
+    sync.clearQueue();
+    expect(stored()).toEqual([]);
+  });
+});
+
+describe('SyncService across tabs', () => {
+  it('a tab that waited for the lock does not send what the other tab sent', async () => {
+    let chain = Promise.resolve<unknown>(undefined);
+    const locks = {
+      request: (_name: string, cb: () => Promise<unknown>) => {
+        const run = chain.then(cb);
+        chain = run.catch(() => undefined);
+        return run;
+      },
+    };
+    Object.defineProperty(navigator, 'locks', { configurable: true, value: locks });
+
+    const tabA = make();
+    tabA.enqueue(change(1));
+    const tabB = otherTab(); // loads the same stored queue
+    expect(tabB.queue()).toHaveLength(1);
+
+    const passA = tabA.retry();
+    const passB = tabB.retry();
+    ok(await nextRequest());
+    expect(await passA).toEqual({ sent: 1, failed: 0 });
+    expect(await passB).toEqual({ sent: 0, failed: 0 });
+    expect(tabB.queue()).toEqual([]);
+  });
+});
+
+describe('SyncService derived state', () => {
+  it('labels, descriptions and groups follow the queue', async () => {
+    const sync = make();
+    expect([sync.syncState(), sync.statusLabel(), sync.statusDescription()]).toEqual([
+      'synced',
+      'Tudo atualizado',
+      'Seus dados estão sincronizados.',
+    ]);
+    sync.enqueue(change(1, { resource: 'storage' }));
+    sync.enqueue(change(2));
+    sync.enqueue(change(3, { resource: 'storage' }));
+    expect([sync.syncState(), sync.statusLabel(), sync.statusDescription()]).toEqual([
+      'pending',
+      '3 alteração(ões) pendente(s)',
+      '3 alteração(ões) na fila de envio.',
+    ]);
+    expect(sync.modules().map((g) => [g.resource, g.label, g.pendingCount])).toEqual([
+      ['storage', 'Armazenamento & Arquivos', 2],
+      ['customers', 'Clientes & CRM', 1],
+    ]);
+    expect(sync.getModuleItems('storage').map((i) => i.label)).toEqual(['c1', 'c3']);
+
+    const pass = sync.retry();
+    expect([sync.syncState(), sync.statusLabel(), sync.statusDescription()]).toEqual([
+      'syncing',
+      'Sincronizando…',
+      'Sincronizando alterações com o servidor…',
+    ]);
+    expect(sync.getModuleStatus('storage').status).toBe('syncing');
+    expect(sync.getModuleStatus('tags').status).toBe('synced');
+    fail404(await nextRequest());
+    ok(await nextRequest());
+    ok(await nextRequest());
+    await pass;
+    expect([sync.statusLabel(), sync.statusDescription()]).toEqual([
+      'Atenção necessária',
+      '1 falha(s) precisam de atenção.',
+    ]);
+    expect(sync.modules()[0]).toMatchObject({ failedCount: 1, hasFailure: true });
+
+    setOnline(false);
+    window.dispatchEvent(new Event('offline'));
+    sync.clearQueue();
+    expect(sync.statusDescription()).toBe('Trabalhando localmente · Privacidade garantida');
+  });
+});

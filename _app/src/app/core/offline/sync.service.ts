@@ -1,0 +1,226 @@
+import { HttpClient, HttpErrorResponse, HttpHeaders } from '@angular/common/http';
+import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
+import { lastValueFrom } from 'rxjs';
+
+import {
+  NewSyncQueueItem,
+  SYNC_QUEUE_STORAGE_KEY,
+  SyncModuleStatus,
+  SyncQueueItem,
+  SyncResult,
+  getErrorMessage,
+  groupByResource,
+  isFailedItem,
+  mergePassResult,
+  newQueueItemId,
+  parseStoredQueue,
+  resolveQueueItemUrl,
+  resourceLabel,
+  statusDescriptionOf,
+  statusLabelOf,
+  syncStateOf,
+  translateSyncError,
+} from './sync-queue-item';
+
+const SEND_DELAY_MS = 500;
+const NO_HTTP_CLIENT = 'Serviço de sincronização indisponível neste ambiente';
+const NO_ROUTE = 'Não existe rota de sincronização para ';
+
+function localStore(): Storage | null {
+  try {
+    return typeof localStorage === 'undefined' ? null : localStorage;
+  } catch {
+    return null;
+  }
+}
+
+interface LockManagerLike {
+  request<T>(name: string, callback: () => Promise<T>): Promise<T>;
+}
+
+function lockManager(): LockManagerLike | undefined {
+  return (globalThis.navigator as { locks?: LockManagerLike } | undefined)?.locks;
+}
+
+/**
+ * Changes made while offline, kept in local storage and sent one by one when the connection
+ * returns, shortly after each new item while online, and on request.
+ */
+@Injectable({ providedIn: 'root' })
+export class SyncService {
+  private readonly http = inject(HttpClient, { optional: true });
+  // The stored text this tab last read or wrote: a different text means another tab changed it.
+  private lastStoredText: string | null = null;
+
+  readonly isOnline = signal(globalThis.navigator?.onLine ?? true);
+  readonly isSyncing = signal(false);
+  readonly queue = signal<SyncQueueItem[]>(this.loadQueueFromStorage());
+  readonly lastSyncTimestamp = signal(Date.now());
+
+  readonly pendingCount = computed(() => this.queue().length);
+  readonly failedCount = computed(() => this.queue().filter(isFailedItem).length);
+  readonly syncState = computed(() => syncStateOf(this.isOnline(), this.isSyncing(), this.queue()));
+  readonly statusLabel = computed(() => statusLabelOf(this.syncState(), this.pendingCount()));
+  readonly statusDescription = computed(() =>
+    statusDescriptionOf(this.isOnline(), this.isSyncing(), this.pendingCount(), this.failedCount()),
+  );
+  readonly modules = computed(() => groupByResource(this.queue()));
+
+  constructor() {
+    if (typeof window === 'undefined') return;
+    const onOnline = () => this.handleOnline();
+    const onOffline = () => this.handleOffline();
+    const onStorage = (event: StorageEvent) => {
+      if (event.key === SYNC_QUEUE_STORAGE_KEY) this.queue.set(this.loadQueueFromStorage());
+    };
+    window.addEventListener('online', onOnline);
+    window.addEventListener('offline', onOffline);
+    window.addEventListener('storage', onStorage);
+    inject(DestroyRef).onDestroy(() => {
+      window.removeEventListener('online', onOnline);
+      window.removeEventListener('offline', onOffline);
+      window.removeEventListener('storage', onStorage);
+    });
+  }
+
+  enqueue(input: NewSyncQueueItem): SyncQueueItem {
+    const now = Date.now();
+    const item: SyncQueueItem = { ...input, id: newQueueItemId(now), createdAt: now, attempts: 0 };
+    this.saveQueueToStorage([...this.queue(), item]);
+    if (this.isOnline() && !this.isSyncing()) setTimeout(() => void this.retry(), SEND_DELAY_MS);
+    return item;
+  }
+
+  async retry(): Promise<SyncResult> {
+    if (!this.isOnline()) return { sent: 0, failed: this.queue().length };
+    if (this.isSyncing()) return { sent: 0, failed: 0 };
+    this.isSyncing.set(true);
+    try {
+      // Across tabs only one pass sends at a time; the others wait their turn.
+      const locks = lockManager();
+      return locks
+        ? await locks.request(SYNC_QUEUE_STORAGE_KEY, () => this.runPass(true))
+        : await this.runPass(false);
+    } finally {
+      this.isSyncing.set(false);
+    }
+  }
+
+  discard(id: string): void {
+    this.saveQueueToStorage(this.queue().filter((item) => item.id !== id));
+  }
+
+  clearQueue(): void {
+    this.saveQueueToStorage([]);
+  }
+
+  triggerManualSync(): void {
+    void this.retry();
+  }
+
+  getModuleItems(resource: string): SyncQueueItem[] {
+    return this.queue().filter((item) => item.resource === resource);
+  }
+
+  getModuleStatus(resource: string): SyncModuleStatus {
+    const items = this.getModuleItems(resource);
+    const failed = items.filter(isFailedItem);
+    return {
+      status: syncStateOf(this.isOnline(), this.isSyncing() && items.length > 0, items),
+      pendingCount: items.length,
+      failedCount: failed.length,
+      hasFailure: failed.length > 0,
+      errors: failed
+        .map((item) => translateSyncError(item.lastError))
+        .filter((text) => text !== ''),
+    };
+  }
+
+  private async runPass(afterLock: boolean): Promise<SyncResult> {
+    // Another tab may have sent or changed items while this one waited for the lock, before its
+    // storage event arrived here.
+    if (afterLock && localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) !== this.lastStoredText) {
+      this.queue.set(this.loadQueueFromStorage());
+    }
+    const sent = new Set<string>();
+    const failed = new Map<string, SyncQueueItem>();
+    const snapshot = this.queue();
+    try {
+      for (const item of snapshot) {
+        // A change discarded while the pass ran is not sent any more.
+        if (!this.queue().some((current) => current.id === item.id)) continue;
+        try {
+          await this.sendQueueItem(item);
+          sent.add(item.id);
+        } catch (error) {
+          failed.set(item.id, {
+            ...item,
+            attempts: item.attempts + 1,
+            lastError: getErrorMessage(error),
+          });
+        }
+        // Kept after each item, so a closed page never sends an item twice.
+        this.saveQueueToStorage(mergePassResult(this.queue(), sent, failed));
+      }
+    } finally {
+      this.lastSyncTimestamp.set(Date.now());
+    }
+    return { sent: sent.size, failed: failed.size };
+  }
+
+  private async sendQueueItem(item: SyncQueueItem): Promise<void> {
+    const url = resolveQueueItemUrl(item);
+    if (!url) throw new Error(NO_ROUTE + resourceLabel(item.resource));
+    if (!this.http) throw new Error(NO_HTTP_CLIENT);
+    let headers = new HttpHeaders();
+    if (
+      item.organizationId !== undefined &&
+      item.organizationId !== null &&
+      item.organizationId !== ''
+    ) {
+      headers = headers.set('X-Organization-ID', String(item.organizationId));
+    }
+    try {
+      await lastValueFrom(
+        this.http.request(item.method, url, { body: item.body ?? null, headers }),
+      );
+    } catch (error) {
+      // A 2xx whose body is not JSON was still received by the server.
+      if (error instanceof HttpErrorResponse && error.status >= 200 && error.status < 300) return;
+      throw error;
+    }
+  }
+
+  private loadQueueFromStorage(): SyncQueueItem[] {
+    let text: string | null = null;
+    try {
+      text = localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null;
+    } catch {
+      return [];
+    }
+    this.lastStoredText = text;
+    return parseStoredQueue(text);
+  }
+
+  private saveQueueToStorage(queue: SyncQueueItem[]): void {
+    this.queue.set(queue);
+    const text = JSON.stringify(queue);
+    try {
+      const storage = localStore();
+      if (!storage) throw new Error('localStorage indisponível');
+      storage.setItem(SYNC_QUEUE_STORAGE_KEY, text);
+      this.lastStoredText = text;
+    } catch (error) {
+      console.warn('Erro ao persistir fila offline no localStorage:', error);
+    }
+  }
+
+  private handleOnline(): void {
+    this.isOnline.set(true);
+    void this.retry();
+  }
+
+  private handleOffline(): void {
+    this.isOnline.set(false);
+  }
+}
