@@ -18,8 +18,8 @@ function pageOrigin(): string | null {
  * page's own origin. Another host's URL never gets them, whatever its path.
  */
 export function isOwnApiUrl(url: string, origin: string | null = pageOrigin()): boolean {
+  if (!isAbsoluteUrl(url)) return url.includes('/api/') || url.startsWith('api/');
   if (!url.includes('/api/')) return false;
-  if (!isAbsoluteUrl(url)) return true;
   if (!origin) return false;
   try {
     return new URL(url).origin === origin;

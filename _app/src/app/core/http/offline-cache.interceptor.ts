@@ -1,4 +1,110 @@
-import { HttpInterceptorFn } from '@angular/common/http';
+import {
+  HttpErrorResponse,
+  HttpHeaders,
+  HttpInterceptorFn,
+  HttpRequest,
+  HttpResponse,
+} from '@angular/common/http';
+import { inject } from '@angular/core';
+import { catchError, from, of, switchMap, tap, throwError } from 'rxjs';
 
-/** Keeps and serves the offline copy of GET answers (filled in by the offline engine). */
-export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => next(req);
+import {
+  getCachedResponse,
+  getOfflineOwner,
+  isOfflineStoreAvailable,
+  putCachedResponse,
+  sessionValid,
+  touchSession,
+  wipeOfflineSession,
+} from '../offline/offline-engine';
+import { AuthStore } from '../session/auth-store';
+import { isAbsoluteUrl } from './api-url';
+import { organizationHeader, sessionOrganizationId } from './organization.interceptor';
+
+export const offlineCacheHeader = 'X-Offline-Cache';
+
+const signInPaths = /(^|\/)(auth|users\/impersonation)(\/|$)/i;
+const privatePaths = /\/(audit|security|settings|document|documents|file|files|sales)(\/|\?|$)/i;
+const customerPaths = /(^|\/)customers(\/|\?|$)/;
+const withheldClassifications = new Set(['sensitive', 'restricted']);
+
+/** GETs of the API's own data, except sign-in and the paths that must never sit on the device. */
+export function isCacheableRequest(req: Pick<HttpRequest<unknown>, 'method' | 'url'>): boolean {
+  const url = req.url ?? '';
+  return (
+    req.method.toLowerCase() === 'get' &&
+    url !== '' &&
+    !signInPaths.test(url) &&
+    !privatePaths.test(url)
+  );
+}
+
+/** Customer lists holding sensitive or restricted rows are not kept. */
+export function isStorableResponse(url: string, body: unknown): boolean {
+  if (!customerPaths.test(url)) return true;
+  const rows = Array.isArray(body) ? body : (body as { data?: unknown } | null)?.data;
+  if (!Array.isArray(rows)) return true;
+  return !rows.some((row) =>
+    withheldClassifications.has((row as { data_classification?: unknown } | null)?.data_classification as string),
+  );
+}
+
+export function requestOrganizationId(req: HttpRequest<unknown>, store: AuthStore): string {
+  return req.headers.get(organizationHeader) || sessionOrganizationId(store) || 'platform';
+}
+
+export function offlineCacheKey(ownerId: string, organizationId: string, req: HttpRequest<unknown>): string {
+  return [ownerId, organizationId, req.url ?? '', JSON.stringify(req.params.toString())].join(':');
+}
+
+async function storedAnswer(key: string, url: string): Promise<HttpResponse<unknown> | null> {
+  try {
+    if (!(await sessionValid())) return null;
+    const entry = await getCachedResponse(key);
+    if (!entry) return null;
+    return new HttpResponse({
+      body: entry.data,
+      status: entry.status,
+      url,
+      headers: new HttpHeaders({ [offlineCacheHeader]: '1' }),
+    });
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Keeps a sealed copy of each cacheable GET answer and serves it when the server cannot be
+ * reached (status 0) or fails (5xx) while the offline session is valid.
+ */
+export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
+  if (isAbsoluteUrl(req.url) || !isCacheableRequest(req) || !isOfflineStoreAvailable()) return next(req);
+
+  const ownerId = getOfflineOwner();
+  const organizationId = requestOrganizationId(req, inject(AuthStore));
+  const key = offlineCacheKey(ownerId, organizationId, req);
+
+  return next(req).pipe(
+    tap((event) => {
+      if (!(event instanceof HttpResponse) || !isStorableResponse(req.url, event.body)) return;
+      // In the background: the caller never waits for, or hears about, the store.
+      putCachedResponse({ key, ownerId, organizationId, data: event.body, status: event.status, updatedAt: Date.now() })
+        .then(() => touchSession())
+        .catch(() => undefined);
+    }),
+    catchError((error: unknown) => {
+      if (!(error instanceof HttpErrorResponse)) return throwError(() => error);
+      if (error.status === 401 || error.status === 403) {
+        // Cached answers go; unsent queued sales, drafts and the key stay.
+        wipeOfflineSession().catch(() => undefined);
+        return throwError(() => error);
+      }
+      if (error.status === 0 || error.status >= 500) {
+        return from(storedAnswer(key, req.url)).pipe(
+          switchMap((answer) => (answer ? of(answer) : throwError(() => error))),
+        );
+      }
+      return throwError(() => error);
+    }),
+  );
+};

@@ -1,0 +1,231 @@
+import { Component } from '@angular/core';
+import { HttpClient, HttpErrorResponse, provideHttpClient, withInterceptors } from '@angular/common/http';
+import { HttpTestingController, TestRequest, provideHttpClientTesting } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { Router, provideRouter } from '@angular/router';
+import { firstValueFrom } from 'rxjs';
+
+import { AuthStore } from '../session/auth-store';
+import { authInterceptor } from './auth.interceptor';
+
+@Component({ template: '' })
+class Blank {}
+
+const globals = globalThis as unknown as Record<string, unknown>;
+const user = { id: 1, firstName: 'Ana', lastName: 'Souza', name: 'Ana Souza', email: 'a@b.c', status: 'active', isSuperAdmin: false };
+const unauthorized = (body: object = { error: 'token_expired' }) => ({ body, opts: { status: 401, statusText: 'Unauthorized' } });
+
+async function setUp(url = '/u/0/org/0/customers?page=2') {
+  TestBed.configureTestingModule({
+    providers: [
+      provideHttpClient(withInterceptors([authInterceptor])),
+      provideHttpClientTesting(),
+      provideRouter([{ path: '**', component: Blank }]),
+    ],
+  });
+  const router = TestBed.inject(Router);
+  await router.navigateByUrl(url);
+  const store = TestBed.inject(AuthStore);
+  store.setAuthenticated(user, [{ id: '10', name: 'Org', isOwner: true }]);
+  return {
+    http: TestBed.inject(HttpClient),
+    ctrl: TestBed.inject(HttpTestingController),
+    store,
+    navigate: vi.spyOn(router, 'navigate'),
+  };
+}
+
+const tick = () => new Promise((resolve) => setTimeout(resolve));
+
+async function outcome(promise: Promise<unknown>): Promise<{ ok?: unknown; error?: unknown }> {
+  try {
+    return { ok: await promise };
+  } catch (error) {
+    return { error };
+  }
+}
+
+function fail401(req: TestRequest, body?: object): void {
+  const r = unauthorized(body);
+  req.flush(r.body, r.opts);
+}
+
+afterEach(() => {
+  localStorage.clear();
+  delete globals['__DESKTOP_INTERNALS__'];
+});
+
+describe('authInterceptor in a browser', () => {
+  it('sends cookies and lets a 401 of the sign-in endpoints through without refreshing', async () => {
+    const { http, ctrl, store } = await setUp();
+    const me = outcome(firstValueFrom(http.get('/api/v1/auth/me')));
+    const req = ctrl.expectOne('/api/v1/auth/me');
+    expect(req.request.withCredentials).toBe(true);
+    expect(req.request.headers.has('Authorization')).toBe(false);
+    fail401(req);
+    expect(((await me).error as HttpErrorResponse).status).toBe(401);
+    ctrl.verify();
+    expect(store.status()).toBe('authenticated');
+  });
+
+  it('passes absolute URLs of other hosts untouched', async () => {
+    const { http, ctrl } = await setUp();
+    http.get('https://cdn.example/api/v1/x').subscribe({ error: () => undefined });
+    const req = ctrl.expectOne('https://cdn.example/api/v1/x');
+    expect(req.request.withCredentials).toBe(false);
+    fail401(req);
+    ctrl.verify();
+  });
+
+  it('three concurrent 401s share one refresh and are each repeated once', async () => {
+    localStorage.setItem('quorvanta.remember_me', 'true');
+    const { http, ctrl } = await setUp();
+    const urls = ['/api/v1/customers', '/api/v1/suppliers', '/api/v1/catalog'];
+    const results = urls.map((url) => firstValueFrom(http.get(url)));
+    for (const url of urls) fail401(ctrl.expectOne(url));
+
+    const refresh = ctrl.expectOne('/api/v1/auth/refresh');
+    expect(refresh.request.method).toBe('POST');
+    expect(refresh.request.body).toEqual({ remember: true });
+    refresh.flush({ access_token: 'unused-in-browser' });
+
+    for (const url of urls) {
+      const again = ctrl.expectOne(url);
+      expect(again.request.withCredentials).toBe(true);
+      again.flush({ from: url });
+    }
+    expect(await Promise.all(results)).toEqual(urls.map((url) => ({ from: url })));
+    ctrl.verify();
+
+    // The slot is empty again: a later 401 starts a new refresh.
+    http.get('/api/v1/customers').subscribe();
+    fail401(ctrl.expectOne('/api/v1/customers'));
+    const second = ctrl.expectOne('/api/v1/auth/refresh');
+    expect(second.request.body).toEqual({ remember: true });
+    second.flush({});
+    ctrl.expectOne('/api/v1/customers').flush({});
+    ctrl.verify();
+  });
+
+  const afterRefresh = [
+    { name: 'the refresh fails', refresh: 401, retry: null, signedOut: true, status: 401 },
+    { name: 'the repeat answers 401 again', refresh: 200, retry: 401, signedOut: true, status: 401 },
+    { name: 'the repeat answers 500', refresh: 200, retry: 500, signedOut: false, status: 500 },
+    { name: 'the repeat answers 403', refresh: 200, retry: 403, signedOut: false, status: 403 },
+  ];
+  it.each(afterRefresh)('when $name', async ({ refresh, retry, signedOut, status }) => {
+    const { http, ctrl, store, navigate } = await setUp();
+    const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
+    fail401(ctrl.expectOne('/api/v1/customers'), { error: 'first' });
+    ctrl.expectOne('/api/v1/auth/refresh').flush({ error: 'x' }, { status: refresh, statusText: 'x' });
+    if (retry !== null) ctrl.expectOne('/api/v1/customers').flush({ error: 'second' }, { status: retry, statusText: 'x' });
+
+    const error = (await result).error as HttpErrorResponse;
+    expect(error.status).toBe(status);
+    expect(error.error).toEqual({ error: status === 401 ? 'first' : 'second' });
+    expect(store.status()).toBe(signedOut ? 'anonymous' : 'authenticated');
+    expect(navigate).toHaveBeenCalledTimes(signedOut ? 1 : 0);
+    if (signedOut) {
+      expect(navigate).toHaveBeenCalledWith(['/auth/login'], { queryParams: { redirect: '/u/0/org/0/customers?page=2' } });
+    }
+    ctrl.verify();
+  });
+
+  it.each(['/', '/auth/register'])('a forced sign-out on %s only clears the session', async (url) => {
+    const { http, ctrl, store, navigate } = await setUp(url);
+    http.get('/api/v1/customers').subscribe({ error: () => undefined });
+    fail401(ctrl.expectOne('/api/v1/customers'));
+    fail401(ctrl.expectOne('/api/v1/auth/refresh'));
+    expect(navigate).not.toHaveBeenCalled();
+    expect(store.status()).toBe('anonymous');
+  });
+});
+
+describe('authInterceptor inside the desktop host', () => {
+  function host(answer: () => Promise<unknown>) {
+    const invoke = vi.fn(answer);
+    globals['__DESKTOP_INTERNALS__'] = { invoke };
+    return invoke;
+  }
+
+  it('sends the bearer mode and the stored token, and no cookies', async () => {
+    host(async () => ({}));
+    localStorage.setItem('quorvanta.desktop_access_token', 'tok-1');
+    const { http, ctrl } = await setUp();
+    http.get('/api/v1/auth/me').subscribe();
+    await tick();
+    const req = ctrl.expectOne('/api/v1/auth/me').request;
+    expect(req.headers.get('X-Auth-Mode')).toBe('bearer');
+    expect(req.headers.get('Authorization')).toBe('Bearer tok-1');
+    expect(req.withCredentials).toBe(false);
+
+    localStorage.removeItem('quorvanta.desktop_access_token');
+    http.get('/api/v1/auth/me').subscribe();
+    await tick();
+    const bare = ctrl.expectOne('/api/v1/auth/me').request;
+    expect(bare.headers.get('X-Auth-Mode')).toBe('bearer');
+    expect(bare.headers.has('Authorization')).toBe(false);
+  });
+
+  it('concurrent 401s share one refresh through the host and repeat with the new token', async () => {
+    const invoke = host(async () => ({
+      status: 200,
+      ok: true,
+      headers: {},
+      body: JSON.stringify({ access_token: 'tok-2', refresh_token: 'ref-2' }),
+    }));
+    localStorage.setItem('quorvanta.desktop_access_token', 'tok-1');
+    localStorage.setItem('quorvanta.desktop_refresh_token', 'ref-1');
+    const { http, ctrl } = await setUp();
+    const urls = ['/api/v1/customers', '/api/v1/suppliers', '/api/v1/catalog'];
+    const results = urls.map((url) => firstValueFrom(http.get(url)));
+    await tick();
+    for (const url of urls) fail401(ctrl.expectOne(url));
+    await tick();
+
+    expect(invoke).toHaveBeenCalledTimes(1);
+    expect(invoke.mock.calls[0]).toEqual([
+      'desktop_api_request',
+      {
+        method: 'POST',
+        url: '/api/v1/auth/refresh',
+        headers: { 'Content-Type': 'application/json', 'X-Auth-Mode': 'bearer' },
+        body: '{"refresh_token":"ref-1"}',
+      },
+    ]);
+    for (const url of urls) {
+      const again = ctrl.expectOne(url);
+      expect(again.request.headers.get('Authorization')).toBe('Bearer tok-2');
+      again.flush({ from: url });
+    }
+    expect(await Promise.all(results)).toEqual(urls.map((url) => ({ from: url })));
+    expect(localStorage.getItem('quorvanta.desktop_refresh_token')).toBe('ref-2');
+  });
+
+  it('without a refresh token, a 401 signs out at once and removes the tokens', async () => {
+    const invoke = host(async () => ({}));
+    localStorage.setItem('quorvanta.desktop_access_token', 'tok-1');
+    const { http, ctrl, store, navigate } = await setUp();
+    const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
+    await tick();
+    fail401(ctrl.expectOne('/api/v1/customers'));
+    expect(((await result).error as HttpErrorResponse).status).toBe(401);
+    await tick();
+    expect(invoke).not.toHaveBeenCalled();
+    expect(store.status()).toBe('anonymous');
+    expect(navigate).toHaveBeenCalledOnce();
+    expect(localStorage.getItem('quorvanta.desktop_access_token')).toBeNull();
+    ctrl.verify();
+  });
+
+  it('a failure other than 401 passes through without a refresh', async () => {
+    const invoke = host(async () => ({}));
+    const { http, ctrl, store } = await setUp();
+    const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
+    await tick();
+    ctrl.expectOne('/api/v1/customers').error(new ProgressEvent('error'), { status: 0 });
+    expect(((await result).error as HttpErrorResponse).status).toBe(0);
+    expect(invoke).not.toHaveBeenCalled();
+    expect(store.status()).toBe('authenticated');
+  });
+});
