@@ -7,11 +7,10 @@ import {
   HttpRequest,
 } from '@angular/common/http';
 import { inject } from '@angular/core';
-import { Router } from '@angular/router';
 import { Observable, catchError, finalize, from, shareReplay, switchMap, throwError } from 'rxjs';
 
 import { AuthTransportService } from '../auth/auth-transport.service';
-import { AuthStore } from '../session/auth-store';
+import { SignOutService } from '../auth/sign-out';
 import { isOwnApiUrl } from './api-url';
 
 /** A 401 from one of these is the answer itself, never a reason to refresh. */
@@ -62,16 +61,6 @@ export function refreshSession(http: HttpClient): Observable<unknown> {
   return pendingRefresh;
 }
 
-/** Ends the session after a failed refresh: sign-in page (keeping where the user was), anonymous store, no tokens. */
-function forceSignOut(router: Router, store: AuthStore, transport: AuthTransportService): void {
-  const current = router.url;
-  if (!current.startsWith('/auth/') && current !== '/') {
-    void router.navigate(['/auth/login'], { queryParams: { redirect: current } });
-  }
-  store.setUnauthenticated();
-  if (transport.isDesktop) void transport.clearTokens().catch(() => undefined);
-}
-
 /**
  * After a 401, refresh once and repeat the request. A failed refresh, or a second 401,
  * ends the session and the caller gets the first 401; any other failure of the repeat
@@ -107,9 +96,8 @@ export const authInterceptor: HttpInterceptorFn = (req, next: HttpHandlerFn) => 
   if (!isOwnApiUrl(req.url)) return next(req);
 
   const transport = inject(AuthTransportService);
-  const store = inject(AuthStore);
-  const router = inject(Router);
-  const signOut = () => forceSignOut(router, store, transport);
+  const signOuts = inject(SignOutService);
+  const signOut = () => void signOuts.forceSignOut().catch(() => undefined);
 
   if (transport.isDesktop) {
     return from(transport.getBearerToken()).pipe(

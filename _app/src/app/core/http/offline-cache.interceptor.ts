@@ -45,7 +45,9 @@ export function isStorableResponse(url: string, body: unknown): boolean {
   const rows = Array.isArray(body) ? body : (body as { data?: unknown } | null)?.data;
   if (!Array.isArray(rows)) return true;
   return !rows.some((row) =>
-    withheldClassifications.has((row as { data_classification?: unknown } | null)?.data_classification as string),
+    withheldClassifications.has(
+      (row as { data_classification?: unknown } | null)?.data_classification as string,
+    ),
   );
 }
 
@@ -53,7 +55,11 @@ export function requestOrganizationId(req: HttpRequest<unknown>, store: AuthStor
   return req.headers.get(organizationHeader) || sessionOrganizationId(store) || 'platform';
 }
 
-export function offlineCacheKey(ownerId: string, organizationId: string, req: HttpRequest<unknown>): string {
+export function offlineCacheKey(
+  ownerId: string,
+  organizationId: string,
+  req: HttpRequest<unknown>,
+): string {
   return [ownerId, organizationId, req.url ?? '', JSON.stringify(req.params.toString())].join(':');
 }
 
@@ -78,7 +84,8 @@ async function storedAnswer(key: string, url: string): Promise<HttpResponse<unkn
  * reached (status 0) or fails (5xx) while the offline session is valid.
  */
 export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
-  if (isAbsoluteUrl(req.url) || !isCacheableRequest(req) || !isOfflineStoreAvailable()) return next(req);
+  if (isAbsoluteUrl(req.url) || !isCacheableRequest(req) || !isOfflineStoreAvailable())
+    return next(req);
 
   const ownerId = getOfflineOwner();
   const organizationId = requestOrganizationId(req, inject(AuthStore));
@@ -88,7 +95,14 @@ export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
     tap((event) => {
       if (!(event instanceof HttpResponse) || !isStorableResponse(req.url, event.body)) return;
       // In the background: the caller never waits for, or hears about, the store.
-      putCachedResponse({ key, ownerId, organizationId, data: event.body, status: event.status, updatedAt: Date.now() })
+      putCachedResponse({
+        key,
+        ownerId,
+        organizationId,
+        data: event.body,
+        status: event.status,
+        updatedAt: Date.now(),
+      })
         .then(() => touchSession())
         .catch(() => undefined);
     }),
