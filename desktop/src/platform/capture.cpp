@@ -4,9 +4,6 @@
 
 #include <cairo.h>
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
 
 namespace quorvanta::platform {
 namespace {
@@ -117,26 +114,14 @@ bool capture_toplevel(const ToplevelList& list, std::size_t index, WindowPixels&
   }
   cairo_surface_set_device_scale(image, scale, scale);
 
-#ifdef GDK_WINDOWING_X11
-  // A window that goes away under us must fail this call, not abort the program.
-  GdkDisplay* display = gdk_window_get_display(gdk);
-  const bool x11 = GDK_IS_X11_DISPLAY(display);
-  if (x11) gdk_x11_display_error_trap_push(display);
-#endif
+  // The window renders itself rather than being read back from the screen: what lies over it
+  // (another program's window, a tooltip) never ends up in the picture.
   cairo_t* cr = cairo_create(image);
-  gdk_cairo_set_source_window(cr, gdk, -r.x, -r.y);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
+  cairo_translate(cr, -r.x, -r.y);
+  gtk_widget_draw(GTK_WIDGET(window), cr);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(image);
-#ifdef GDK_WINDOWING_X11
-  const int x_error = x11 ? gdk_x11_display_error_trap_pop(display) : 0;
-  if (x_error != 0) {
-    error = "X error " + std::to_string(x_error) + " while reading the window";
-    return false;
-  }
-#endif
   if (status != CAIRO_STATUS_SUCCESS) {
     error = cairo_status_to_string(status);
     return false;
