@@ -1,0 +1,119 @@
+// Drives the test build of the host in a real window: WebKitWebDriver launches it under the
+// current display (run these tests under xvfb-run). Plain WebDriver over HTTP, no client library.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, writeFileSync, chmodSync, readFileSync, existsSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const root = resolve(import.meta.dirname, '../../..');
+export const hostBinary = process.env.QV_E2E_BINARY ?? join(root, 'desktop/build-e2e/quorvanta');
+
+export function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.unref();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolvePort(port));
+    });
+  });
+}
+
+export async function poll(check, { timeout = 15000, interval = 100, message = 'condition' } = {}) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    try {
+      last = await check();
+      if (last) return last;
+    } catch (error) {
+      last = error;
+    }
+    await sleep(interval);
+  }
+  throw new Error(`timed out waiting for ${message}${last instanceof Error ? `: ${last.message}` : ''}`);
+}
+
+// A profile folder for one program; reuse it to start the program again with the same data.
+export function makeProfile() {
+  const dir = mkdtempSync(join(tmpdir(), 'qv-window-'));
+  return { dir, env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') }, remove: () => rmSync(dir, { recursive: true, force: true }) };
+}
+
+async function request(base, method, path, body) {
+  const response = await fetch(base + path, {
+    method,
+    headers: body === undefined ? {} : { 'content-type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = await response.json();
+  if (!response.ok) throw new Error(`${method} ${path}: ${json.value?.error ?? response.status} ${json.value?.message ?? ''}`);
+  return json.value;
+}
+
+// Starts the program through WebKitWebDriver. The program's exit status is written by a small
+// wrapper, so tests can check how it ended.
+export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
+  const port = await freePort();
+  const exitFile = join(profile.dir, `exit-${port}`);
+  const stderrFile = join(profile.dir, `stderr-${port}`);
+  const wrapper = join(profile.dir, `launch-${port}.sh`);
+  writeFileSync(wrapper, `#!/bin/sh\n"${hostBinary}" "$@" 2>>"${stderrFile}"\necho $? > "${exitFile}"\n`);
+  chmodSync(wrapper, 0o755);
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: { ...process.env, ...profile.env, ...env },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let driverLog = '';
+  driver.stderr.on('data', (chunk) => (driverLog += chunk));
+  const base = `http://127.0.0.1:${port}`;
+  await poll(() => fetch(`${base}/status`).then((r) => r.ok), { message: 'WebKitWebDriver' });
+  const created = await request(base, 'POST', '/session', {
+    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: wrapper, args: [] } } },
+  });
+  const session = `/session/${created.sessionId}`;
+
+  const window = {
+    profile,
+    stderr: () => (existsSync(stderrFile) ? readFileSync(stderrFile, 'utf8') : ''),
+    driverLog: () => driverLog,
+    exitStatus: () => (existsSync(exitFile) ? Number(readFileSync(exitFile, 'utf8').trim()) : null),
+    execute: (script, args = []) => request(base, 'POST', `${session}/execute/sync`, { script, args }),
+    executeAsync: (script, args = []) => request(base, 'POST', `${session}/execute/async`, { script, args }),
+    // Runs `body` (an async function's body text with `args`) in the page and returns its result.
+    run: (body, args = []) =>
+      request(base, 'POST', `${session}/execute/async`, {
+        script: `const done = arguments[arguments.length - 1];
+          (async (...args) => { ${body} })(...Array.from(arguments).slice(0, -1))
+            .then((value) => done({ ok: true, value }), (error) => done({ ok: false, error: String(error && error.message ? error.message : error) }));`,
+        args,
+      }),
+    url: () => request(base, 'GET', `${session}/url`),
+    navigate: (url) => request(base, 'POST', `${session}/url`, { url }),
+    refresh: () => request(base, 'POST', `${session}/refresh`, {}),
+    rect: () => request(base, 'GET', `${session}/window/rect`),
+    setRect: (rect) => request(base, 'POST', `${session}/window/rect`, rect),
+    screenshot: async () => Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
+    closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),
+    async stop() {
+      await request(base, 'DELETE', session).catch(() => null);
+      driver.kill();
+      await new Promise((done) => (driver.exitCode !== null ? done() : driver.once('exit', done)));
+    },
+    async waitForExit(timeout = 15000) {
+      return poll(() => (window.exitStatus() !== null ? { status: window.exitStatus() } : null), {
+        timeout,
+        message: 'the program to exit',
+      }).then((r) => r.status);
+    },
+  };
+  return window;
+}
+
+// Calls a host command from the page and returns { ok, value } or { ok: false, error }.
+export function invoke(window, command, args = {}) {
+  return window.run(`return await window.__DESKTOP_INTERNALS__.invoke(args[0], args[1]);`, [command, args]);
+}
