@@ -1,0 +1,126 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { invoke, makeProfile, poll, startWindow } from './harness.mjs';
+
+let window;
+
+before(async () => {
+  window = await startWindow();
+  await poll(() => window.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+});
+
+after(async () => {
+  await window.stop();
+  window.profile.remove();
+});
+
+// A page whose first script records what it sees, to show the globals come before it.
+const probePage = `data:text/html,<script>window.__seen = [typeof window.__DESKTOP_INTERNALS__, typeof window.__DESKTOP__, typeof window.__DESKTOP__?.core?.invoke, typeof window.__DESKTOP__?.http, typeof window.__DESKTOP__?.log];</script>`;
+
+test('the globals exist before the first page script, and again after a reload', async () => {
+  for (const step of ['load', 'reload']) {
+    if (step === 'load') await window.navigate(probePage);
+    else await window.refresh();
+    const seen = await poll(() => window.execute('return window.__seen;'), { message: `the probe (${step})` });
+    assert.deepEqual(seen, ['object', 'object', 'function', 'object', 'object'], step);
+  }
+  // A page of another origin cannot reach the program's own commands.
+  const foreign = await invoke(window, 'desktop_api_request', { method: 'GET', url: '/api/v1/auth/me', headers: {} });
+  assert.deepEqual(foreign, { ok: false, error: 'Command desktop_api_request not allowed by ACL' });
+  await window.navigate('quorvanta://quorvanta.localhost/index.html');
+  await poll(() => window.execute('return !!document.querySelector("app-root");'), { message: 'the page again' });
+});
+
+test('the grant allows the read-only built-ins and refuses everything else', async () => {
+  const cases = [
+    ['plugin:app|version', {}, { ok: true, value: '0.1.0' }],
+    ['plugin:app|name', {}, { ok: true, value: 'Quorvanta' }],
+    ['plugin:window|title', {}, { ok: true, value: 'Quorvanta' }],
+    ['plugin:window|is_visible', {}, { ok: true, value: true }],
+    ['plugin:window|set_title', { value: 'x' }, { ok: false, error: 'Command plugin:window|set_title not allowed by ACL' }],
+    ['plugin:http|fetch', {}, { ok: false, error: 'Command plugin:http|fetch not allowed by ACL' }],
+    ['plugin:log|log', {}, { ok: false, error: 'Command plugin:log|log not allowed by ACL' }],
+    ['plugin:menu|new', {}, { ok: false, error: 'Command plugin:menu|new not found' }],
+    ['no_such_command', {}, { ok: false, error: 'Command no_such_command not found' }],
+    ['Desktop_api_request', {}, { ok: false, error: 'Command Desktop_api_request not found' }],
+  ];
+  for (const [command, args, expected] of cases) assert.deepEqual(await invoke(window, command, args), expected, command);
+
+  const size = await invoke(window, 'plugin:window|inner_size');
+  assert.equal(size.ok, true);
+  assert.ok(size.value.width > 0 && size.value.height > 0);
+  // The page API wrappers reach the same commands.
+  assert.deepEqual(await window.run('return await window.__DESKTOP__.app.getVersion();'), { ok: true, value: '0.1.0' });
+  assert.deepEqual(await window.run('return await window.__DESKTOP__.http.fetch("https://example.invalid/");'), {
+    ok: false,
+    error: 'Command plugin:http|fetch not allowed by ACL',
+  });
+});
+
+test('argument errors name the key and the command', async () => {
+  const cases = [
+    [{ url: '/api/v1/x', headers: {} }, 'invalid args `method` for command `desktop_api_request`: command desktop_api_request missing required key method'],
+    [{ method: 'GET', url: '/api/v1/x', headers: 'text' }, 'invalid args `headers` for command `desktop_api_request`: type must be object, but is string'],
+    [{ method: 7, headers: 'text' }, 'invalid args `method` for command `desktop_api_request`: type must be string, but is number'],
+    [{ method: 'GET', url: '/x', headers: { a: 1 } }, 'invalid args `headers` for command `desktop_api_request`: type must be string, but is number'],
+  ];
+  for (const [args, error] of cases) assert.deepEqual(await invoke(window, 'desktop_api_request', args), { ok: false, error });
+});
+
+test('calls made together are answered independently, each once', async () => {
+  const results = await window.run(`
+    const invoke = window.__DESKTOP_INTERNALS__.invoke;
+    const settle = (p) => p.then((value) => ({ value }), (error) => ({ error }));
+    return await Promise.all([
+      settle(invoke('desktop_api_request', { url: '/x', headers: {} })),
+      settle(invoke('plugin:app|version')),
+      settle(invoke('desktop_api_request', { method: 'GET', url: '/x', headers: [] })),
+    ]);`);
+  assert.equal(results.ok, true);
+  assert.match(results.value[0].error, /missing required key method/);
+  assert.deepEqual(results.value[1], { value: '0.1.0' });
+  assert.match(results.value[2].error, /invalid args `headers`/);
+});
+
+test('a call without the invoke key is never answered and is reported on standard error', async () => {
+  const outcome = await window.run(`
+    const post = window.webkit.messageHandlers.quorvanta.postMessage(JSON.stringify({ cmd: 'plugin:app|version', args: {} }));
+    const forged = window.webkit.messageHandlers.quorvanta.postMessage(JSON.stringify({ key: 'f'.repeat(32), cmd: 'plugin:app|version' }));
+    const timeout = new Promise((done) => setTimeout(() => done('pending'), 1500));
+    return [await Promise.race([post.then(() => 'answered', () => 'rejected'), timeout]),
+            await Promise.race([forged.then(() => 'answered', () => 'rejected'), timeout])];`);
+  assert.deepEqual(outcome, { ok: true, value: ['pending', 'pending'] });
+  const stderr = await poll(() => (window.stderr().includes('received ffff') ? window.stderr() : null), { message: 'the key line' });
+  assert.match(stderr, /invoke key mismatch: expected [0-9a-f]{32}, received none/);
+});
+
+test('cookies on the page origin persist across a restart', async () => {
+  const profile = makeProfile();
+  try {
+    const first = await startWindow({ profile });
+    await poll(() => first.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+    const written = await first.execute(`
+      document.cookie = 'locale=en; path=/; max-age=31536000; SameSite=Lax';
+      document.cookie = 'offline_owner=42; path=/';
+      document.cookie = 'gone=1; path=/';
+      document.cookie = 'gone=; path=/; max-age=0';
+      return document.cookie;`);
+    assert.equal(written, 'locale=en; offline_owner=42');
+    await first.closeWindow();
+    await first.waitForExit();
+    await first.stop();
+
+    const second = await startWindow({ profile });
+    try {
+      await poll(() => second.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+      const cookies = await second.execute('return document.cookie;');
+      assert.match(cookies, /locale=en/);
+      assert.match(cookies, /offline_owner=42/);
+      assert.doesNotMatch(cookies, /gone/);
+    } finally {
+      await second.stop();
+    }
+  } finally {
+    profile.remove();
+  }
+});
