@@ -186,7 +186,7 @@ Result Client::perform(const Request& request) {
   if (method == "HEAD") {
     // An answer to HEAD has no body to wait for; a body of ours would be meaningless.
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  } else if (!request.body.empty() || method == "POST") {
+  } else if (!request.body.empty() || request.send_empty_body || method == "POST") {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());

@@ -1,9 +1,11 @@
 // `desktop_api_request`: the page's REST calls, tried against the API servers in order.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/commands/outcome.h"
 
@@ -20,7 +22,19 @@ struct DesktopApiRequest {
   std::optional<std::string> response_encoding;
 };
 
+struct ApiProxySettings {
+  std::vector<std::string> servers;  // origins without a trailing slash, tried in this order
+  long connect_timeout_ms = 5000;    // a dead server must not hold every request for long
+  long stall_timeout_s = 30;         // a server that stops sending for this long has failed
+  long attempt_timeout_ms = 10 * 60 * 1000;
+  std::size_t max_body_bytes = std::size_t(256) << 20;
+};
+
+// The build's servers (beta, production, local) and the default waits.
+ApiProxySettings default_api_proxy_settings();
+
 // Blocking; runs on a worker thread. Success value: `DesktopApiResponse`.
 Outcome desktop_api_request(const DesktopApiRequest& request);
+Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings);
 
 }  // namespace quorvanta::commands
