@@ -1,10 +1,18 @@
-import { ApplicationConfig, provideBrowserGlobalErrorListeners } from '@angular/core';
+import { provideHttpClient, withInterceptors } from '@angular/common/http';
+import { ApplicationConfig, inject, provideAppInitializer } from '@angular/core';
 import { provideRouter } from '@angular/router';
-import { routes } from './app.routes';
 
-export const appConfig: ApplicationConfig = {
-  providers: [
-    provideBrowserGlobalErrorListeners(),
-    provideRouter(routes)
-  ]
-};
+import { appRoutes } from './app.routes';
+import { AuthApiService } from './core/auth/auth-api.service';
+import { httpInterceptors } from './core/http/http-interceptors';
+import { sessionRestoreInitializer } from './core/routing/session-restore.initializer';
+import { AuthStore } from './core/session/auth-store';
+
+/** The router, the HTTP client with its chain, and the session restore that runs before the first route. */
+export const appProviders: ApplicationConfig['providers'] = [
+  provideRouter(appRoutes),
+  provideHttpClient(withInterceptors(httpInterceptors)),
+  provideAppInitializer(() => sessionRestoreInitializer(inject(AuthApiService), inject(AuthStore))),
+];
+
+export const appConfig: ApplicationConfig = { providers: appProviders };

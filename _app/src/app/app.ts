@@ -1,12 +1,38 @@
-import { Component, signal } from '@angular/core';
+import { HttpClient } from '@angular/common/http';
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { RouterOutlet } from '@angular/router';
 
+import { loadIdentityOverrides } from './core/routing/identity-overrides';
+import { AppConfigService } from './core/session/app-config.service';
+import { AuthStore } from './core/session/auth-store';
+import { ThemeService } from './core/theme/theme.service';
+import { ToastContainerComponent } from './core/toast/toast-container.component';
+
+const mainRegionId = 'conteudo-principal';
+
 @Component({
-  imports: [RouterOutlet],
   selector: 'app-root',
-  styleUrl: './app.css',
-  templateUrl: './app.html',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [RouterOutlet, ToastContainerComponent],
+  template: `
+    <a class="skip-link" href="#${mainRegionId}" (click)="skipToContent($event)">Pular para o conteúdo</a>
+    <router-outlet />
+    <app-toast-container />
+  `,
 })
 export class App {
-  protected readonly title = signal('frontend-angular');
+  constructor() {
+    inject(ThemeService);
+    void loadIdentityOverrides(inject(HttpClient), inject(AuthStore), inject(AppConfigService));
+  }
+
+  // With a base href a bare fragment link would leave the page, so focus the region instead.
+  protected skipToContent(event: Event): void {
+    const target = document.getElementById(mainRegionId);
+    if (!target) return;
+    event.preventDefault();
+    if (!target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
+    target.focus();
+    target.scrollIntoView();
+  }
 }
