@@ -1,0 +1,139 @@
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+
+import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+
+describe('page start against the fake API', () => {
+  let app;
+  let browser;
+
+  before(async () => {
+    app = await startApp();
+  });
+  after(async () => {
+    await app?.close();
+  });
+  beforeEach(async () => {
+    await app.reset();
+  });
+
+  async function open(options) {
+    browser = await launchBrowser(options);
+    return browser.page;
+  }
+
+  async function closeBrowser() {
+    await browser?.close();
+    browser = null;
+  }
+
+  it('signed out, the root path ends on the sign-in page', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await page.goto(app.url + '/');
+    await untilPath(page, '/auth/login');
+    await untilElement(page, 'app-login');
+    assert.deepEqual(browser.errors, []);
+  });
+
+  it('signed in with the session cookie, the root path ends on the first workspace', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    const res = await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    assert.equal(res.status(), 200);
+    await page.goto(app.url + '/');
+    await untilPath(page, '/u/0/org/0/dashboard');
+    await untilElement(page, 'app-shell app-dashboard');
+
+    const log = await app.requests();
+    const me = log.find((r) => r.path === '/api/v1/auth/me');
+    assert.match(me.headers.cookie, /qv_session=/);
+    assert.equal(me.headers['x-auth-mode'], undefined);
+    const permissions = log.find((r) => r.path === '/api/v1/auth/permissions');
+    assert.equal(permissions.headers['x-organization-id'], '10');
+    assert.equal(permissions.headers['accept-language'], 'pt-BR');
+  });
+
+  it('an unknown workspace path shows the not-found page with the address', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    await page.goto(app.url + '/u/0/org/0/nada/aqui?x=1');
+    await untilElement(page, 'app-not-found');
+    assert.equal(await page.locator('app-not-found code').textContent(), '/u/0/org/0/nada/aqui?x=1');
+    assert.equal(await page.locator('app-not-found a').getAttribute('href'), '/u/0/org/0/dashboard');
+  });
+
+  it('a 401 is refreshed once through the session cookie and the request repeated', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    await app.fail({ method: 'GET', path: '/api/v1/organizations', status: 401, body: { error: 'token_expired' } });
+    await page.goto(app.url + '/');
+    await untilPath(page, '/u/0/org/0/dashboard');
+
+    const log = (await app.requests()).map((r) => `${r.method} ${r.path}`);
+    const orgs = log.filter((l) => l === 'GET /api/v1/organizations');
+    assert.equal(orgs.length, 2);
+    const first = log.indexOf('GET /api/v1/organizations');
+    const refresh = log.indexOf('POST /api/v1/auth/refresh');
+    assert.ok(first < refresh && refresh < log.lastIndexOf('GET /api/v1/organizations'), log.join('\n'));
+    const refreshRequest = (await app.requests()).find((r) => r.path === '/api/v1/auth/refresh');
+    assert.deepEqual(refreshRequest.body, { remember: false });
+    assert.ok(refreshRequest.headers['x-csrf-token'], 'the refresh carries the CSRF token');
+  });
+
+  describe('inside the desktop host', () => {
+    it('sends the bearer mode and the stored token through the command bridge, without cookies', async (t) => {
+      t.after(closeBrowser);
+      const { tokens } = await app.signIn(ACCOUNTS.member);
+      const page = await open({
+        desktop: true,
+        storage: { 'quorvanta.desktop_access_token': tokens.access_token },
+      });
+      await page.goto(app.url + '/');
+      await untilPath(page, '/u/0/org/0/dashboard');
+
+      const me = (await app.requests()).find((r) => r.path === '/api/v1/auth/me');
+      assert.equal(me.headers['x-auth-mode'], 'bearer');
+      assert.equal(me.headers.authorization, `Bearer ${tokens.access_token}`);
+      assert.equal(me.headers.cookie, undefined);
+      const calls = await page.evaluate(() => window.__DESKTOP_INTERNALS__.calls.map((c) => c.args.url));
+      assert.ok(calls.includes('/api/v1/auth/me'), calls.join(', '));
+    });
+
+    it('a 401 refreshes the token through the host and repeats with the new one', async (t) => {
+      t.after(closeBrowser);
+      const { tokens } = await app.signIn(ACCOUNTS.member);
+      const page = await open({
+        desktop: true,
+        storage: {
+          'quorvanta.desktop_access_token': tokens.access_token,
+          'quorvanta.desktop_refresh_token': tokens.refresh_token,
+        },
+      });
+      await app.fail({ method: 'GET', path: '/api/v1/organizations', status: 401 });
+      await page.goto(app.url + '/');
+      await untilPath(page, '/u/0/org/0/dashboard');
+
+      const log = await app.requests();
+      const refresh = log.filter((r) => r.path === '/api/v1/auth/refresh');
+      assert.equal(refresh.length, 1);
+      assert.deepEqual(refresh[0].body, { refresh_token: tokens.refresh_token });
+      const orgs = log.filter((r) => r.path === '/api/v1/organizations');
+      assert.equal(orgs.length, 2);
+      assert.equal(orgs[0].headers.authorization, `Bearer ${tokens.access_token}`);
+      assert.notEqual(orgs[1].headers.authorization, orgs[0].headers.authorization);
+      const stored = await page.evaluate(() => localStorage.getItem('quorvanta.desktop_access_token'));
+      assert.equal(orgs[1].headers.authorization, `Bearer ${stored}`);
+    });
+
+    it('with every server failing, the start ends signed out', async (t) => {
+      t.after(closeBrowser);
+      const page = await open({ desktop: true, storage: { 'quorvanta.desktop_access_token': 'stale' } });
+      await app.fail({ path: '/api/v1/*', drop: true, times: 0 });
+      await page.goto(app.url + '/');
+      await untilPath(page, '/auth/login');
+    });
+  });
+});
