@@ -1,20 +1,14 @@
 #include "lib/commands/capture_data_url.h"
 
-#include <glib.h>
+#include "lib/text/base64.h"
 
 namespace quorvanta::commands {
 
 std::string png_data_url(std::string_view png) {
-  // Encoded straight into the result: the screenshot is the largest answer the host gives.
-  std::string url(kPngDataUrlPrefix);
-  const std::size_t start = url.size();
-  url.resize(start + (png.size() / 3 + 1) * 4 + 4);
-  char* out = url.data() + start;
-  gint state = 0, save = 0;
-  gsize n = g_base64_encode_step(reinterpret_cast<const guchar*>(png.data()), png.size(), FALSE, out, &state,
-                                 &save);
-  n += g_base64_encode_close(FALSE, out + n, &state, &save);
-  url.resize(start + n);
+  std::string url;
+  url.reserve(kPngDataUrlPrefix.size() + (png.size() + 2) / 3 * 4);
+  url += kPngDataUrlPrefix;
+  url += text::base64_encode(png);
   return url;
 }
 
