@@ -47,11 +47,14 @@ export function isSealedValue(value: unknown): value is SealedValue {
   );
 }
 
+/** Reads the stored key within a transaction that includes the `crypto` store. */
+export function requestOfflineKey(tx: IDBTransaction): () => CryptoKey | undefined {
+  const request = tx.objectStore(STORE_CRYPTO).get(OFFLINE_KEY_ID);
+  return () => (request.result as OfflineKeyRecord | undefined)?.key;
+}
+
 export function readOfflineKey(db: IDBDatabase): Promise<CryptoKey | undefined> {
-  return transact(db, STORE_CRYPTO, 'readonly', (tx) => {
-    const request = tx.objectStore(STORE_CRYPTO).get(OFFLINE_KEY_ID);
-    return () => (request.result as OfflineKeyRecord | undefined)?.key;
-  });
+  return transact(db, STORE_CRYPTO, 'readonly', requestOfflineKey);
 }
 
 async function createOfflineKey(db: IDBDatabase, crypto: SubtleCrypto): Promise<CryptoKey> {
@@ -101,11 +104,10 @@ export async function sealIn(db: IDBDatabase, value: unknown): Promise<unknown> 
 }
 
 /**
- * An opener of sealed values bound to one connection; the key is read once, at the first sealed
- * value, so a listing costs one key look-up.
+ * An opener of sealed values under `key` (the stored key, read by the caller in the same
+ * transaction as its rows); without a key every sealed value fails to open.
  */
-export function unsealerFor(db: IDBDatabase): (value: unknown) => Promise<unknown> {
-  let key: Promise<CryptoKey | undefined> | undefined;
+export function openerWith(key: CryptoKey | undefined): (value: unknown) => Promise<unknown> {
   return async (value) => {
     if (!isSealedValue(value)) return value;
     const crypto = subtle();
@@ -113,12 +115,10 @@ export function unsealerFor(db: IDBDatabase): (value: unknown) => Promise<unknow
       warnWithoutCrypto();
       return value;
     }
-    key ??= readOfflineKey(db);
-    const stored = await key;
-    if (!stored) throw new Error('Chave offline ausente');
+    if (!key) throw new Error('Chave offline ausente');
     const plain = await crypto.decrypt(
       { name: 'AES-GCM', iv: base64ToBytes(value.iv), tagLength: 128 },
-      stored,
+      key,
       base64ToBytes(value.__encrypted),
     );
     return JSON.parse(new TextDecoder().decode(plain));
@@ -139,7 +139,7 @@ export function unseal(value: unknown): Promise<unknown> {
     warnWithoutCrypto();
     return Promise.resolve(value);
   }
-  return withDatabase((db) => unsealerFor(db)(value));
+  return withDatabase(async (db) => openerWith(await readOfflineKey(db))(value));
 }
 
 /** A version 4 UUID from the cryptographic generator, for the sales API's Idempotency-Key. */

@@ -44,14 +44,32 @@ export function openOfflineDatabase(): Promise<IDBDatabase> {
   });
 }
 
-/** Runs `work` on one open connection and closes it afterwards. */
+// One connection serves every operation of the page: opening one costs far more than a
+// transaction. It is dropped when the browser closes it or another tab upgrades the schema.
+let shared: { factory: IDBFactory; db: Promise<IDBDatabase> } | null = null;
+
+function sharedDatabase(): Promise<IDBDatabase> {
+  const idb = factory();
+  if (!idb) return Promise.reject(new Error(INDEXEDDB_UNAVAILABLE));
+  if (shared?.factory === idb) return shared.db;
+  const entry = { factory: idb, db: openOfflineDatabase() };
+  const forget = () => {
+    if (shared === entry) shared = null;
+  };
+  shared = entry;
+  entry.db.then((db) => {
+    db.onclose = forget;
+    db.onversionchange = () => {
+      forget();
+      db.close();
+    };
+  }, forget);
+  return entry.db;
+}
+
+/** Runs `work` on the page's open connection to the offline database. */
 export async function withDatabase<T>(work: (db: IDBDatabase) => Promise<T>): Promise<T> {
-  const db = await openOfflineDatabase();
-  try {
-    return await work(db);
-  } finally {
-    db.close();
-  }
+  return work(await sharedDatabase());
 }
 
 export interface TransactionFailureTexts {

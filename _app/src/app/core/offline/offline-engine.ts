@@ -5,7 +5,8 @@ import {
   seal,
   sealIn,
   unseal,
-  unsealerFor,
+  openerWith,
+  requestOfflineKey,
   getOrCreateOfflineKey,
 } from './offline-crypto';
 import {
@@ -28,6 +29,7 @@ import {
   SalesDraft,
   SESSION_LIFETIME_MS,
   SESSION_RECORD_KEY,
+  STORE_CRYPTO,
   STORE_HTTP_CACHE,
   STORE_QUEUE,
   STORE_RECORDS,
@@ -51,10 +53,15 @@ function deleteKeys(db: IDBDatabase, store: OfflineStoreName, keys: IDBValidKey[
   });
 }
 
-function readAll<T>(db: IDBDatabase, store: OfflineStoreName): Promise<T[]> {
-  return transact(db, store, 'readonly', (tx) => {
+/** All rows of a store and the key that opens them, read in one transaction. */
+function readAllWithKey<T>(
+  db: IDBDatabase,
+  store: OfflineStoreName,
+): Promise<{ rows: T[]; key?: CryptoKey }> {
+  return transact(db, [store, STORE_CRYPTO], 'readonly', (tx) => {
     const request = tx.objectStore(store).getAll();
-    return () => request.result as T[];
+    const key = requestOfflineKey(tx);
+    return () => ({ rows: request.result as T[], key: key() });
   });
 }
 
@@ -73,11 +80,12 @@ async function openRows<T>(
   db: IDBDatabase,
   store: OfflineStoreName,
   rows: T[],
+  key: CryptoKey | undefined,
   field: keyof T & string,
   keyOf: (row: T) => IDBValidKey,
   expired: (row: T) => boolean = () => false,
 ): Promise<T[]> {
-  const open = unsealerFor(db);
+  const open = openerWith(key);
   const doomed: IDBValidKey[] = [];
   const opened: T[] = [];
   for (const row of rows) {
@@ -122,7 +130,8 @@ export function listRecords<T = unknown>(
 ): Promise<OfflineRecord<T>[]> {
   return withDatabase(async (db) => {
     const now = Date.now();
-    const rows = (await readAll<OfflineRecord<T>>(db, STORE_RECORDS)).filter(
+    const { rows, key } = await readAllWithKey<OfflineRecord<T>>(db, STORE_RECORDS);
+    const mine = rows.filter(
       (r) =>
         sameOrganization(r.organizationId, organizationId) &&
         r.ownerId === ownerId &&
@@ -131,7 +140,8 @@ export function listRecords<T = unknown>(
     return openRows(
       db,
       STORE_RECORDS,
-      rows,
+      mine,
+      key,
       'data',
       (r) => r.key,
       (r) => r.expiresAt != null && r.expiresAt <= now,
@@ -168,10 +178,11 @@ export function listQueueItems<T = unknown>(
   ownerId: string,
 ): Promise<OfflineQueueItem<T>[]> {
   return withDatabase(async (db) => {
-    const rows = (await readAll<OfflineQueueItem<T>>(db, STORE_QUEUE)).filter(
+    const { rows, key } = await readAllWithKey<OfflineQueueItem<T>>(db, STORE_QUEUE);
+    const mine = rows.filter(
       (item) => sameOrganization(item.organizationId, organizationId) && item.ownerId === ownerId,
     );
-    return openRows(db, STORE_QUEUE, rows, 'body', (item) => item.id as number);
+    return openRows(db, STORE_QUEUE, mine, key, 'body', (item) => item.id as number);
   });
 }
 
@@ -188,12 +199,21 @@ export function getCachedResponse<T = unknown>(
   key: string,
 ): Promise<OfflineCacheEntry<T> | undefined> {
   return withDatabase(async (db) => {
-    const entry = await transact(db, STORE_HTTP_CACHE, 'readonly', (tx) => {
-      const request = tx.objectStore(STORE_HTTP_CACHE).get(key);
-      return () => request.result as OfflineCacheEntry<T> | undefined;
-    });
+    const { entry, sealKey } = await transact(
+      db,
+      [STORE_HTTP_CACHE, STORE_CRYPTO],
+      'readonly',
+      (tx) => {
+        const request = tx.objectStore(STORE_HTTP_CACHE).get(key);
+        const readKey = requestOfflineKey(tx);
+        return () => ({
+          entry: request.result as OfflineCacheEntry<T> | undefined,
+          sealKey: readKey(),
+        });
+      },
+    );
     if (!entry) return undefined;
-    const [opened] = await openRows(db, STORE_HTTP_CACHE, [entry], 'data', (e) => e.key);
+    const [opened] = await openRows(db, STORE_HTTP_CACHE, [entry], sealKey, 'data', (e) => e.key);
     return opened;
   });
 }
