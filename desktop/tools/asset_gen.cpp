@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
 
   std::map<std::string, std::size_t> blob_of_content;
   std::vector<std::size_t> blob_sizes;
+  std::vector<std::size_t> raw_sizes;
   std::vector<std::pair<std::string, std::size_t>> entries;
   for (const auto& [key, path] : files) {
     std::string content = read_file(path);
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
       std::string packed = compress(it->first);
       write_if_changed(output / "assets" / ("blob" + std::to_string(blob_sizes.size()) + ".br"), packed);
       blob_sizes.push_back(packed.size());
+      raw_sizes.push_back(it->first.size());
     }
     entries.emplace_back(key, it->second);
   }
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   } else {
     cpp << "constexpr Entry kEntries[] = {\n";
     for (const auto& [key, blob] : entries) {
-      cpp << "    {" << cpp_string(key) << ", qv_asset_blob_" << blob << ", " << blob_sizes[blob] << "},\n";
+      cpp << "    {" << cpp_string(key) << ", qv_asset_blob_" << blob << ", " << blob_sizes[blob] << ", " << raw_sizes[blob] << "},\n";
     }
     cpp << "};\nconstexpr std::size_t kCount = " << entries.size() << ";\n";
   }

@@ -18,12 +18,15 @@ std::string brotli(const std::string& raw) {
   return out;
 }
 
-FixtureTable& FixtureTable::add(std::string key, const std::string& raw) { return add_stored(std::move(key), brotli(raw)); }
+FixtureTable& FixtureTable::add(std::string key, const std::string& raw) {
+  return add_stored(std::move(key), brotli(raw), raw.size());
+}
 
-FixtureTable& FixtureTable::add_stored(std::string key, std::string stored) {
+FixtureTable& FixtureTable::add_stored(std::string key, std::string stored, std::size_t raw_size) {
   keys_.push_back(std::move(key));
   blobs_.push_back(std::move(stored));
-  entries_.push_back({keys_.back(), reinterpret_cast<const unsigned char*>(blobs_.back().data()), blobs_.back().size()});
+  entries_.push_back(
+      {keys_.back(), reinterpret_cast<const unsigned char*>(blobs_.back().data()), blobs_.back().size(), raw_size});
   return *this;
 }
 

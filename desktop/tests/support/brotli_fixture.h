@@ -15,7 +15,7 @@ class FixtureTable {
  public:
   // Adds `key` with `raw` compressed; `stored` overrides the stored bytes (for corrupt records).
   FixtureTable& add(std::string key, const std::string& raw);
-  FixtureTable& add_stored(std::string key, std::string stored);
+  FixtureTable& add_stored(std::string key, std::string stored, std::size_t raw_size);
   const assets::Table& table();
 
  private:

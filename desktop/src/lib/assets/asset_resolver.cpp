@@ -211,24 +211,14 @@ std::optional<std::string> load(const Table& table, std::string_view key) {
   const Entry* it = std::lower_bound(begin, end, key, [](const Entry& e, std::string_view k) { return e.key < k; });
   if (it == end || it->key != key) return std::nullopt;
 
-  BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (!state) return std::nullopt;
-  std::string out;
-  out.resize(std::max<std::size_t>(it->size, 4096));
-  const uint8_t* next_in = it->data;
-  std::size_t avail_in = it->size;
-  std::size_t produced = 0;
-  BrotliDecoderResult result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
-  while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-    if (produced == out.size()) out.resize(out.size() * 2);
-    std::size_t avail_out = out.size() - produced;
-    auto* next_out = reinterpret_cast<uint8_t*>(out.data() + produced);
-    result = BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
-    produced = out.size() - avail_out;
+  // One call into a buffer of the size recorded at build time: no ring buffer, no regrowth.
+  std::string out(it->raw_size, '\0');
+  std::size_t produced = out.size();
+  if (BrotliDecoderDecompress(it->size, it->data, &produced, reinterpret_cast<uint8_t*>(out.data())) !=
+          BROTLI_DECODER_RESULT_SUCCESS ||
+      produced != it->raw_size) {
+    return std::nullopt;
   }
-  BrotliDecoderDestroyInstance(state);
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || avail_in != 0) return std::nullopt;
-  out.resize(produced);
   return out;
 }
 

@@ -9,7 +9,8 @@ namespace quorvanta::assets {
 struct Entry {
   std::string_view key;  // "/index.html", "/assets/images/quorvanta-logo.png", ...
   const unsigned char* data;
-  std::size_t size;
+  std::size_t size;      // stored (compressed) bytes
+  std::size_t raw_size;  // served bytes, known at build time so decoding writes in place
 };
 
 // Entries sorted by key; identical files point at one stored byte sequence.
