@@ -1,7 +1,7 @@
 import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { RequestCase, expectRequestLine, setupHttp } from './api-testing';
-import { CatalogApiService } from './catalog-api.service';
+import { CatalogApiService, catalogPath } from './catalog-api.service';
 import { SKIP_OFFLINE_CACHE } from './offline-cache-context';
 
 describe('CatalogApiService', () => {
@@ -17,7 +17,7 @@ describe('CatalogApiService', () => {
   const cases: RequestCase<CatalogApiService>[] = [
     ['products, defaults', (a) => a.list('product'), 'GET /api/v1/products?page=1&limit=20'],
     ['services for the service kind', (a) => a.list('service'), 'GET /api/v1/services?page=1&limit=20'],
-    ['services for any other kind', (a) => a.list('stock', 2, 50), 'GET /api/v1/services?page=2&limit=50'],
+    ['services with page and limit', (a) => a.list('service', 2, 50), 'GET /api/v1/services?page=2&limit=50'],
     [
       'every filter, in order',
       (a) => a.list('product', 1, 20, { search: ' caneta ', categoryId: 3, status: 'active', lowStock: true, sort: 'name' }),
@@ -49,6 +49,15 @@ describe('CatalogApiService', () => {
 
   it.each(cases)('%s', (_name, call, line) => {
     expectRequestLine(http, api, call, line);
+  });
+
+  it.each([
+    ['product', '/api/v1/products'],
+    ['service', '/api/v1/services'],
+    ['stock', '/api/v1/services'],
+    ['', '/api/v1/services'],
+  ])('kind %j lives under %s', (kind, path) => {
+    expect(catalogPath(kind)).toBe(path);
   });
 
   it('sends the bodies the server expects', () => {

@@ -25,7 +25,7 @@ import {
 import { CustomFieldDefinition, CustomFieldValue } from './custom-field.models';
 
 /** Products live under `products`; every other kind under `services`. */
-export function catalogPath(kind: CatalogKind): string {
+export function catalogPath(kind: CatalogKind | string): string {
   return `${API_BASE}/${kind === 'product' ? 'products' : 'services'}`;
 }
 

@@ -1,4 +1,5 @@
-export type CatalogKind = 'product' | 'service' | 'stock' | 'supplier';
+/** Products and services share one set of operations. */
+export type CatalogKind = 'product' | 'service';
 
 export interface CatalogItem {
   id?: number;
