@@ -1,0 +1,105 @@
+import assert from 'node:assert/strict';
+import { mkdtemp, writeFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, beforeEach, describe, it } from 'node:test';
+
+import { ACCOUNTS } from './resources/auth.mjs';
+import { parseMultipart, startFakeApi } from './server.mjs';
+
+describe('fake API', () => {
+  let fake;
+  let dir;
+  const call = (path, init = {}) =>
+    fetch(fake.url + path, {
+      ...init,
+      headers: { 'Content-Type': 'application/json', ...init.headers },
+      body: init.body === undefined ? undefined : JSON.stringify(init.body),
+    });
+
+  before(async () => {
+    dir = await mkdtemp(join(tmpdir(), 'fake-static-'));
+    await writeFile(join(dir, 'index.html'), '<!doctype html><title>shell</title>');
+    await writeFile(join(dir, 'main.js'), 'export {}');
+    fake = await startFakeApi({ staticDir: dir });
+  });
+  after(async () => {
+    await fake.close();
+    await rm(dir, { recursive: true, force: true });
+  });
+  beforeEach(() => call('/__control/reset', { method: 'POST' }));
+
+  it('injects failures per method and path, for N times or by prefix', async () => {
+    await call('/__control/failures', {
+      method: 'POST',
+      body: [
+        { method: 'GET', path: '/api/v1/platform/branding', status: 503, times: 2 },
+        { path: '/api/v1/modules/*', html: true },
+      ],
+    });
+    const statuses = [];
+    for (let i = 0; i < 3; i++) statuses.push((await call('/api/v1/platform/branding')).status);
+    assert.deepEqual(statuses, [503, 503, 200]);
+    const html = await call('/api/v1/modules/active');
+    assert.match(html.headers.get('content-type'), /text\/html/);
+    assert.equal((await call('/api/v1/modules/active')).status, 401);
+  });
+
+  it('drops the connection when asked', async () => {
+    await call('/__control/failures', { method: 'POST', body: { path: '/api/v1/auth/me', drop: true } });
+    await assert.rejects(call('/api/v1/auth/me'));
+    assert.equal((await call('/api/v1/auth/me')).status, 401);
+  });
+
+  it('logs API requests with their headers and bodies', async () => {
+    await call('/api/v1/auth/login?x=1', { method: 'POST', body: { email: 'nobody@x', password: 'y' }, headers: { 'X-Trace': 't' } });
+    const [entry] = await (await call('/__control/requests')).json();
+    assert.deepEqual(
+      { method: entry.method, path: entry.path, query: entry.query, trace: entry.headers['x-trace'], body: entry.body },
+      { method: 'POST', path: '/api/v1/auth/login', query: { x: '1' }, trace: 't', body: { email: 'nobody@x', password: 'y' } },
+    );
+  });
+
+  it('signs in by cookie or bearer token; cookie writes need the CSRF token', async () => {
+    const login = await call('/api/v1/auth/login', { method: 'POST', body: ACCOUNTS.member });
+    const { access_token } = await login.json();
+    const cookies = login.headers.getSetCookie().map((c) => c.split(';')[0]);
+    const csrf = cookies.find((c) => c.startsWith('csrf_token=')).split('=')[1];
+    const cookie = cookies.join('; ');
+
+    assert.equal((await call('/api/v1/auth/me', { headers: { Authorization: `Bearer ${access_token}` } })).status, 200);
+    assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 200);
+    const patch = (headers) => call('/api/v1/users/profile', { method: 'PATCH', body: { first_name: 'Ana' }, headers });
+    assert.equal((await patch({ Cookie: cookie })).status, 403);
+    assert.equal((await patch({ Cookie: cookie, 'X-CSRF-Token': csrf })).status, 200);
+    assert.equal((await patch({ Authorization: `Bearer ${access_token}` })).status, 200);
+
+    await call('/__control/expire-sessions', { method: 'POST' });
+    assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 401);
+    assert.equal((await call('/api/v1/auth/refresh', { method: 'POST', body: { remember: false }, headers: { Cookie: cookie } })).status, 200);
+    assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 200);
+  });
+
+  it('serves the page with a fallback to index.html and never outside its folder', async () => {
+    const get = async (path) => {
+      const res = await fetch(fake.url + path);
+      return [res.status, await res.text()];
+    };
+    assert.deepEqual(await get('/main.js'), [200, 'export {}']);
+    assert.deepEqual(await get('/u/0/org/0/dashboard'), [200, '<!doctype html><title>shell</title>']);
+    assert.deepEqual(await get('/..%2f..%2f..%2fetc%2fpasswd'), [200, '<!doctype html><title>shell</title>']);
+  });
+
+  it('parses multipart bodies into fields and files', () => {
+    const body = Buffer.concat([
+      Buffer.from('--X\r\nContent-Disposition: form-data; name="module"\r\n\r\nbranding\r\n'),
+      Buffer.from('--X\r\nContent-Disposition: form-data; name="file"; filename="a.png"\r\nContent-Type: image/png\r\n\r\n'),
+      Buffer.from([0, 255, 13, 10]),
+      Buffer.from('\r\n--X--\r\n'),
+    ]);
+    const { fields, files } = parseMultipart(body, 'multipart/form-data; boundary=X');
+    assert.deepEqual(fields, { module: 'branding' });
+    assert.equal(files.length, 1);
+    assert.deepEqual({ ...files[0], data: [...files[0].data] }, { field: 'file', filename: 'a.png', contentType: 'image/png', data: [0, 255, 13, 10] });
+  });
+});
