@@ -64,7 +64,8 @@ const ptBR = {
     updateFailed: 'Não foi possível atualizar as notificações.',
     tryAgain: 'Tentar novamente',
     noNewReplies: 'Nenhuma resposta nova',
-    noNewRepliesDescription: 'Quando a equipe responder aos seus feedbacks, as respostas aparecem aqui.',
+    noNewRepliesDescription:
+      'Quando a equipe responder aos seus feedbacks, as respostas aparecem aqui.',
     newFeedbackReply: 'Nova resposta ao seu feedback',
     feedbackReply: 'Resposta ao feedback',
   },
@@ -73,7 +74,8 @@ const ptBR = {
       eyebrow: 'Organização',
       title: 'Configurações que',
       accent: 'moldam sua operação.',
-      description: 'Identidade, membros, funções, módulos e controles da organização em um só lugar.',
+      description:
+        'Identidade, membros, funções, módulos e controles da organização em um só lugar.',
       status: 'Configuração',
     } as ModuleHeaderTexts,
     platform: {
@@ -87,7 +89,8 @@ const ptBR = {
       eyebrow: 'Operação e dados',
       title: 'Armazenamento que',
       accent: 'acompanha sua operação.',
-      description: 'Arquivos e pastas da organização, com uso da cota e sincronização neste dispositivo.',
+      description:
+        'Arquivos e pastas da organização, com uso da cota e sincronização neste dispositivo.',
       status: 'Uso da cota',
     } as ModuleHeaderTexts,
     profile: {
@@ -165,7 +168,8 @@ const en: AppTexts = {
       eyebrow: 'Organization',
       title: 'Settings that',
       accent: 'shape your operation.',
-      description: "The organization's identity, members, roles, modules and controls in one place.",
+      description:
+        "The organization's identity, members, roles, modules and controls in one place.",
       status: 'Setup',
     },
     platform: {
@@ -179,7 +183,8 @@ const en: AppTexts = {
       eyebrow: 'Operations and data',
       title: 'Storage that',
       accent: 'keeps up with your operation.',
-      description: "The organization's files and folders, with quota usage and sync on this device.",
+      description:
+        "The organization's files and folders, with quota usage and sync on this device.",
       status: 'Quota usage',
     },
     profile: {
@@ -245,7 +250,8 @@ const es: AppTexts = {
     updateFailed: 'No pudimos actualizar las notificaciones.',
     tryAgain: 'Intentar de nuevo',
     noNewReplies: 'Sin respuestas nuevas',
-    noNewRepliesDescription: 'Cuando el equipo responda a tus comentarios, las respuestas aparecerán aquí.',
+    noNewRepliesDescription:
+      'Cuando el equipo responda a tus comentarios, las respuestas aparecerán aquí.',
     newFeedbackReply: 'Nueva respuesta a tu comentario',
     feedbackReply: 'Respuesta al comentario',
   },
@@ -254,21 +260,24 @@ const es: AppTexts = {
       eyebrow: 'Organización',
       title: 'Configuración que',
       accent: 'da forma a tu operación.',
-      description: 'Identidad, miembros, roles, módulos y controles de la organización en un solo lugar.',
+      description:
+        'Identidad, miembros, roles, módulos y controles de la organización en un solo lugar.',
       status: 'Configuración',
     },
     platform: {
       eyebrow: 'Administración de la plataforma',
       title: 'Control global',
       accent: 'de toda la plataforma.',
-      description: 'Usuarios, organizaciones, módulos, comentarios y auditoría de todo el servicio.',
+      description:
+        'Usuarios, organizaciones, módulos, comentarios y auditoría de todo el servicio.',
       status: 'Acceso',
     },
     storage: {
       eyebrow: 'Operación y datos',
       title: 'Almacenamiento que',
       accent: 'acompaña tu operación.',
-      description: 'Archivos y carpetas de la organización, con el uso de la cuota y la sincronización en este dispositivo.',
+      description:
+        'Archivos y carpetas de la organización, con el uso de la cuota y la sincronización en este dispositivo.',
       status: 'Uso de la cuota',
     },
     profile: {

@@ -52,7 +52,8 @@ const ptBR = {
     resetTitle: 'Nova',
     leadReset: 'Escolha uma nova senha com pelo menos 8 caracteres.',
     invalidLinkTitle: 'Link inválido',
-    invalidLinkDesc: 'Este link de redefinição é inválido ou expirou. Solicite um novo para continuar.',
+    invalidLinkDesc:
+      'Este link de redefinição é inválido ou expirou. Solicite um novo para continuar.',
     requestNewLink: 'Solicitar novo link',
     saveSubmit: 'Salvar nova senha',
     saving: 'Salvando…',
@@ -279,7 +280,8 @@ const en: AuthTexts = {
     checkEmailTitle: 'Check your email',
     checkEmailDesc:
       'If there is an account with this address, the instructions will arrive shortly. Please also check your spam folder.',
-    registerDoneDesc: 'We sent a confirmation link to your email. Open it to activate your account.',
+    registerDoneDesc:
+      'We sent a confirmation link to your email. Open it to activate your account.',
     backToLogin: 'Back to sign in',
     backToRegister: 'Back to sign up',
     eyebrowForgot: 'ACCESS RECOVERY',
@@ -311,7 +313,8 @@ const en: AuthTexts = {
     activateTitle: 'Activate',
     leadInvite: 'Set a password to accept the invitation and join the organization.',
     inviteTitle: 'Invalid invitation',
-    inviteInvalid: 'This invitation is invalid or has expired. Ask your administrator for a new one.',
+    inviteInvalid:
+      'This invitation is invalid or has expired. Ask your administrator for a new one.',
     activateSubmit: 'Activate account',
     activating: 'Activating…',
     inviteSuccess: 'Account activated! Sign in with your new password.',
@@ -341,7 +344,8 @@ const en: AuthTexts = {
     signUp: 'Create account',
     orContinueWith: 'or continue with',
     offlineSession: 'Offline session',
-    offlineSessionDescription: 'Available on this device for 24 hours after the last online sign in.',
+    offlineSessionDescription:
+      'Available on this device for 24 hours after the last online sign in.',
   },
   waitlist: {
     eyebrow: 'WAITING LIST',
@@ -513,25 +517,29 @@ const es: AuthTexts = {
     checkEmailTitle: 'Revisa tu correo',
     checkEmailDesc:
       'Si existe una cuenta con esta dirección, las instrucciones llegarán en unos instantes. Revisa también la carpeta de spam.',
-    registerDoneDesc: 'Enviamos un enlace de confirmación a tu correo. Ábrelo para activar tu cuenta.',
+    registerDoneDesc:
+      'Enviamos un enlace de confirmación a tu correo. Ábrelo para activar tu cuenta.',
     backToLogin: 'Volver al inicio de sesión',
     backToRegister: 'Volver al registro',
     eyebrowForgot: 'RECUPERACIÓN DE ACCESO',
     recoverTitle: 'Recupera',
-    leadForgot: 'Introduce tu correo y te enviaremos las instrucciones para crear una nueva contraseña.',
+    leadForgot:
+      'Introduce tu correo y te enviaremos las instrucciones para crear una nueva contraseña.',
     rememberPassword: '¿Recordaste tu contraseña?',
     eyebrowReset: 'RESTABLECER CONTRASEÑA',
     resetTitle: 'Nueva',
     leadReset: 'Elige una nueva contraseña de al menos 8 caracteres.',
     invalidLinkTitle: 'Enlace no válido',
-    invalidLinkDesc: 'Este enlace de restablecimiento no es válido o ha caducado. Solicita uno nuevo para continuar.',
+    invalidLinkDesc:
+      'Este enlace de restablecimiento no es válido o ha caducado. Solicita uno nuevo para continuar.',
     requestNewLink: 'Solicitar un nuevo enlace',
     saveSubmit: 'Guardar nueva contraseña',
     saving: 'Guardando…',
     resetDoneDesc: 'Tu contraseña ha sido cambiada. Inicia sesión con la nueva contraseña.',
     eyebrowVerify: 'VERIFICACIÓN DE CORREO',
     leadVerify: 'Estamos confirmando tu dirección de correo.',
-    verifyNoToken: 'El enlace de verificación está incompleto. Abre el enlace que te enviamos por correo.',
+    verifyNoToken:
+      'El enlace de verificación está incompleto. Abre el enlace que te enviamos por correo.',
     verifyOk: 'Tu correo ha sido confirmado. Ya puedes entrar en la plataforma.',
     verifyExpired: 'El enlace de verificación no es válido o ha caducado.',
     verifyTitleOk: 'Correo',

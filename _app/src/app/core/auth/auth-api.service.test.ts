@@ -12,7 +12,11 @@ describe('toOrganizationSummaries', () => {
       { data: [{ id: 7, name: 'Acme', is_owner: true }] },
       [{ id: '7', name: 'Acme', role: 'owner', isOwner: true }],
     ],
-    ['a bare list', [{ id: 7, name: 'Acme', is_owner: true }], [{ id: '7', name: 'Acme', role: 'owner', isOwner: true }]],
+    [
+      'a bare list',
+      [{ id: 7, name: 'Acme', is_owner: true }],
+      [{ id: '7', name: 'Acme', role: 'owner', isOwner: true }],
+    ],
     [
       'camelCase fields',
       [{ id: 'b2', name: 'Beta', role: 'admin', logoUrl: '/l.png', isOwner: true }],
@@ -41,7 +45,9 @@ describe('AuthApiService', () => {
 
   beforeEach(() => {
     TestBed.resetTestingModule();
-    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
+    TestBed.configureTestingModule({
+      providers: [provideHttpClient(), provideHttpClientTesting()],
+    });
     api = TestBed.inject(AuthApiService);
     http = TestBed.inject(HttpTestingController);
   });
@@ -50,15 +56,51 @@ describe('AuthApiService', () => {
   it.each<[string, (a: AuthApiService) => Observable<unknown>, string, string, unknown]>([
     ['login', (a) => a.login({ email: 'e' }), 'POST', '/api/v1/auth/login', { email: 'e' }],
     ['register', (a) => a.register({ x: 1 }), 'POST', '/api/v1/auth/register', { x: 1 }],
-    ['forgotPassword', (a) => a.forgotPassword({ email: 'e' }), 'POST', '/api/v1/auth/forgot-password', { email: 'e' }],
-    ['resetPassword', (a) => a.resetPassword({ token: 't' }), 'POST', '/api/v1/auth/reset-password', { token: 't' }],
-    ['verifyEmail', (a) => a.verifyEmail({ token: 't' }), 'POST', '/api/v1/auth/verify-email', { token: 't' }],
-    ['resendVerification', (a) => a.resendVerification({ email: 'e' }), 'POST', '/api/v1/auth/resend-verification', { email: 'e' }],
-    ['acceptInvitation', (a) => a.acceptInvitation({ token: 't' }), 'POST', '/api/v1/invitations/accept', { token: 't' }],
+    [
+      'forgotPassword',
+      (a) => a.forgotPassword({ email: 'e' }),
+      'POST',
+      '/api/v1/auth/forgot-password',
+      { email: 'e' },
+    ],
+    [
+      'resetPassword',
+      (a) => a.resetPassword({ token: 't' }),
+      'POST',
+      '/api/v1/auth/reset-password',
+      { token: 't' },
+    ],
+    [
+      'verifyEmail',
+      (a) => a.verifyEmail({ token: 't' }),
+      'POST',
+      '/api/v1/auth/verify-email',
+      { token: 't' },
+    ],
+    [
+      'resendVerification',
+      (a) => a.resendVerification({ email: 'e' }),
+      'POST',
+      '/api/v1/auth/resend-verification',
+      { email: 'e' },
+    ],
+    [
+      'acceptInvitation',
+      (a) => a.acceptInvitation({ token: 't' }),
+      'POST',
+      '/api/v1/invitations/accept',
+      { token: 't' },
+    ],
     ['logout', (a) => a.logout(), 'POST', '/api/v1/auth/logout', {}],
     ['getMe', (a) => a.getMe(), 'GET', '/api/v1/auth/me', null],
     ['getPermissions', (a) => a.getPermissions(), 'GET', '/api/v1/auth/permissions', null],
-    ['updateCurrentProfile', (a) => a.updateCurrentProfile({ first_name: 'a' }), 'PATCH', '/api/v1/users/profile', { first_name: 'a' }],
+    [
+      'updateCurrentProfile',
+      (a) => a.updateCurrentProfile({ first_name: 'a' }),
+      'PATCH',
+      '/api/v1/users/profile',
+      { first_name: 'a' },
+    ],
     ['getActiveModules', (a) => a.getActiveModules(), 'GET', '/api/v1/modules/active', null],
   ])('%s sends %s %s and passes the answer through', async (_name, call, method, url, body) => {
     const result = firstValueFrom(call(api));
@@ -71,17 +113,23 @@ describe('AuthApiService', () => {
 
   it('passes HTTP errors of the other operations to the caller', async () => {
     const result = firstValueFrom(api.getMe());
-    http.expectOne('/api/v1/auth/me').flush({ error: 'no' }, { status: 401, statusText: 'Unauthorized' });
+    http
+      .expectOne('/api/v1/auth/me')
+      .flush({ error: 'no' }, { status: 401, statusText: 'Unauthorized' });
     await expect(result).rejects.toMatchObject({ status: 401 });
   });
 
   it('getOrganizations maps the answer and never fails', async () => {
     const ok = firstValueFrom(api.getOrganizations());
-    http.expectOne('/api/v1/organizations').flush({ data: [{ id: 7, name: 'Acme', is_owner: true }] });
+    http
+      .expectOne('/api/v1/organizations')
+      .flush({ data: [{ id: 7, name: 'Acme', is_owner: true }] });
     expect(await ok).toEqual([{ id: '7', name: 'Acme', role: 'owner', isOwner: true }]);
 
     const failed = firstValueFrom(api.getOrganizations());
-    http.expectOne('/api/v1/organizations').flush('<html>down</html>', { status: 502, statusText: 'Bad Gateway' });
+    http
+      .expectOne('/api/v1/organizations')
+      .flush('<html>down</html>', { status: 502, statusText: 'Bad Gateway' });
     expect(await failed).toEqual([]);
   });
 });

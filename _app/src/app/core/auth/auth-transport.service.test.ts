@@ -89,10 +89,10 @@ describe('token storage', () => {
     await t.setTokens('A1', 'R1');
     await t.setTokens('A2');
     await t.setTokens('A3', '');
-    expect([localStorage.getItem(desktopAccessTokenKey), localStorage.getItem(desktopRefreshTokenKey)]).toEqual([
-      'A3',
-      'R1',
-    ]);
+    expect([
+      localStorage.getItem(desktopAccessTokenKey),
+      localStorage.getItem(desktopRefreshTokenKey),
+    ]).toEqual(['A3', 'R1']);
     expect(await t.getBearerToken()).toBe('A3');
     await t.clearTokens();
     expect(localStorage.length).toBe(0);
@@ -108,7 +108,12 @@ describe('token storage', () => {
 });
 
 describe('desktop refresh', () => {
-  const answer = (status: number, body: unknown) => ({ status, ok: status < 300, headers: {}, body });
+  const answer = (status: number, body: unknown) => ({
+    status,
+    ok: status < 300,
+    headers: {},
+    body,
+  });
 
   it('without a stored refresh token fails before asking the host', async () => {
     const invoke = vi.fn();
@@ -118,7 +123,9 @@ describe('desktop refresh', () => {
   });
 
   it('posts the refresh token through the host and stores the new pair', async () => {
-    const invoke = vi.fn().mockResolvedValue(answer(200, '{"access_token":"A2","refresh_token":"R2"}'));
+    const invoke = vi
+      .fn()
+      .mockResolvedValue(answer(200, '{"access_token":"A2","refresh_token":"R2"}'));
     inHost(invoke);
     localStorage.setItem(desktopRefreshTokenKey, 'R1');
     expect(await transport().refreshBearerToken()).toBe('A2');
@@ -156,7 +163,9 @@ describe('desktop refresh', () => {
   it("fails with the host's own text when the command is rejected", async () => {
     inHost(vi.fn().mockRejectedValue(new Error('Todos os servidores da API falharam')));
     localStorage.setItem(desktopRefreshTokenKey, 'R1');
-    await expect(transport().refreshBearerToken()).rejects.toThrow('Todos os servidores da API falharam');
+    await expect(transport().refreshBearerToken()).rejects.toThrow(
+      'Todos os servidores da API falharam',
+    );
   });
 
   it('prefers the public page API and shares one refresh among concurrent callers', async () => {
@@ -166,7 +175,10 @@ describe('desktop refresh', () => {
     inHost(internal);
     localStorage.setItem(desktopRefreshTokenKey, 'R1');
     const t = transport();
-    expect(await Promise.all([t.refreshBearerToken(), t.refreshBearerToken()])).toEqual(['A2', 'A2']);
+    expect(await Promise.all([t.refreshBearerToken(), t.refreshBearerToken()])).toEqual([
+      'A2',
+      'A2',
+    ]);
     expect(publicInvoke).toHaveBeenCalledTimes(1);
     expect(internal).not.toHaveBeenCalled();
     await t.refreshBearerToken();
@@ -175,7 +187,8 @@ describe('desktop refresh', () => {
 });
 
 describe('browser refresh', () => {
-  const respond = (status: number, body: string) => vi.fn().mockResolvedValue(new Response(body, { status }));
+  const respond = (status: number, body: string) =>
+    vi.fn().mockResolvedValue(new Response(body, { status }));
 
   it('posts with cookies and the CSRF header, returning the token without storing it', async () => {
     const fetch = respond(200, '{"access_token":"B1"}');

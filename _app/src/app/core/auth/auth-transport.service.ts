@@ -18,7 +18,11 @@ interface PageLocation {
 export function isDesktopWindow(win: object | null | undefined): boolean {
   if (!win) return false;
   const globals = win as Record<string, unknown>;
-  if (['__DESKTOP_IPC__', '__DESKTOP_INTERNALS__', '__DESKTOP__'].some((name) => globals[name] != null)) {
+  if (
+    ['__DESKTOP_IPC__', '__DESKTOP_INTERNALS__', '__DESKTOP__'].some(
+      (name) => globals[name] != null,
+    )
+  ) {
     return true;
   }
   const location = (globals['location'] ?? {}) as PageLocation;

@@ -3,7 +3,11 @@ import { Router, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../session/auth-store';
 import type { OrganizationSummary } from '../session/session-models';
-import { OrganizationRouteActivator, resolveWorkspace, safeIndex } from './organization-route-activator';
+import {
+  OrganizationRouteActivator,
+  resolveWorkspace,
+  safeIndex,
+} from './organization-route-activator';
 
 describe('safeIndex', () => {
   it.each<[string | null | undefined, number]>([
@@ -56,7 +60,15 @@ describe('OrganizationRouteActivator', () => {
     activator = TestBed.inject(OrganizationRouteActivator);
     router = TestBed.inject(Router);
     store.setAuthenticated(
-      { id: 1, firstName: '', lastName: '', name: '', email: '', status: 'active', isSuperAdmin: false },
+      {
+        id: 1,
+        firstName: '',
+        lastName: '',
+        name: '',
+        email: '',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       orgs,
     );
     store.setActiveOrganization(0, '10');

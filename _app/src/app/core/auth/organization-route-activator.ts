@@ -26,7 +26,8 @@ export function resolveWorkspace(
   const userIndex = safeIndex(userText);
   const requested = safeIndex(organizationText);
   const organizationIndex = organizationCount > 0 ? Math.min(requested, organizationCount - 1) : 0;
-  const canonical = userText === String(userIndex) && organizationText === String(organizationIndex);
+  const canonical =
+    userText === String(userIndex) && organizationText === String(organizationIndex);
   return {
     userIndex,
     organizationIndex,
@@ -44,7 +45,10 @@ export class OrganizationRouteActivator {
     return safeIndex(text);
   }
 
-  activate(userText: string | null | undefined, organizationText: string | null | undefined): true | UrlTree {
+  activate(
+    userText: string | null | undefined,
+    organizationText: string | null | undefined,
+  ): true | UrlTree {
     const organizations = this.store.organizations();
     const target = resolveWorkspace(userText, organizationText, organizations.length);
     if (target.redirect) return this.router.parseUrl(target.redirect);

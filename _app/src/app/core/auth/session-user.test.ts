@@ -6,7 +6,7 @@ import { capitalizedNameValidator, toSessionUser, toTitleCase } from './session-
 describe('toTitleCase', () => {
   it.each<[string | null | undefined, string]>([
     ['ÁGUA VIVA', 'Água Viva'],
-    ['ana-clara o\'neil', "Ana-Clara O'Neil"],
+    ["ana-clara o'neil", "Ana-Clara O'Neil"],
     ['(maria)', '(maria)'],
     ['joão_da silva', 'João_Da Silva'],
     ['  dois   espaços', '  Dois   Espaços'],
@@ -89,13 +89,27 @@ describe('toSessionUser', () => {
     expect(toSessionUser({ is_super_admin: value } as AuthUser).isSuperAdmin).toBe(expected);
   });
 
-  it.each([null, undefined, 'junk', 42, []])('gives a defined user for the junk record %j', (junk) => {
-    const user = toSessionUser(junk as unknown as AuthUser);
-    expect(user).toMatchObject({ firstName: '', lastName: '', name: '', email: '', status: 'active', isSuperAdmin: false });
-  });
+  it.each([null, undefined, 'junk', 42, []])(
+    'gives a defined user for the junk record %j',
+    (junk) => {
+      const user = toSessionUser(junk as unknown as AuthUser);
+      expect(user).toMatchObject({
+        firstName: '',
+        lastName: '',
+        name: '',
+        email: '',
+        status: 'active',
+        isSuperAdmin: false,
+      });
+    },
+  );
 
   it('treats fields of the wrong type as absent', () => {
-    const user = toSessionUser({ first_name: 7, email: { x: 1 }, status: 3 } as unknown as AuthUser);
+    const user = toSessionUser({
+      first_name: 7,
+      email: { x: 1 },
+      status: 3,
+    } as unknown as AuthUser);
     expect([user.firstName, user.email, user.status]).toEqual(['', '', 'active']);
   });
 });

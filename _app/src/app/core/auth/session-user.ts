@@ -9,7 +9,9 @@ const nameSeparators = /[\s\-_'’]+/u;
 /** Lower-cases the text and capitalises the first letter of every word. */
 export function toTitleCase(text: string | null | undefined): string {
   if (typeof text !== 'string' || text === '') return '';
-  return text.toLowerCase().replace(wordStart, (_, before: string, letter: string) => before + letter.toUpperCase());
+  return text
+    .toLowerCase()
+    .replace(wordStart, (_, before: string, letter: string) => before + letter.toUpperCase());
 }
 
 function text(value: unknown): string | undefined {

@@ -32,13 +32,25 @@ describe('SignOutService', () => {
   beforeEach(async () => {
     TestBed.resetTestingModule();
     TestBed.configureTestingModule({
-      providers: [provideRouter([{ path: '**', component: Page }]), provideHttpClient(), provideHttpClientTesting()],
+      providers: [
+        provideRouter([{ path: '**', component: Page }]),
+        provideHttpClient(),
+        provideHttpClientTesting(),
+      ],
     });
     router = TestBed.inject(Router);
     store = TestBed.inject(AuthStore);
     http = TestBed.inject(HttpTestingController);
     store.setAuthenticated(
-      { id: 1, firstName: '', lastName: '', name: '', email: '', status: 'active', isSuperAdmin: false },
+      {
+        id: 1,
+        firstName: '',
+        lastName: '',
+        name: '',
+        email: '',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       [{ id: '1', name: 'A', isOwner: true }],
     );
     (window as unknown as Record<string, unknown>)['__DESKTOP_INTERNALS__'] = {};

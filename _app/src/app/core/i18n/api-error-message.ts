@@ -31,7 +31,11 @@ const rules: readonly Rule[] = [
     fallback: 'Este e-mail já está cadastrado.',
   },
   { words: ['inactive', 'inativo'], key: 'login.errors.userInactive', fallback: 'Conta inativa.' },
-  { words: ['pending', 'pendente'], key: 'login.errors.userPending', fallback: 'Conta aguardando aprovação.' },
+  {
+    words: ['pending', 'pendente'],
+    key: 'login.errors.userPending',
+    fallback: 'Conta aguardando aprovação.',
+  },
   {
     words: ['rate', 'many requests'],
     status: 429,
@@ -57,9 +61,14 @@ export function apiErrorParts(error: unknown): { message: string; status: number
   }
   const e = error as Record<string, unknown>;
   const body = e['error'];
-  const bodyRecord = typeof body === 'object' && body !== null ? (body as Record<string, unknown>) : {};
+  const bodyRecord =
+    typeof body === 'object' && body !== null ? (body as Record<string, unknown>) : {};
   const message =
-    bodyText(body) ?? textOf(bodyRecord['error']) ?? textOf(bodyRecord['message']) ?? textOf(e['message']) ?? '';
+    bodyText(body) ??
+    textOf(bodyRecord['error']) ??
+    textOf(bodyRecord['message']) ??
+    textOf(e['message']) ??
+    '';
   const status = typeof e['status'] === 'number' ? e['status'] : 0;
   return { message, status };
 }
@@ -70,7 +79,10 @@ export function apiErrorMessage(error: unknown, texts: AuthTexts): string {
   const lower = message.toLowerCase();
   const pick = (key: string, fallback: string) => lookupText(texts, key) || fallback;
   for (const rule of rules) {
-    if (rule.words.some((word) => lower.includes(word)) || (rule.status !== undefined && status === rule.status)) {
+    if (
+      rule.words.some((word) => lower.includes(word)) ||
+      (rule.status !== undefined && status === rule.status)
+    ) {
       return pick(rule.key, rule.fallback);
     }
   }

@@ -20,7 +20,8 @@ export function mergeOverBase(base: Record_, overlay: Record_): Record_ {
     for (const key of Object.keys(baseGroup)) {
       const value = localeGroup[key];
       if (typeof value === 'string' || Array.isArray(value)) merged[key] = value;
-      else if (isRecord(value) && isRecord(baseGroup[key])) merged[key] = { ...baseGroup[key], ...value };
+      else if (isRecord(value) && isRecord(baseGroup[key]))
+        merged[key] = { ...baseGroup[key], ...value };
     }
     result[group] = merged;
   }

@@ -87,7 +87,8 @@ describe('I18nService', () => {
 
   it('copy yields the area text, or <area>.<key> when the area or key is missing', () => {
     const i18n = service();
-    const [area, copy] = Object.entries(moduleDictionary['pt-BR']).find(([, c]) => Object.keys(c).length > 0) ?? [];
+    const [area, copy] =
+      Object.entries(moduleDictionary['pt-BR']).find(([, c]) => Object.keys(c).length > 0) ?? [];
     if (area && copy) {
       const [key, text] = Object.entries(copy)[0];
       expect(i18n.copy(area)(key)).toBe(text);
@@ -145,7 +146,11 @@ describe('I18nService', () => {
 
     it.each<[string, unknown, string]>([
       ['any 401', http(401, { error: 'Algo' }), pt.login.errors.invalidCredentials],
-      ['credentials text', http(422, { message: 'Invalid credentials' }), pt.login.errors.invalidCredentials],
+      [
+        'credentials text',
+        http(422, { message: 'Invalid credentials' }),
+        pt.login.errors.invalidCredentials,
+      ],
       ['400', http(400, null), pt.login.errors.invalidRequest],
       ['bad request text', http(422, 'Bad Request: missing email'), pt.login.errors.invalidRequest],
       ['409', http(409, {}), pt.register.userExists],
@@ -153,7 +158,11 @@ describe('I18nService', () => {
       ['inactive', http(403, { error: 'USER_INACTIVE' }), pt.login.errors.userInactive],
       ['pending', http(403, { message: 'Conta pendente' }), pt.login.errors.userPending],
       ['429', http(429, null), pt.login.errors.rateLimited],
-      ['rate inside a word', http(500, { error: 'Generated in error' }), pt.login.errors.rateLimited],
+      [
+        'rate inside a word',
+        http(500, { error: 'Generated in error' }),
+        pt.login.errors.rateLimited,
+      ],
       ['bare code on 500', http(500, { error: 'INTERNAL_ERROR' }), pt.login.error],
       [
         'Portuguese sentence on 503',
@@ -168,7 +177,9 @@ describe('I18nService', () => {
     });
 
     it('does not show an HTML error page as the message', () => {
-      const message = service().translateApiError(http(502, '<html><body>Bad gateway</body></html>'));
+      const message = service().translateApiError(
+        http(502, '<html><body>Bad gateway</body></html>'),
+      );
       expect(message).not.toContain('<html>');
     });
 
@@ -209,7 +220,9 @@ describe('dictionaries', () => {
     );
     expect(translateKey('pt-BR', 'forgot.sentDescription')).toContain('{{email}}');
     expect(translateKey('pt-BR', 'forgot.sentDescription', { other: 'x' })).toContain('{{email}}');
-    expect(translateKey('pt-BR', 'login.errors.invalidCredentials')).toBe('E-mail ou senha incorretos.');
+    expect(translateKey('pt-BR', 'login.errors.invalidCredentials')).toBe(
+      'E-mail ou senha incorretos.',
+    );
     expect(translateKey('pt-BR', 'login.errors')).toBe('login.errors');
     expect(translateKey('pt-BR', 'nope.nothing')).toBe('nope.nothing');
   });

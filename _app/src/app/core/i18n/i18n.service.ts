@@ -46,7 +46,8 @@ export function validationMessageName(
   if (!errors || Object.keys(errors).length === 0) return null;
   if (errors['required']) return requiredByField[field] ?? 'weak';
   if (errors['email']) return 'invalidEmail';
-  if (errors['minlength']) return field === 'password' || field === 'confirm' ? 'weakPassword' : 'nameTooShort';
+  if (errors['minlength'])
+    return field === 'password' || field === 'confirm' ? 'weakPassword' : 'nameTooShort';
   if (errors['passwordsMismatch']) return 'passwordsDoNotMatch';
   if (errors['mustBeCapitalized']) return 'mustBeCapitalized';
   return 'weak';

@@ -1,4 +1,10 @@
-import { initialLocale, isSupportedLocale, localeCookie, readLocaleCookie, resolveLocale } from './locales';
+import {
+  initialLocale,
+  isSupportedLocale,
+  localeCookie,
+  readLocaleCookie,
+  resolveLocale,
+} from './locales';
 
 describe('resolveLocale', () => {
   it.each<[Array<string | null | undefined>, string]>([

@@ -1,8 +1,19 @@
 import { TestBed } from '@angular/core/testing';
 
-import { AppConfigService, appInfo, badgeOf, showBadgeOf, type AppInfo } from './app-config.service';
+import {
+  AppConfigService,
+  appInfo,
+  badgeOf,
+  showBadgeOf,
+  type AppInfo,
+} from './app-config.service';
 
-const info = (extra: Partial<AppInfo>): AppInfo => ({ name: 'Q', version: '1', environment: 'beta', ...extra });
+const info = (extra: Partial<AppInfo>): AppInfo => ({
+  name: 'Q',
+  version: '1',
+  environment: 'beta',
+  ...extra,
+});
 
 describe('identity badge', () => {
   it.each<[Partial<AppInfo>, string]>([
@@ -31,13 +42,13 @@ describe('AppConfigService', () => {
 
   it('starts from the built-in identity', () => {
     const config = TestBed.inject(AppConfigService);
-    expect([config.name(), config.version(), config.environment(), config.badge(), config.showBadge()]).toEqual([
-      appInfo.name,
-      '1.0.0-beta',
-      'beta',
-      'BETA',
-      true,
-    ]);
+    expect([
+      config.name(),
+      config.version(),
+      config.environment(),
+      config.badge(),
+      config.showBadge(),
+    ]).toEqual([appInfo.name, '1.0.0-beta', 'beta', 'BETA', true]);
   });
 
   it('updateConfig merges only the given fields', () => {

@@ -22,7 +22,12 @@ const org = (id: string, extra: Partial<OrganizationSummary> = {}): Organization
 });
 
 function storeWith(
-  options: { user?: SessionUser; orgs?: OrganizationSummary[]; active?: number | null; permissions?: string[] } = {},
+  options: {
+    user?: SessionUser;
+    orgs?: OrganizationSummary[];
+    active?: number | null;
+    permissions?: string[];
+  } = {},
 ): AuthStore {
   const store = TestBed.inject(AuthStore);
   const orgs = options.orgs ?? [org('10'), org('20')];
@@ -66,7 +71,13 @@ describe('AuthStore', () => {
       ['role Administrador', { role: 'Administrador' }, [], false, true],
       ['roles.manage permission', { role: 'member' }, ['roles.manage'], false, true],
       ['organizations.update permission', {}, ['organizations.update'], false, true],
-      ['organization.settings.update permission', {}, ['organization.settings.update'], false, true],
+      [
+        'organization.settings.update permission',
+        {},
+        ['organization.settings.update'],
+        false,
+        true,
+      ],
       ['unrelated permission', {}, ['customers.read'], false, false],
     ])('%s', (_name, orgFields, permissions, owner, admin) => {
       const store = storeWith({ orgs: [org('1', orgFields)], permissions });
@@ -142,7 +153,10 @@ describe('AuthStore', () => {
   it('updateOrganization merges into matching entries only, in place', () => {
     const store = storeWith({ active: 1 });
     store.updateOrganization('20', { name: 'Renamed', logoUrl: '/logo.png' });
-    expect(store.organizations()).toEqual([org('10'), { ...org('20'), name: 'Renamed', logoUrl: '/logo.png' }]);
+    expect(store.organizations()).toEqual([
+      org('10'),
+      { ...org('20'), name: 'Renamed', logoUrl: '/logo.png' },
+    ]);
     expect(store.activeOrganizationIndex()).toBe(1);
   });
 

@@ -11,7 +11,11 @@ describe('organization profile cache', () => {
   beforeEach(() => localStorage.clear());
 
   it('round-trips a profile under quorvanta.org_settings.<id>', () => {
-    const profile: OrganizationProfile = { orgName: 'Acme', activePaletteId: 'ocean', orgLogoUrl: null };
+    const profile: OrganizationProfile = {
+      orgName: 'Acme',
+      activePaletteId: 'ocean',
+      orgLogoUrl: null,
+    };
     expect(writeOrganizationProfile(7, profile)).toBe(true);
     expect(localStorage.getItem('quorvanta.org_settings.7')).toBe(JSON.stringify(profile));
     expect(readOrganizationProfile('7')).toEqual(profile);

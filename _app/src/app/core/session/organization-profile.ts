@@ -76,7 +76,9 @@ export function announceOrganizationProfile(profile: OrganizationProfile): void 
 }
 
 /** Listens for announced profiles; events without a profile object are ignored. Returns the unsubscribe. */
-export function onOrganizationUpdated(listener: (profile: OrganizationProfile) => void): () => void {
+export function onOrganizationUpdated(
+  listener: (profile: OrganizationProfile) => void,
+): () => void {
   if (typeof window === 'undefined') return () => undefined;
   const handler = (event: Event) => {
     const detail: unknown = (event as CustomEvent).detail;

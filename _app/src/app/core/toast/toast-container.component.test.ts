@@ -19,7 +19,10 @@ describe('app-toast-container', () => {
     expect(region.getAttribute('aria-atomic')).toBe('true');
 
     const cards = [...root.querySelectorAll<HTMLElement>('[role="alert"]')];
-    expect(cards.map((c) => [...c.classList].sort().join(' '))).toEqual(['success toast-card', 'error toast-card']);
+    expect(cards.map((c) => [...c.classList].sort().join(' '))).toEqual([
+      'success toast-card',
+      'error toast-card',
+    ]);
     expect(cards[0].querySelector('strong')?.textContent).toBe('Done');
     expect(cards[1].querySelector('strong')).toBeNull();
     expect(cards[1].textContent).toContain('Broken');

@@ -12,16 +12,28 @@ import { ToastService } from './toast.service';
           <span class="toast-icon" aria-hidden="true">
             @switch (toast.tone) {
               @case ('success') {
-                <svg viewBox="0 0 24 24"><circle cx="12" cy="12" r="9" /><path d="m8 12.5 2.6 2.6L16 9.7" /></svg>
+                <svg viewBox="0 0 24 24">
+                  <circle cx="12" cy="12" r="9" />
+                  <path d="m8 12.5 2.6 2.6L16 9.7" />
+                </svg>
               }
               @case ('error') {
-                <svg viewBox="0 0 24 24"><circle cx="12" cy="12" r="9" /><path d="m9 9 6 6m0-6-6 6" /></svg>
+                <svg viewBox="0 0 24 24">
+                  <circle cx="12" cy="12" r="9" />
+                  <path d="m9 9 6 6m0-6-6 6" />
+                </svg>
               }
               @case ('warning') {
-                <svg viewBox="0 0 24 24"><path d="M12 3.5 21.5 20h-19z" /><path d="M12 10v4.5m0 2.8v.2" /></svg>
+                <svg viewBox="0 0 24 24">
+                  <path d="M12 3.5 21.5 20h-19z" />
+                  <path d="M12 10v4.5m0 2.8v.2" />
+                </svg>
               }
               @default {
-                <svg viewBox="0 0 24 24"><circle cx="12" cy="12" r="9" /><path d="M12 11v5.5m0-9v.2" /></svg>
+                <svg viewBox="0 0 24 24">
+                  <circle cx="12" cy="12" r="9" />
+                  <path d="M12 11v5.5m0-9v.2" />
+                </svg>
               }
             }
           </span>
@@ -70,11 +82,24 @@ import { ToastService } from './toast.service';
       box-shadow: 0 10px 30px rgb(0 0 0 / 16%);
       animation: toast-in 0.28s ease-out;
     }
-    .toast-card.success { --tone: var(--success, #357a48); }
-    .toast-card.error { --tone: var(--danger, #b2453b); }
-    .toast-card.warning { --tone: var(--gold, #f0aa1e); }
-    .toast-card.info { --tone: var(--purple, #4f244e); }
-    .toast-icon { flex: none; width: 22px; height: 22px; color: var(--tone); }
+    .toast-card.success {
+      --tone: var(--success, #357a48);
+    }
+    .toast-card.error {
+      --tone: var(--danger, #b2453b);
+    }
+    .toast-card.warning {
+      --tone: var(--gold, #f0aa1e);
+    }
+    .toast-card.info {
+      --tone: var(--purple, #4f244e);
+    }
+    .toast-icon {
+      flex: none;
+      width: 22px;
+      height: 22px;
+      color: var(--tone);
+    }
     .toast-icon svg {
       width: 100%;
       height: 100%;
@@ -84,9 +109,19 @@ import { ToastService } from './toast.service';
       stroke-linecap: round;
       stroke-linejoin: round;
     }
-    .toast-body { flex: 1; min-width: 0; }
-    .toast-title { display: block; font-weight: 700; margin-bottom: 2px; }
-    .toast-message { margin: 0; overflow-wrap: anywhere; }
+    .toast-body {
+      flex: 1;
+      min-width: 0;
+    }
+    .toast-title {
+      display: block;
+      font-weight: 700;
+      margin-bottom: 2px;
+    }
+    .toast-message {
+      margin: 0;
+      overflow-wrap: anywhere;
+    }
     .toast-close {
       flex: none;
       border: 0;
@@ -97,13 +132,24 @@ import { ToastService } from './toast.service';
       cursor: pointer;
       opacity: 0.65;
     }
-    .toast-close:hover, .toast-close:focus-visible { opacity: 1; }
+    .toast-close:hover,
+    .toast-close:focus-visible {
+      opacity: 1;
+    }
     @keyframes toast-in {
-      from { opacity: 0; transform: translateY(14px); }
-      to { opacity: 1; transform: none; }
+      from {
+        opacity: 0;
+        transform: translateY(14px);
+      }
+      to {
+        opacity: 1;
+        transform: none;
+      }
     }
     @media (prefers-reduced-motion: reduce) {
-      .toast-card { animation: none; }
+      .toast-card {
+        animation: none;
+      }
     }
   `,
 })

@@ -19,9 +19,17 @@ describe('ToastService', () => {
     vi.advanceTimersByTime(1000);
     const second = toasts.error('b');
     const third = toasts.error('c', 'Title');
-    expect([idNumber(second) - idNumber(first), idNumber(third) - idNumber(second)]).toEqual([1, 1]);
+    expect([idNumber(second) - idNumber(first), idNumber(third) - idNumber(second)]).toEqual([
+      1, 1,
+    ]);
     expect(toasts.toasts().map((t) => t.message)).toEqual(['a', 'b', 'c']);
-    expect(toasts.toasts()[2]).toEqual({ id: third, message: 'c', title: 'Title', tone: 'error', duration: 6000 });
+    expect(toasts.toasts()[2]).toEqual({
+      id: third,
+      message: 'c',
+      title: 'Title',
+      tone: 'error',
+      duration: 6000,
+    });
 
     vi.advanceTimersByTime(4999);
     expect(toasts.toasts().length).toBe(3);

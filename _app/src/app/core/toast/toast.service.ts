@@ -53,6 +53,8 @@ export class ToastService {
   }
 
   dismiss(id: string): void {
-    this.list.update((list) => (list.some((t) => t.id === id) ? list.filter((t) => t.id !== id) : list));
+    this.list.update((list) =>
+      list.some((t) => t.id === id) ? list.filter((t) => t.id !== id) : list,
+    );
   }
 }

@@ -1,7 +1,10 @@
 import type { ActivatedRouteSnapshot } from '@angular/router';
 
 /** The active workspace's dashboard, `/u/<u>/org/<o>/dashboard`. */
-export function workspaceDashboardUrl(userIndex: number | null, organizationIndex: number | null): string {
+export function workspaceDashboardUrl(
+  userIndex: number | null,
+  organizationIndex: number | null,
+): string {
   return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}/dashboard`;
 }
 
