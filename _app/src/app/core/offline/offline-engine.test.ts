@@ -98,6 +98,43 @@ describe('seal and unseal', () => {
     );
   });
 
+  it('two tabs making the first key at once end up with the one stored key', async () => {
+    vi.resetModules();
+    const tabA = await import('./offline-crypto');
+    vi.resetModules();
+    const tabB = await import('./offline-crypto');
+    const [dbA, dbB] = await Promise.all([openOfflineDatabase(), openOfflineDatabase()]);
+    try {
+      const [keyA, keyB] = await Promise.all([
+        tabA.getOrCreateOfflineKey(dbA),
+        tabB.getOrCreateOfflineKey(dbB),
+      ]);
+      expect(await raw('crypto')).toHaveLength(1);
+      const iv = new Uint8Array(12);
+      const sealed = await crypto.subtle.encrypt(
+        { name: 'AES-GCM', iv },
+        keyA,
+        new Uint8Array([7]),
+      );
+      expect(
+        new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, keyB, sealed)),
+      ).toEqual(new Uint8Array([7]));
+    } finally {
+      dbA.close();
+      dbB.close();
+    }
+  });
+
+  it('lets the database be deleted or upgraded elsewhere, then opens it again', async () => {
+    await seal('before');
+    await new Promise((done, fail) => {
+      const request = indexedDB.deleteDatabase('customer-engine-offline');
+      request.onsuccess = done;
+      request.onerror = () => fail(request.error);
+    });
+    expect(await unseal(await seal('after'))).toBe('after');
+  });
+
   it('passes values that are not sealed through unchanged', async () => {
     for (const value of [null, 3, 'x', { iv: 'a' }, { __encrypted: 5 }])
       expect(await unseal(value)).toEqual(value);
