@@ -21,7 +21,15 @@ function signIn(session: Session, permissions: string[] = []): void {
   const store = TestBed.inject(AuthStore);
   if (session === 'anonymous') return store.setUnauthenticated();
   store.setAuthenticated(
-    { id: 1, firstName: 'Ana', lastName: 'Souza', name: 'Ana Souza', email: 'a@b.c', status: 'active', isSuperAdmin: session === 'superAdmin' },
+    {
+      id: 1,
+      firstName: 'Ana',
+      lastName: 'Souza',
+      name: 'Ana Souza',
+      email: 'a@b.c',
+      status: 'active',
+      isSuperAdmin: session === 'superAdmin',
+    },
     [{ id: '10', name: 'Padaria', role: 'member', isOwner: false }],
   );
   store.setActiveOrganization(0, '10');
@@ -35,7 +43,12 @@ function leaf(): ActivatedRoute {
   return route;
 }
 
-const memberPermissions = ['products.read', 'products.create', 'customers.read', 'customers.create'];
+const memberPermissions = [
+  'products.read',
+  'products.create',
+  'customers.read',
+  'customers.create',
+];
 
 async function open(url: string, session: Session = 'member', permissions = memberPermissions) {
   TestBed.configureTestingModule({ providers: [provideRouter(appRoutes)] });
@@ -43,38 +56,123 @@ async function open(url: string, session: Session = 'member', permissions = memb
   const harness = await RouterTestingHarness.create();
   await harness.navigateByUrl(url);
   const route = leaf();
-  return { url: TestBed.inject(Router).url, component: route.component, params: route.snapshot.params, data: route.snapshot.data };
+  return {
+    url: TestBed.inject(Router).url,
+    component: route.component,
+    params: route.snapshot.params,
+    data: route.snapshot.data,
+  };
 }
 
 describe('appRoutes', () => {
-  const cases: { url: string; session?: Session; permissions?: string[]; lands: string; shows: Type<unknown>; params?: object; data?: object }[] = [
+  const cases: {
+    url: string;
+    session?: Session;
+    permissions?: string[];
+    lands: string;
+    shows: Type<unknown>;
+    params?: object;
+    data?: object;
+  }[] = [
     { url: '/', session: 'anonymous', lands: '/auth/login', shows: LoginComponent },
     { url: '/', lands: '/u/0/org/0/dashboard', shows: DashboardComponent },
     { url: '/auth/login', lands: '/u/0/org/0/dashboard', shows: DashboardComponent },
-    { url: '/u/0/org/0/products/123', lands: '/u/0/org/0/products/123', shows: CatalogItemPageComponent, params: { id: '123' }, data: { catalogKind: 'product', permission: 'products.read' } },
-    { url: '/u/0/org/0/services/9', lands: '/u/0/org/0/services/9', shows: CatalogItemPageComponent, params: { id: '9' }, data: { catalogKind: 'service' } },
-    { url: '/u/0/org/0/products/0123', lands: '/u/0/org/0/products/0123', shows: ProductsComponent, params: { section: '0123' } },
-    { url: '/u/0/org/0/products/0', lands: '/u/0/org/0/products/0', shows: ProductsComponent, params: { section: '0' } },
-    { url: '/u/0/org/0/products/services', lands: '/u/0/org/0/services', shows: ProductsComponent, data: { catalogKind: 'service' } },
-    { url: '/u/0/org/0/customer/new', lands: '/u/0/org/0/customers/new', shows: CustomerPageComponent, data: { permission: 'customers.create' } },
+    {
+      url: '/u/0/org/0/products/123',
+      lands: '/u/0/org/0/products/123',
+      shows: CatalogItemPageComponent,
+      params: { id: '123' },
+      data: { catalogKind: 'product', permission: 'products.read' },
+    },
+    {
+      url: '/u/0/org/0/services/9',
+      lands: '/u/0/org/0/services/9',
+      shows: CatalogItemPageComponent,
+      params: { id: '9' },
+      data: { catalogKind: 'service' },
+    },
+    {
+      url: '/u/0/org/0/products/0123',
+      lands: '/u/0/org/0/products/0123',
+      shows: ProductsComponent,
+      params: { section: '0123' },
+    },
+    {
+      url: '/u/0/org/0/products/0',
+      lands: '/u/0/org/0/products/0',
+      shows: ProductsComponent,
+      params: { section: '0' },
+    },
+    {
+      url: '/u/0/org/0/products/services',
+      lands: '/u/0/org/0/services',
+      shows: ProductsComponent,
+      data: { catalogKind: 'service' },
+    },
+    {
+      url: '/u/0/org/0/customer/new',
+      lands: '/u/0/org/0/customers/new',
+      shows: CustomerPageComponent,
+      data: { permission: 'customers.create' },
+    },
     { url: '/preview/customer/new', lands: '/preview/customers/new', shows: CustomerPageComponent },
     { url: '/u/0/org/0/nada', lands: '/u/0/org/0/nada', shows: NotFoundComponent },
-    { url: '/u/0/org/0/products/7/edit/more', lands: '/u/0/org/0/products/7/edit/more', shows: NotFoundComponent },
-    { url: '/u/0/org/0/sales', permissions: ['sales.read'], lands: '/u/0/org/0/dashboard', shows: DashboardComponent },
-    { url: '/u/0/org/0/sales', session: 'superAdmin', lands: '/u/0/org/0/sales', shows: SalesComponent },
-    { url: '/preview/sales', permissions: ['sales.read'], lands: '/preview/sales', shows: SalesComponent },
-    { url: '/platform/nada', session: 'superAdmin', lands: '/platform/dashboard', shows: PlatformSettingsComponent, data: { scope: 'owner', tab: 'hub' } },
-    { url: '/platform/models', session: 'superAdmin', lands: '/platform/models', shows: PlatformSettingsComponent, data: { tab: 'templates', permission: 'platform.catalog.read' } },
+    {
+      url: '/u/0/org/0/products/7/edit/more',
+      lands: '/u/0/org/0/products/7/edit/more',
+      shows: NotFoundComponent,
+    },
+    {
+      url: '/u/0/org/0/sales',
+      permissions: ['sales.read'],
+      lands: '/u/0/org/0/dashboard',
+      shows: DashboardComponent,
+    },
+    {
+      url: '/u/0/org/0/sales',
+      session: 'superAdmin',
+      lands: '/u/0/org/0/sales',
+      shows: SalesComponent,
+    },
+    {
+      url: '/preview/sales',
+      permissions: ['sales.read'],
+      lands: '/preview/sales',
+      shows: SalesComponent,
+    },
+    {
+      url: '/platform/nada',
+      session: 'superAdmin',
+      lands: '/platform/dashboard',
+      shows: PlatformSettingsComponent,
+      data: { scope: 'owner', tab: 'hub' },
+    },
+    {
+      url: '/platform/models',
+      session: 'superAdmin',
+      lands: '/platform/models',
+      shows: PlatformSettingsComponent,
+      data: { tab: 'templates', permission: 'platform.catalog.read' },
+    },
     { url: '/platform', lands: '/preview/dashboard', shows: DashboardComponent },
-    { url: '/u/0/org/0/settings', session: 'superAdmin', lands: '/u/0/org/0/settings/general', shows: SettingsComponent, data: { tab: 'general' } },
+    {
+      url: '/u/0/org/0/settings',
+      session: 'superAdmin',
+      lands: '/u/0/org/0/settings/general',
+      shows: SettingsComponent,
+      data: { tab: 'general' },
+    },
     { url: '/u/0/org/0/settings/audit', lands: '/u/0/org/0/dashboard', shows: DashboardComponent },
   ];
 
-  it.each(cases)('$url ($session) lands on $lands', async ({ url, session, permissions, lands, shows, params, data }) => {
-    const result = await open(url, session, permissions);
-    expect(result.url).toBe(lands);
-    expect(result.component).toBe(shows);
-    if (params) expect(result.params).toMatchObject(params);
-    if (data) expect(result.data).toMatchObject(data);
-  });
+  it.each(cases)(
+    '$url ($session) lands on $lands',
+    async ({ url, session, permissions, lands, shows, params, data }) => {
+      const result = await open(url, session, permissions);
+      expect(result.url).toBe(lands);
+      expect(result.component).toBe(shows);
+      if (params) expect(result.params).toMatchObject(params);
+      if (data) expect(result.data).toMatchObject(data);
+    },
+  );
 });

@@ -23,7 +23,10 @@ import {
 } from './core/auth/guards';
 import { NotFoundComponent } from './core/not-found/not-found.component';
 import { numericIdMatcher } from './core/routing/numeric-id.matcher';
-import { organizationSettingsSections, platformSettingsSections } from './core/routing/settings-sections';
+import {
+  organizationSettingsSections,
+  platformSettingsSections,
+} from './core/routing/settings-sections';
 import { CustomerPageComponent } from './customers/customer-page/customer-page.component';
 import { CustomersComponent } from './customers/customers.component';
 import { SalesComponent } from './sales/sales.component';
@@ -42,7 +45,11 @@ const loadPlatformSettings = () =>
 
 /** A page behind `permissionGuard` with its permission (and further route data). */
 function guarded(route: Route, permission: string, data: Record<string, unknown> = {}): Route {
-  return { ...route, canActivate: [...(route.canActivate ?? []), permissionGuard], data: { ...data, permission } };
+  return {
+    ...route,
+    canActivate: [...(route.canActivate ?? []), permissionGuard],
+    data: { ...data, permission },
+  };
 }
 
 function catalogRoutes(kind: 'product' | 'service'): Routes {
@@ -85,14 +92,25 @@ function workspaceChildren(tree: Tree): Routes {
     guarded({ path: 'suppliers/:section', component: SuppliersComponent }, 'suppliers.read'),
     guarded({ path: 'stock', component: StockComponent }, 'products.read'),
     guarded({ path: 'sales', component: SalesComponent, canActivate: salesGuards }, 'sales.read'),
-    guarded({ path: 'sales/:section', component: SalesComponent, canActivate: salesGuards }, 'sales.read'),
+    guarded(
+      { path: 'sales/:section', component: SalesComponent, canActivate: salesGuards },
+      'sales.read',
+    ),
     ...catalogRoutes('product'),
     ...catalogRoutes('service'),
     { path: 'products/services', pathMatch: 'full', redirectTo: 'services' },
-    guarded({ path: 'products', component: ProductsComponent }, 'products.read', { catalogKind: 'product' }),
-    guarded({ path: 'products/:section', component: ProductsComponent }, 'products.read', { catalogKind: 'product' }),
-    guarded({ path: 'services', component: ProductsComponent }, 'products.read', { catalogKind: 'service' }),
-    guarded({ path: 'services/:section', component: ProductsComponent }, 'products.read', { catalogKind: 'service' }),
+    guarded({ path: 'products', component: ProductsComponent }, 'products.read', {
+      catalogKind: 'product',
+    }),
+    guarded({ path: 'products/:section', component: ProductsComponent }, 'products.read', {
+      catalogKind: 'product',
+    }),
+    guarded({ path: 'services', component: ProductsComponent }, 'products.read', {
+      catalogKind: 'service',
+    }),
+    guarded({ path: 'services/:section', component: ProductsComponent }, 'products.read', {
+      catalogKind: 'service',
+    }),
     { path: 'profile', component: ProfileComponent },
     ...(tree === 'workspace' ? [{ path: 'perfil', component: ProfileComponent }] : []),
     { path: 'settings', pathMatch: 'full', redirectTo: 'settings/general' },
@@ -137,7 +155,12 @@ export const appRoutes: Routes = [
   { path: 'terms', component: TermsComponent },
   { path: 'privacy', component: PrivacyComponent },
   { path: 'preview', component: ShellComponent, children: workspaceChildren('preview') },
-  { path: 'platform', component: ShellComponent, canActivate: [authGuard, superAdminGuard], children: platformChildren },
+  {
+    path: 'platform',
+    component: ShellComponent,
+    canActivate: [authGuard, superAdminGuard],
+    children: platformChildren,
+  },
   {
     path: 'u/:userIndex/org/:organizationIndex',
     component: ShellComponent,

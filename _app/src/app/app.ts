@@ -15,7 +15,9 @@ const mainRegionId = 'conteudo-principal';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [RouterOutlet, ToastContainerComponent],
   template: `
-    <a class="skip-link" href="#${mainRegionId}" (click)="skipToContent($event)">Pular para o conteúdo</a>
+    <a class="skip-link" href="#${mainRegionId}" (click)="skipToContent($event)"
+      >Pular para o conteúdo</a
+    >
     <router-outlet />
     <app-toast-container />
   `,

@@ -1,6 +1,15 @@
 import { Component } from '@angular/core';
-import { HttpClient, HttpErrorResponse, provideHttpClient, withInterceptors } from '@angular/common/http';
-import { HttpTestingController, TestRequest, provideHttpClientTesting } from '@angular/common/http/testing';
+import {
+  HttpClient,
+  HttpErrorResponse,
+  provideHttpClient,
+  withInterceptors,
+} from '@angular/common/http';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
@@ -12,8 +21,19 @@ import { authInterceptor } from './auth.interceptor';
 class Blank {}
 
 const globals = globalThis as unknown as Record<string, unknown>;
-const user = { id: 1, firstName: 'Ana', lastName: 'Souza', name: 'Ana Souza', email: 'a@b.c', status: 'active', isSuperAdmin: false };
-const unauthorized = (body: object = { error: 'token_expired' }) => ({ body, opts: { status: 401, statusText: 'Unauthorized' } });
+const user = {
+  id: 1,
+  firstName: 'Ana',
+  lastName: 'Souza',
+  name: 'Ana Souza',
+  email: 'a@b.c',
+  status: 'active',
+  isSuperAdmin: false,
+};
+const unauthorized = (body: object = { error: 'token_expired' }) => ({
+  body,
+  opts: { status: 401, statusText: 'Unauthorized' },
+});
 
 async function setUp(url = '/u/0/org/0/customers?page=2') {
   TestBed.configureTestingModule({
@@ -109,7 +129,13 @@ describe('authInterceptor in a browser', () => {
 
   const afterRefresh = [
     { name: 'the refresh fails', refresh: 401, retry: null, signedOut: true, status: 401 },
-    { name: 'the repeat answers 401 again', refresh: 200, retry: 401, signedOut: true, status: 401 },
+    {
+      name: 'the repeat answers 401 again',
+      refresh: 200,
+      retry: 401,
+      signedOut: true,
+      status: 401,
+    },
     { name: 'the repeat answers 500', refresh: 200, retry: 500, signedOut: false, status: 500 },
     { name: 'the repeat answers 403', refresh: 200, retry: 403, signedOut: false, status: 403 },
   ];
@@ -117,8 +143,13 @@ describe('authInterceptor in a browser', () => {
     const { http, ctrl, store, navigate } = await setUp();
     const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
     fail401(ctrl.expectOne('/api/v1/customers'), { error: 'first' });
-    ctrl.expectOne('/api/v1/auth/refresh').flush({ error: 'x' }, { status: refresh, statusText: 'x' });
-    if (retry !== null) ctrl.expectOne('/api/v1/customers').flush({ error: 'second' }, { status: retry, statusText: 'x' });
+    ctrl
+      .expectOne('/api/v1/auth/refresh')
+      .flush({ error: 'x' }, { status: refresh, statusText: 'x' });
+    if (retry !== null)
+      ctrl
+        .expectOne('/api/v1/customers')
+        .flush({ error: 'second' }, { status: retry, statusText: 'x' });
 
     const error = (await result).error as HttpErrorResponse;
     expect(error.status).toBe(status);
@@ -126,19 +157,24 @@ describe('authInterceptor in a browser', () => {
     expect(store.status()).toBe(signedOut ? 'anonymous' : 'authenticated');
     expect(navigate).toHaveBeenCalledTimes(signedOut ? 1 : 0);
     if (signedOut) {
-      expect(navigate).toHaveBeenCalledWith(['/auth/login'], { queryParams: { redirect: '/u/0/org/0/customers?page=2' } });
+      expect(navigate).toHaveBeenCalledWith(['/auth/login'], {
+        queryParams: { redirect: '/u/0/org/0/customers?page=2' },
+      });
     }
     ctrl.verify();
   });
 
-  it.each(['/', '/auth/register'])('a forced sign-out on %s only clears the session', async (url) => {
-    const { http, ctrl, store, navigate } = await setUp(url);
-    http.get('/api/v1/customers').subscribe({ error: () => undefined });
-    fail401(ctrl.expectOne('/api/v1/customers'));
-    fail401(ctrl.expectOne('/api/v1/auth/refresh'));
-    expect(navigate).not.toHaveBeenCalled();
-    expect(store.status()).toBe('anonymous');
-  });
+  it.each(['/', '/auth/register'])(
+    'a forced sign-out on %s only clears the session',
+    async (url) => {
+      const { http, ctrl, store, navigate } = await setUp(url);
+      http.get('/api/v1/customers').subscribe({ error: () => undefined });
+      fail401(ctrl.expectOne('/api/v1/customers'));
+      fail401(ctrl.expectOne('/api/v1/auth/refresh'));
+      expect(navigate).not.toHaveBeenCalled();
+      expect(store.status()).toBe('anonymous');
+    },
+  );
 });
 
 describe('authInterceptor inside the desktop host', () => {

@@ -119,7 +119,12 @@ export const authInterceptor: HttpInterceptorFn = (req, next: HttpHandlerFn) => 
   return next(withCookies).pipe(
     catchError((error: unknown) => {
       if (!isUnauthorized(error) || isAuthEndpoint(req.url)) return throwError(() => error);
-      return retryAfterRefresh(error, () => refreshSession(http), () => next(withCookies), signOut);
+      return retryAfterRefresh(
+        error,
+        () => refreshSession(http),
+        () => next(withCookies),
+        signOut,
+      );
     }),
   );
 };

@@ -13,7 +13,11 @@ import { firstValueFrom } from 'rxjs';
 
 import { base64ToBytes, buildDesktopApiRequest, bytesToBase64 } from './desktop-bridge';
 import { desktopBridgeInterceptor } from './desktop-bridge.interceptor';
-import { DesktopApiRequest, desktopBridgeUnavailableMessage, findDesktopInvoke } from './desktop-invoke';
+import {
+  DesktopApiRequest,
+  desktopBridgeUnavailableMessage,
+  findDesktopInvoke,
+} from './desktop-invoke';
 
 type Globals = Record<string, unknown>;
 const globals = globalThis as unknown as Globals;
@@ -61,18 +65,35 @@ describe('findDesktopInvoke', () => {
     expect(findDesktopInvoke({})).toBeNull();
     expect(findDesktopInvoke({ __DESKTOP__: { core: {} } })).toBeNull();
     expect(await findDesktopInvoke({ __DESKTOP_INTERNALS__: internal })!('x')).toBe('internal');
-    expect(await findDesktopInvoke({ __DESKTOP__: { core }, __DESKTOP_INTERNALS__: internal })!('x')).toBe('public');
+    expect(
+      await findDesktopInvoke({ __DESKTOP__: { core }, __DESKTOP_INTERNALS__: internal })!('x'),
+    ).toBe('public');
   });
 });
 
 describe('building the host request', () => {
   const cases: { name: string; req: HttpRequest<unknown>; body: string | null; type?: string }[] = [
     { name: 'no body', req: new HttpRequest('GET', '/api/v1/customers'), body: null },
-    { name: 'JSON object', req: new HttpRequest('POST', '/api/v1/customers', { name: 'Ana' }), body: '{"name":"Ana"}', type: 'application/json' },
-    { name: 'text', req: new HttpRequest('PUT', '/api/v1/notes', 'olá'), body: 'olá', type: 'text/plain' },
+    {
+      name: 'JSON object',
+      req: new HttpRequest('POST', '/api/v1/customers', { name: 'Ana' }),
+      body: '{"name":"Ana"}',
+      type: 'application/json',
+    },
+    {
+      name: 'text',
+      req: new HttpRequest('PUT', '/api/v1/notes', 'olá'),
+      body: 'olá',
+      type: 'text/plain',
+    },
     {
       name: "the caller's type",
-      req: new HttpRequest('POST', '/api/v1/x', { a: 1 }, { headers: new HttpHeaders({ 'content-type': 'application/merge-patch+json' }) }),
+      req: new HttpRequest(
+        'POST',
+        '/api/v1/x',
+        { a: 1 },
+        { headers: new HttpHeaders({ 'content-type': 'application/merge-patch+json' }) },
+      ),
       body: '{"a":1}',
       type: 'application/merge-patch+json',
     },
@@ -88,7 +109,9 @@ describe('building the host request', () => {
   it('sends the URL with its parameters and the first value of each header', async () => {
     const req = new HttpRequest('GET', '/api/v1/customers', {
       params: new HttpParams().set('page', 2).set('search', 'ana maria'),
-      headers: new HttpHeaders({ 'X-Organization-ID': '10' }).append('Accept', 'a').append('Accept', 'b'),
+      headers: new HttpHeaders({ 'X-Organization-ID': '10' })
+        .append('Accept', 'a')
+        .append('Accept', 'b'),
     });
     const built = await buildDesktopApiRequest(req);
     expect(built).toEqual({
@@ -102,7 +125,9 @@ describe('building the host request', () => {
   it('carries form data as base64 bytes with its boundary', async () => {
     // A form of the runtime's own fetch implementation, as a browser's would be
     // (the test DOM's forms cannot be encoded by it; files are covered by the blob case).
-    const form = await new Response(new URLSearchParams('module=branding&entity_type=organization_logo')).formData();
+    const form = await new Response(
+      new URLSearchParams('module=branding&entity_type=organization_logo'),
+    ).formData();
     const req = new HttpRequest('POST', '/api/v1/storage/upload', form, {
       headers: new HttpHeaders({ 'Content-Type': 'multipart/form-data' }),
     });
@@ -120,7 +145,9 @@ describe('building the host request', () => {
 
   it('carries blobs and array buffers byte for byte', async () => {
     const bytes = new Uint8Array([0, 1, 128, 255]);
-    const blob = await buildDesktopApiRequest(new HttpRequest('PUT', '/api/v1/f', new Blob([bytes], { type: 'image/png' })));
+    const blob = await buildDesktopApiRequest(
+      new HttpRequest('PUT', '/api/v1/f', new Blob([bytes], { type: 'image/png' })),
+    );
     expect(blob.headers).toEqual({ 'Content-Type': 'image/png' });
     expect([...base64ToBytes(blob.body!)]).toEqual([...bytes]);
     const buffer = await buildDesktopApiRequest(new HttpRequest('PUT', '/api/v1/f', bytes.buffer));
@@ -129,8 +156,15 @@ describe('building the host request', () => {
   });
 
   it('asks for base64 answers only for blob and array buffer responses', async () => {
-    for (const [type, expected] of [['json', undefined], ['text', undefined], ['blob', 'base64'], ['arraybuffer', 'base64']] as const) {
-      const built = await buildDesktopApiRequest(new HttpRequest('GET', '/api/v1/x', { responseType: type }));
+    for (const [type, expected] of [
+      ['json', undefined],
+      ['text', undefined],
+      ['blob', 'base64'],
+      ['arraybuffer', 'base64'],
+    ] as const) {
+      const built = await buildDesktopApiRequest(
+        new HttpRequest('GET', '/api/v1/x', { responseType: type }),
+      );
       expect(built.response_encoding).toBe(expected);
     }
   });
@@ -157,19 +191,32 @@ describe('desktopBridgeInterceptor', () => {
     ctrl.verify();
   });
 
-  const answers: { name: string; body: string; responseType?: 'json' | 'text'; expected: unknown }[] = [
+  const answers: {
+    name: string;
+    body: string;
+    responseType?: 'json' | 'text';
+    expected: unknown;
+  }[] = [
     { name: 'JSON object', body: ' {"data":[1]} ', expected: { data: [1] } },
     { name: 'JSON array', body: '[1,2]', expected: [1, 2] },
     { name: 'empty body', body: '', expected: '' },
     { name: 'plain text', body: 'ok', expected: 'ok' },
     { name: 'broken JSON stays text', body: '{oops', expected: '{oops' },
-    { name: 'text asked for stays text', body: '{"a":1}', responseType: 'text', expected: '{"a":1}' },
+    {
+      name: 'text asked for stays text',
+      body: '{"a":1}',
+      responseType: 'text',
+      expected: '{"a":1}',
+    },
   ];
   it.each(answers)('2xx with $name', async ({ body, responseType, expected }) => {
     const http = setUp();
     hostAnswering(() => ({ status: 200, ok: true, headers: { 'x-total': '3' }, body }));
     const res = await firstValueFrom(
-      http.get('/api/v1/customers', { observe: 'response', responseType: (responseType ?? 'json') as 'json' }),
+      http.get('/api/v1/customers', {
+        observe: 'response',
+        responseType: (responseType ?? 'json') as 'json',
+      }),
     );
     expect(res.body).toEqual(expected);
     expect(res.status).toBe(200);
@@ -182,43 +229,80 @@ describe('desktopBridgeInterceptor', () => {
     [500, 'Error'],
   ])('status %i becomes an HTTP error "%s" with the parsed body', async (status, statusText) => {
     const http = setUp();
-    hostAnswering(() => ({ status, ok: false, headers: { 'content-type': 'application/json' }, body: '{"error":"not_found"}' }));
-    const error = (await failureOf(firstValueFrom(http.get('/api/v1/customers/9')))) as HttpErrorResponse;
+    hostAnswering(() => ({
+      status,
+      ok: false,
+      headers: { 'content-type': 'application/json' },
+      body: '{"error":"not_found"}',
+    }));
+    const error = (await failureOf(
+      firstValueFrom(http.get('/api/v1/customers/9')),
+    )) as HttpErrorResponse;
     expect(error).toBeInstanceOf(HttpErrorResponse);
-    expect(error).toMatchObject({ status, statusText, error: { error: 'not_found' }, url: '/api/v1/customers/9' });
+    expect(error).toMatchObject({
+      status,
+      statusText,
+      error: { error: 'not_found' },
+      url: '/api/v1/customers/9',
+    });
   });
 
   it('a failed command is a plain error with the host text; a missing bridge or a malformed answer too', async () => {
     const http = setUp();
-    globals['__DESKTOP_INTERNALS__'] = { invoke: () => Promise.reject(new Error('Falha ao acessar http://localhost:3005/api/v1/x: refused')) };
+    globals['__DESKTOP_INTERNALS__'] = {
+      invoke: () =>
+        Promise.reject(new Error('Falha ao acessar http://localhost:3005/api/v1/x: refused')),
+    };
     const failed = await failureOf(firstValueFrom(http.get('/api/v1/x')));
     expect(failed).not.toBeInstanceOf(HttpErrorResponse);
-    expect((failed as Error).message).toBe('Falha ao acessar http://localhost:3005/api/v1/x: refused');
+    expect((failed as Error).message).toBe(
+      'Falha ao acessar http://localhost:3005/api/v1/x: refused',
+    );
 
     globals['__DESKTOP_INTERNALS__'] = { invoke: () => Promise.resolve({ ok: true, body: '{}' }) };
-    expect(await failureOf(firstValueFrom(http.get('/api/v1/x')))).not.toBeInstanceOf(HttpErrorResponse);
+    expect(await failureOf(firstValueFrom(http.get('/api/v1/x')))).not.toBeInstanceOf(
+      HttpErrorResponse,
+    );
 
     // Detected as the host by its global, but with nothing to call.
     globals['__DESKTOP_INTERNALS__'] = {};
-    expect(((await failureOf(firstValueFrom(http.get('/api/v1/x')))) as Error).message).toBe(desktopBridgeUnavailableMessage);
+    expect(((await failureOf(firstValueFrom(http.get('/api/v1/x')))) as Error).message).toBe(
+      desktopBridgeUnavailableMessage,
+    );
   });
 
   it('returns binary answers as blobs and array buffers', async () => {
     const http = setUp();
     const bytes = new Uint8Array([137, 80, 78, 71, 0, 255]);
-    const calls = hostAnswering(() => ({ status: 200, ok: true, headers: { 'content-type': 'image/png' }, body: bytesToBase64(bytes) }));
-    const blob = await firstValueFrom(http.get('/api/v1/storage/files/1/download', { responseType: 'blob' }));
+    const calls = hostAnswering(() => ({
+      status: 200,
+      ok: true,
+      headers: { 'content-type': 'image/png' },
+      body: bytesToBase64(bytes),
+    }));
+    const blob = await firstValueFrom(
+      http.get('/api/v1/storage/files/1/download', { responseType: 'blob' }),
+    );
     expect(blob.type).toBe('image/png');
     expect(new Uint8Array(await blob.arrayBuffer())).toEqual(bytes);
-    const buffer = await firstValueFrom(http.get('/api/v1/storage/files/1/download', { responseType: 'arraybuffer' }));
+    const buffer = await firstValueFrom(
+      http.get('/api/v1/storage/files/1/download', { responseType: 'arraybuffer' }),
+    );
     expect(new Uint8Array(buffer)).toEqual(bytes);
     expect(calls.map((c) => c.response_encoding)).toEqual(['base64', 'base64']);
   });
 
   it('reads the JSON error of a failed binary download', async () => {
     const http = setUp();
-    hostAnswering(() => ({ status: 403, ok: false, headers: {}, body: bytesToBase64(new TextEncoder().encode('{"error":"forbidden"}')) }));
-    const error = (await failureOf(firstValueFrom(http.get('/api/v1/exports/customers', { responseType: 'blob' })))) as HttpErrorResponse;
+    hostAnswering(() => ({
+      status: 403,
+      ok: false,
+      headers: {},
+      body: bytesToBase64(new TextEncoder().encode('{"error":"forbidden"}')),
+    }));
+    const error = (await failureOf(
+      firstValueFrom(http.get('/api/v1/exports/customers', { responseType: 'blob' })),
+    )) as HttpErrorResponse;
     expect(error).toMatchObject({ status: 403, error: { error: 'forbidden' } });
   });
 });

@@ -39,12 +39,18 @@ function isArrayBuffer(body: unknown): body is ArrayBuffer {
 }
 
 /** Raw bytes and content type of a binary body, as the browser would send them. */
-async function encodeBinary(body: FormData | Blob | ArrayBuffer): Promise<{ bytes: Uint8Array; type: string | null }> {
+async function encodeBinary(
+  body: FormData | Blob | ArrayBuffer,
+): Promise<{ bytes: Uint8Array; type: string | null }> {
   if (isFormData(body)) {
     const encoded = new Response(body);
-    return { bytes: new Uint8Array(await encoded.arrayBuffer()), type: encoded.headers.get('content-type') };
+    return {
+      bytes: new Uint8Array(await encoded.arrayBuffer()),
+      type: encoded.headers.get('content-type'),
+    };
   }
-  if (isBlob(body)) return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
+  if (isBlob(body))
+    return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
   return { bytes: new Uint8Array(body), type: null };
 }
 
@@ -134,7 +140,12 @@ function decodeText(bytes: Uint8Array): string {
   return new TextDecoder().decode(bytes);
 }
 
-function successBody(request: HttpRequest<unknown>, text: string, bytes: Uint8Array | null, type: string | null): unknown {
+function successBody(
+  request: HttpRequest<unknown>,
+  text: string,
+  bytes: Uint8Array | null,
+  type: string | null,
+): unknown {
   if (bytes) {
     if (request.responseType === 'arraybuffer') {
       return bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);

@@ -1,5 +1,8 @@
 /** Calls one host command with its named arguments; resolves with its JSON result, rejects with its error. */
-export type DesktopInvoke = <T = unknown>(command: string, args?: Record<string, unknown>) => Promise<T>;
+export type DesktopInvoke = <T = unknown>(
+  command: string,
+  args?: Record<string, unknown>,
+) => Promise<T>;
 
 /** Arguments of the host command `desktop_api_request`. */
 export interface DesktopApiRequest {
@@ -29,7 +32,10 @@ type InvokeHolder = { invoke?: unknown } | null | undefined;
 
 function invokerOf(holder: InvokeHolder): DesktopInvoke | null {
   if (!holder || typeof holder.invoke !== 'function') return null;
-  const invoke = holder.invoke as (command: string, args: Record<string, unknown>) => Promise<unknown>;
+  const invoke = holder.invoke as (
+    command: string,
+    args: Record<string, unknown>,
+  ) => Promise<unknown>;
   // Called as a method: the host's bridge may rely on `this`.
   return ((command: string, args?: Record<string, unknown>) =>
     invoke.call(holder, command, args ?? {})) as DesktopInvoke;
@@ -48,7 +54,9 @@ export function findDesktopInvoke(scope: unknown = pageGlobals()): DesktopInvoke
   const globals = scope as Record<string, unknown>;
   try {
     const publicApi = globals['__DESKTOP__'] as { core?: InvokeHolder } | undefined;
-    return invokerOf(publicApi?.core) ?? invokerOf(globals['__DESKTOP_INTERNALS__'] as InvokeHolder);
+    return (
+      invokerOf(publicApi?.core) ?? invokerOf(globals['__DESKTOP_INTERNALS__'] as InvokeHolder)
+    );
   } catch {
     return null;
   }

@@ -19,7 +19,9 @@ function clearCookies(): void {
 function setUp() {
   TestBed.configureTestingModule({
     providers: [
-      provideHttpClient(withInterceptors([localeInterceptor, csrfInterceptor, organizationInterceptor])),
+      provideHttpClient(
+        withInterceptors([localeInterceptor, csrfInterceptor, organizationInterceptor]),
+      ),
       provideHttpClientTesting(),
     ],
   });
@@ -31,7 +33,15 @@ function setUp() {
 }
 
 const org = (id: string): OrganizationSummary => ({ id, name: `Org ${id}`, isOwner: false });
-const user = { id: 1, firstName: 'Ana', lastName: 'Souza', name: 'Ana Souza', email: 'a@b.c', status: 'active', isSuperAdmin: false };
+const user = {
+  id: 1,
+  firstName: 'Ana',
+  lastName: 'Souza',
+  name: 'Ana Souza',
+  email: 'a@b.c',
+  status: 'active',
+  isSuperAdmin: false,
+};
 
 afterEach(clearCookies);
 
@@ -103,7 +113,9 @@ describe('csrfInterceptor', () => {
     http.post('/api/v1/x', {}, { headers: { 'X-CSRF-Token': 'forged' } }).subscribe();
     http.post('https://other.example/api/v1/x', {}).subscribe();
     expect(ctrl.expectOne('/api/v1/x').request.headers.get('X-CSRF-Token')).toBe('real');
-    expect(ctrl.expectOne('https://other.example/api/v1/x').request.headers.has('X-CSRF-Token')).toBe(false);
+    expect(
+      ctrl.expectOne('https://other.example/api/v1/x').request.headers.has('X-CSRF-Token'),
+    ).toBe(false);
   });
 });
 
@@ -127,9 +139,17 @@ describe('organizationInterceptor', () => {
     const { http, ctrl, store } = setUp();
     store.setAuthenticated(user, [org('10')]);
     store.setActiveOrganization(0, '10');
-    http.get('/api/v1/settings/organization', { headers: new HttpHeaders({ 'X-Organization-ID': '77' }) }).subscribe();
+    http
+      .get('/api/v1/settings/organization', {
+        headers: new HttpHeaders({ 'X-Organization-ID': '77' }),
+      })
+      .subscribe();
     http.get('https://other.example/api/v1/x').subscribe();
-    expect(ctrl.expectOne('/api/v1/settings/organization').request.headers.get('X-Organization-ID')).toBe('77');
-    expect(ctrl.expectOne('https://other.example/api/v1/x').request.headers.has('X-Organization-ID')).toBe(false);
+    expect(
+      ctrl.expectOne('/api/v1/settings/organization').request.headers.get('X-Organization-ID'),
+    ).toBe('77');
+    expect(
+      ctrl.expectOne('https://other.example/api/v1/x').request.headers.has('X-Organization-ID'),
+    ).toBe(false);
   });
 });

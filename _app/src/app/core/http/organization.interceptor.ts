@@ -8,7 +8,8 @@ export const organizationHeader = 'X-Organization-ID';
 
 /** The organization a request acts for: the active one, else the first of the session. */
 export function sessionOrganizationId(store: AuthStore): string | null {
-  const id = store.activeOrganizationId() ?? store.activeOrganization()?.id ?? store.organizations()[0]?.id;
+  const id =
+    store.activeOrganizationId() ?? store.activeOrganization()?.id ?? store.organizations()[0]?.id;
   return id === null || id === undefined || id === '' ? null : String(id);
 }
 

@@ -4,7 +4,11 @@ import { RouterLink } from '@angular/router';
 import { AuthStore } from '../session/auth-store';
 
 /** Where "Voltar ao início" leads: the active workspace when there is one, else sign-in. */
-export function notFoundHomeUrl(status: string, userIndex: number, organizationIndex: number | null): string {
+export function notFoundHomeUrl(
+  status: string,
+  userIndex: number,
+  organizationIndex: number | null,
+): string {
   if (status === 'authenticated' && organizationIndex !== null) {
     return `/u/${userIndex}/org/${organizationIndex}/dashboard`;
   }
@@ -25,7 +29,10 @@ function attemptedAddress(): string {
       <section class="not-found-card">
         <span class="not-found-badge">ERRO 404</span>
         <h1>Não encontramos esta página</h1>
-        <p>O endereço pode estar errado, ter sido renomeado, ou o item de menu apontar para uma rota que não existe mais.</p>
+        <p>
+          O endereço pode estar errado, ter sido renomeado, ou o item de menu apontar para uma rota
+          que não existe mais.
+        </p>
         <code class="not-found-path">{{ attempted }}</code>
         <a class="not-found-home" [routerLink]="homeUrl()">Voltar ao início</a>
       </section>
@@ -88,6 +95,10 @@ export class NotFoundComponent {
   private readonly store = inject(AuthStore);
   protected readonly attempted = attemptedAddress();
   protected readonly homeUrl = computed(() =>
-    notFoundHomeUrl(this.store.status(), this.store.activeUserIndex(), this.store.activeOrganizationIndex()),
+    notFoundHomeUrl(
+      this.store.status(),
+      this.store.activeUserIndex(),
+      this.store.activeOrganizationIndex(),
+    ),
   );
 }

@@ -19,7 +19,9 @@ function nonEmptyText(value: unknown): string | null {
 export function systemVersionPatch(answer: unknown, current: AppInfo): Partial<AppInfo> | null {
   const data = (answer as { data?: unknown } | null)?.data;
   if (!Array.isArray(data)) return null;
-  const entry = data.find((e) => typeof e === 'object' && e !== null && (e as { key?: unknown }).key === 'system_version');
+  const entry = data.find(
+    (e) => typeof e === 'object' && e !== null && (e as { key?: unknown }).key === 'system_version',
+  );
   let value: unknown = entry?.value;
   if (typeof value === 'string') {
     try {
@@ -38,7 +40,11 @@ export function systemVersionPatch(answer: unknown, current: AppInfo): Partial<A
 }
 
 /** Once per page load: the public branding, and the system version for super administrators. */
-export async function loadIdentityOverrides(http: HttpClient, store: AuthStore, config: AppConfigService): Promise<void> {
+export async function loadIdentityOverrides(
+  http: HttpClient,
+  store: AuthStore,
+  config: AppConfigService,
+): Promise<void> {
   const superAdmin = store.status() === 'authenticated' && store.user()?.isSuperAdmin === true;
   const branding = firstValueFrom(http.get('/api/v1/platform/branding'))
     .then((answer) => {

@@ -8,14 +8,23 @@ function match(path: string) {
 }
 
 describe('numericIdMatcher', () => {
-  it.each(['products/7', 'products/120', 'products/9007199254740993'])('matches %s and binds id', (path) => {
-    const result = match(path);
-    expect(result?.consumed.map((s) => s.path)).toEqual(path.split('/'));
-    expect(result?.posParams?.['id'].path).toBe(path.split('/')[1]);
-  });
-
-  it.each(['products/07', 'products/0', 'products/-1', 'products/1.5', 'products/7/edit', 'services/7', 'products', 'products/registry'])(
-    'does not match %s',
-    (path) => expect(match(path)).toBeNull(),
+  it.each(['products/7', 'products/120', 'products/9007199254740993'])(
+    'matches %s and binds id',
+    (path) => {
+      const result = match(path);
+      expect(result?.consumed.map((s) => s.path)).toEqual(path.split('/'));
+      expect(result?.posParams?.['id'].path).toBe(path.split('/')[1]);
+    },
   );
+
+  it.each([
+    'products/07',
+    'products/0',
+    'products/-1',
+    'products/1.5',
+    'products/7/edit',
+    'services/7',
+    'products',
+    'products/registry',
+  ])('does not match %s', (path) => expect(match(path)).toBeNull());
 });

@@ -10,7 +10,14 @@ const unauthorized = () => throwError(() => new HttpErrorResponse({ status: 401 
 function fakeApi(overrides: Partial<Record<string, () => Observable<unknown>>> = {}) {
   const patches: unknown[] = [];
   const api = {
-    getMe: () => of({ id: 7, first_name: 'ANA', last_name: 'souza', email: 'ana@x.com', is_super_admin: false }),
+    getMe: () =>
+      of({
+        id: 7,
+        first_name: 'ANA',
+        last_name: 'souza',
+        email: 'ana@x.com',
+        is_super_admin: false,
+      }),
     getOrganizations: () =>
       of([
         { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
@@ -46,15 +53,29 @@ describe('sessionRestoreInitializer', () => {
   });
 
   it('restores the user, the organizations with saved profiles, and the first organization with its permissions', async () => {
-    localStorage.setItem('quorvanta.org_settings.10', JSON.stringify({ orgName: 'Padaria Aurora', orgLogoUrl: '/api/v1/storage/files/3/download' }));
+    localStorage.setItem(
+      'quorvanta.org_settings.10',
+      JSON.stringify({ orgName: 'Padaria Aurora', orgLogoUrl: '/api/v1/storage/files/3/download' }),
+    );
     localStorage.setItem('quorvanta.org_settings.11', JSON.stringify({ orgName: '' }));
     localStorage.setItem('quorvanta.user_avatar.7', 'data:image/png;base64,AA==');
     const { api, patches } = fakeApi();
     const state = await run(api);
     expect(state.status).toBe('authenticated');
-    expect(state.user).toMatchObject({ id: 7, firstName: 'Ana', lastName: 'Souza', avatarUrl: 'data:image/png;base64,AA==' });
+    expect(state.user).toMatchObject({
+      id: 7,
+      firstName: 'Ana',
+      lastName: 'Souza',
+      avatarUrl: 'data:image/png;base64,AA==',
+    });
     expect(state.organizations).toEqual([
-      { id: '10', name: 'Padaria Aurora', role: 'owner', isOwner: true, logoUrl: '/api/v1/storage/files/3/download' },
+      {
+        id: '10',
+        name: 'Padaria Aurora',
+        role: 'owner',
+        isOwner: true,
+        logoUrl: '/api/v1/storage/files/3/download',
+      },
       { id: '11', name: 'Atacado', isOwner: false, logoUrl: 'server.png' },
     ]);
     expect(state).toMatchObject({
@@ -64,31 +85,61 @@ describe('sessionRestoreInitializer', () => {
       activeModules: [{ code: 'customers' }],
       permissionsLoaded: true,
     });
-    expect(patches).toEqual([{ first_name: 'ANA', last_name: 'souza', avatar_url: 'data:image/png;base64,AA==' }]);
+    expect(patches).toEqual([
+      { first_name: 'ANA', last_name: 'souza', avatar_url: 'data:image/png;base64,AA==' },
+    ]);
   });
 
   it('keeps the server avatar and sends nothing when the user has one', async () => {
     localStorage.setItem('quorvanta.user_avatar.7', 'local.png');
-    const { api, patches } = fakeApi({ getMe: () => of({ id: 7, email: 'a@b.c', avatar_url: 'server.png' }) });
+    const { api, patches } = fakeApi({
+      getMe: () => of({ id: 7, email: 'a@b.c', avatar_url: 'server.png' }),
+    });
     expect((await run(api)).user?.avatarUrl).toBe('server.png');
     expect(patches).toEqual([]);
   });
 
   it('counts failed or malformed permission and module lists as empty', async () => {
-    const { api } = fakeApi({ getPermissions: unauthorized, getActiveModules: () => of({ data: 'nope' }) });
+    const { api } = fakeApi({
+      getPermissions: unauthorized,
+      getActiveModules: () => of({ data: 'nope' }),
+    });
     const state = await run(api);
-    expect(state).toMatchObject({ status: 'authenticated', permissions: [], activeModules: [], permissionsLoaded: true });
+    expect(state).toMatchObject({
+      status: 'authenticated',
+      permissions: [],
+      activeModules: [],
+      permissionsLoaded: true,
+    });
   });
 
   it('is authenticated with no organization when none loads or a later step breaks', async () => {
     const none = await run(fakeApi({ getOrganizations: () => of([]) }).api);
-    expect(none).toMatchObject({ status: 'authenticated', organizations: [], activeOrganizationId: null, activeOrganizationIndex: null });
+    expect(none).toMatchObject({
+      status: 'authenticated',
+      organizations: [],
+      activeOrganizationId: null,
+      activeOrganizationIndex: null,
+    });
 
     TestBed.resetTestingModule();
-    const broken: Storage = { getItem: () => { throw new Error('blocked'); } } as unknown as Storage;
-    const brokenApi = fakeApi({ getOrganizations: () => { throw new Error('boom'); } }).api;
+    const broken: Storage = {
+      getItem: () => {
+        throw new Error('blocked');
+      },
+    } as unknown as Storage;
+    const brokenApi = fakeApi({
+      getOrganizations: () => {
+        throw new Error('boom');
+      },
+    }).api;
     const state = await run(brokenApi, broken);
-    expect(state).toMatchObject({ status: 'authenticated', organizations: [], activeOrganizationId: null, activeOrganizationIndex: null });
+    expect(state).toMatchObject({
+      status: 'authenticated',
+      organizations: [],
+      activeOrganizationId: null,
+      activeOrganizationIndex: null,
+    });
     expect(state.user?.id).toBe(7);
   });
 });

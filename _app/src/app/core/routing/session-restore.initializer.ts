@@ -1,4 +1,4 @@
-import { firstValueFrom } from 'rxjs';
+import { Observable, firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../auth/auth-api.service';
 import { toSessionUser } from '../auth/session-user';
@@ -20,12 +20,16 @@ function hasId(user: unknown): user is AuthUser {
 }
 
 /** The organization with the names and logo this device saved for it, where it saved any. */
-export function withCachedProfile(organization: OrganizationSummary, storage: Storage | null): OrganizationSummary {
+export function withCachedProfile(
+  organization: OrganizationSummary,
+  storage: Storage | null,
+): OrganizationSummary {
   const profile = readOrganizationProfile(organization.id, storage);
   if (!profile) return organization;
   const merged = { ...organization };
   if (typeof profile.orgName === 'string' && profile.orgName !== '') merged.name = profile.orgName;
-  if (typeof profile.orgLogoUrl === 'string' && profile.orgLogoUrl !== '') merged.logoUrl = profile.orgLogoUrl;
+  if (typeof profile.orgLogoUrl === 'string' && profile.orgLogoUrl !== '')
+    merged.logoUrl = profile.orgLogoUrl;
   return merged;
 }
 
@@ -37,10 +41,11 @@ function savedAvatar(userId: SessionUser['id'], storage: Storage | null): string
   }
 }
 
-async function listOrEmpty<T>(request: () => ReturnType<typeof firstValueFrom<T[]>>): Promise<T[]> {
+/** The answer when it is a list; a failed or malformed answer counts as an empty one. */
+async function listOrEmpty<T>(source: Observable<T[]>): Promise<T[]> {
   try {
-    const value = await request();
-    return Array.isArray(value) ? value : [];
+    const value: unknown = await firstValueFrom(source);
+    return Array.isArray(value) ? (value as T[]) : [];
   } catch {
     return [];
   }
@@ -84,7 +89,7 @@ export async function sessionRestoreInitializer(
   }
 
   try {
-    const organizations = (await listOrEmpty(() => firstValueFrom(api.getOrganizations()))).map((o) =>
+    const organizations = (await listOrEmpty(api.getOrganizations())).map((o) =>
       withCachedProfile(o, storage),
     );
 
@@ -93,7 +98,11 @@ export async function sessionRestoreInitializer(
       user = { ...user, avatarUrl: avatar };
       // The server gets the names as it sent them, not as the page title-cases them.
       api
-        .updateCurrentProfile({ first_name: me.first_name ?? '', last_name: me.last_name ?? '', avatar_url: avatar })
+        .updateCurrentProfile({
+          first_name: me.first_name ?? '',
+          last_name: me.last_name ?? '',
+          avatar_url: avatar,
+        })
         .subscribe({ error: () => undefined });
     }
 
@@ -103,8 +112,8 @@ export async function sessionRestoreInitializer(
     else store.setActiveOrganization(null, null);
 
     const [permissions, modules] = await Promise.all([
-      listOrEmpty(() => firstValueFrom(api.getPermissions())),
-      listOrEmpty(() => firstValueFrom(api.getActiveModules())),
+      listOrEmpty(api.getPermissions()),
+      listOrEmpty(api.getActiveModules()),
     ]);
     store.setPermissionsAndModules(permissions, modules);
   } catch {

@@ -5,13 +5,23 @@ import { announceOrganizationProfile } from '../session/organization-profile';
 import { ThemeService } from './theme.service';
 
 const root = () => document.documentElement.style;
-const colours = () => ['--purple', '--deep', '--gold', '--lime'].map((v) => root().getPropertyValue(v));
+const colours = () =>
+  ['--purple', '--deep', '--gold', '--lime'].map((v) => root().getPropertyValue(v));
 
 function start(cached?: string) {
   const store = TestBed.inject(AuthStore);
-  store.setAuthenticated({ id: 1, firstName: '', lastName: '', name: '', email: '', status: 'active', isSuperAdmin: false }, [
-    { id: '10', name: 'Org', isOwner: true },
-  ]);
+  store.setAuthenticated(
+    {
+      id: 1,
+      firstName: '',
+      lastName: '',
+      name: '',
+      email: '',
+      status: 'active',
+      isSuperAdmin: false,
+    },
+    [{ id: '10', name: 'Org', isOwner: true }],
+  );
   store.setActiveOrganization(0, '10');
   if (cached !== undefined) localStorage.setItem('quorvanta.org_settings.10', cached);
   return TestBed.inject(ThemeService);
@@ -24,8 +34,16 @@ afterEach(() => {
 
 describe('ThemeService', () => {
   it.each([
-    ['a known palette', '{"activePaletteId":"ocean"}', ['#0f172a', '#0f172a', '#0284c7', '#38bdf8']],
-    ['an unknown palette falls back to the first', '{"activePaletteId":"neon"}', ['#4f244e', '#4f244e', '#f0aa1e', '#c6da60']],
+    [
+      'a known palette',
+      '{"activePaletteId":"ocean"}',
+      ['#0f172a', '#0f172a', '#0284c7', '#38bdf8'],
+    ],
+    [
+      'an unknown palette falls back to the first',
+      '{"activePaletteId":"neon"}',
+      ['#4f244e', '#4f244e', '#f0aa1e', '#c6da60'],
+    ],
     ['no palette keeps the built-in colours', '{"orgName":"X"}', ['', '', '', '']],
     ['no cached profile', undefined, ['', '', '', '']],
   ])('on start with %s', (_, cached, expected) => {
