@@ -186,6 +186,28 @@ describe('overlays', () => {
     expect(host.dialogOpen()).toBe(true);
   });
 
+  it('a drawer backdrop click asks to close and the drawer stays until the parent closes it', async () => {
+    await click('#page-opener');
+    $('.drawer-backdrop')!.click();
+    await settle();
+    expect(host.drawerAsks).toBe(1);
+    expect($('.drawer-panel')?.getAttribute('aria-label')).toBe('Cliente');
+  });
+
+  it('without closeOnBackdrop a backdrop click keeps the dialog open', async () => {
+    fixture.destroy();
+    TestBed.resetTestingModule();
+    TestBed.overrideTemplate(HostComponent, `<app-dialog [(open)]="dialogOpen" [closeOnBackdrop]="false"><input /></app-dialog>`);
+    fixture = TestBed.createComponent(HostComponent);
+    host = fixture.componentInstance;
+    host.dialogOpen.set(true);
+    await settle();
+    $('.dialog-backdrop')!.click();
+    await settle();
+    expect(host.dialogOpen()).toBe(true);
+    expect($('.dialog-card')?.getAttribute('aria-label')).toBe('Janela de confirmação');
+  });
+
   it('draws the drawer footer only with a drawerFooter element', async () => {
     host.drawerOpen.set(true);
     await settle();
