@@ -169,19 +169,3 @@ export interface ImportPreview {
   headers: string[];
   preview: Record<string, string>[];
 }
-
-export interface CustomerListQuery {
-  page?: number;
-  limit?: number;
-  search?: string;
-  status?: string;
-  baseType?: string;
-  sort?: string;
-}
-
-export interface RegistryListQuery {
-  page?: number;
-  limit?: number;
-  search?: string;
-  sort?: string;
-}

@@ -21,18 +21,18 @@ describe('CustomersApiService', () => {
     ['list defaults', (a) => a.list(), 'GET /api/v1/customers?page=1&limit=20&sort=-created_at'],
     [
       'list with blank filters',
-      (a) => a.list({ search: '   ', status: '', baseType: '', sort: '  ' }),
+      (a) => a.list(1, 20, '   ', '', '', '  '),
       'GET /api/v1/customers?page=1&limit=20&sort=-created_at',
     ],
     [
       'list with every filter, trimmed',
-      (a) => a.list({ page: 2, limit: 50, search: ' Ana ', status: 'active', baseType: 'business', sort: ' name ' }),
+      (a) => a.list(2, 50, ' Ana ', 'active', 'business', ' name '),
       'GET /api/v1/customers?page=2&limit=50&sort=name&search=Ana&status=active&base_type=business',
     ],
     ['registry list defaults', (a) => a.listResource('tags'), 'GET /api/v1/tags?page=1&limit=20'],
     [
       'registry list with search and sort',
-      (a) => a.listResource('customer-types', { page: 3, limit: 100, search: ' vip ', sort: 'name' }),
+      (a) => a.listResource('customer-types', 3, 100, ' vip ', 'name'),
       'GET /api/v1/customer-types?page=3&limit=100&search=vip&sort=name',
     ],
     ['sub-resource', (a) => a.listCustomerResource(5, 'notes'), 'GET /api/v1/customers/5/notes'],

@@ -8,12 +8,10 @@ import {
   Customer,
   CustomerConsent,
   CustomerIdentifier,
-  CustomerListQuery,
   CustomerRegistry,
   CustomerRelated,
   ExportColumn,
   ImportPreview,
-  RegistryListQuery,
   TransferJob,
 } from './customer.models';
 import { pickPrimary } from './primary-record';
@@ -24,14 +22,21 @@ const CUSTOMERS = `${API_BASE}/customers`;
 export class CustomersApiService {
   private readonly http = inject(HttpClient);
 
-  list(q: CustomerListQuery = {}): Observable<ListResponse<Customer>> {
+  list(
+    page = 1,
+    limit = 20,
+    search?: string | null,
+    status?: string | null,
+    baseType?: string | null,
+    sort?: string | null,
+  ): Observable<ListResponse<Customer>> {
     const params = query()
-      .always('page', q.page ?? 1)
-      .always('limit', q.limit ?? 20)
-      .always('sort', q.sort?.trim() || '-created_at')
-      .given('search', q.search)
-      .given('status', q.status)
-      .given('base_type', q.baseType)
+      .always('page', page)
+      .always('limit', limit)
+      .always('sort', sort?.trim() || '-created_at')
+      .given('search', search)
+      .given('status', status)
+      .given('base_type', baseType)
       .build();
     return this.http.get<ListResponse<Customer>>(CUSTOMERS, { params });
   }
@@ -128,13 +133,14 @@ export class CustomersApiService {
     return this.http.get(`${CUSTOMERS}/${seg(id)}/export`, { responseType: 'blob', context: noOfflineCache() });
   }
 
-  listResource<T = unknown>(resource: CustomerRegistry, q: RegistryListQuery = {}): Observable<ListResponse<T>> {
-    const params = query()
-      .always('page', q.page ?? 1)
-      .always('limit', q.limit ?? 20)
-      .given('search', q.search)
-      .given('sort', q.sort)
-      .build();
+  listResource<T = unknown>(
+    resource: CustomerRegistry,
+    page = 1,
+    limit = 20,
+    search?: string | null,
+    sort?: string | null,
+  ): Observable<ListResponse<T>> {
+    const params = query().always('page', page).always('limit', limit).given('search', search).given('sort', sort).build();
     return this.http.get<ListResponse<T>>(`${API_BASE}/${seg(resource)}`, { params });
   }
 

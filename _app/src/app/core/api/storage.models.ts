@@ -59,18 +59,3 @@ export interface StorageMetrics {
     percent_of_org?: number;
   };
 }
-
-export interface StorageListQuery {
-  category?: string;
-  search?: string;
-  page?: number;
-  limit?: number;
-  folderId?: string | null;
-}
-
-export interface StorageUploadOptions {
-  module?: string;
-  entityType?: string;
-  entityId?: string | number;
-  folderId?: string | null;
-}

@@ -16,13 +16,13 @@ describe('StorageService', () => {
 
   const cases: RequestCase<StorageService>[] = [
     ['files, defaults', (a) => a.listFiles(), 'GET /api/v1/storage/files?page=1&limit=10'],
-    ['category all dropped', (a) => a.listFiles({ category: 'all' }), 'GET /api/v1/storage/files?page=1&limit=10'],
+    ['category all dropped', (a) => a.listFiles('all'), 'GET /api/v1/storage/files?page=1&limit=10'],
     [
       'every filter',
-      (a) => a.listFiles({ category: 'image', search: ' logo ', page: 2, limit: 20, folderId: 'f1' }),
+      (a) => a.listFiles('image', ' logo ', 2, 20, 'f1'),
       'GET /api/v1/storage/files?page=2&limit=20&category=image&search=logo&folder_id=f1',
     ],
-    ['null folder dropped', (a) => a.listFiles({ folderId: null, search: ' ' }), 'GET /api/v1/storage/files?page=1&limit=10'],
+    ['null folder dropped', (a) => a.listFiles('', ' ', 1, 10, null), 'GET /api/v1/storage/files?page=1&limit=10'],
     ['metrics', (a) => a.getMetrics(), 'GET /api/v1/storage/metrics'],
     ['move', (a) => a.moveFile('a/b', null), 'PATCH /api/v1/storage/files/a%2Fb/folder'],
     ['delete', (a) => a.deleteFile('x1'), 'DELETE /api/v1/storage/files/x1'],
@@ -36,7 +36,7 @@ describe('StorageService', () => {
   it('uploads multipart form data with the file name and only the non-empty fields', () => {
     const file = new File(['png'], 'logo.png', { type: 'image/png' });
     api.uploadFile(file).subscribe();
-    api.uploadFile(file, { module: 'settings', entityType: 'logo', entityId: 7, folderId: 'f2' }).subscribe();
+    api.uploadFile(file, 'branding', 'organization_logo', 7, 'f2').subscribe();
     const [plain, full] = http.match('/api/v1/storage/files');
     const fields = (form: FormData) => [...form.keys()];
     expect(fields(plain.request.body as FormData)).toEqual(['file', 'module', 'entity_type']);

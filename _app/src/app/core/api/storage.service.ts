@@ -3,7 +3,7 @@ import { Injectable, inject } from '@angular/core';
 import { Observable, map } from 'rxjs';
 import { PagedResult, RecordId } from './api-envelopes';
 import { API_BASE, query, seg } from './api-request';
-import { StorageFile, StorageListQuery, StorageMetrics, StorageUploadOptions } from './storage.models';
+import { StorageFile, StorageMetrics } from './storage.models';
 
 const STORAGE = `${API_BASE}/storage`;
 
@@ -20,26 +20,37 @@ export class StorageService {
     return this.http.get<StorageMetrics>(`${STORAGE}/metrics`);
   }
 
-  listFiles(q: StorageListQuery = {}): Observable<PagedResult<StorageFile>> {
-    const category = q.category === 'all' ? undefined : q.category;
+  listFiles(
+    category?: string | null,
+    search?: string | null,
+    page = 1,
+    limit = 10,
+    folderId?: string | null,
+  ): Observable<PagedResult<StorageFile>> {
     const params = query()
-      .always('page', q.page ?? 1)
-      .always('limit', q.limit ?? 10)
-      .given('category', category)
-      .given('search', q.search)
-      .given('folder_id', q.folderId)
+      .always('page', page)
+      .always('limit', limit)
+      .given('category', category === 'all' ? null : category)
+      .given('search', search)
+      .given('folder_id', folderId)
       .build();
     return this.http.get<PagedResult<StorageFile>>(`${STORAGE}/files`, { params });
   }
 
-  uploadFile(file: File, options: StorageUploadOptions = {}): Observable<StorageFile> {
+  uploadFile(
+    file: File,
+    module = 'general',
+    entityType = 'attachment',
+    entityId: string | number = '',
+    folderId?: string | null,
+  ): Observable<StorageFile> {
     const form = new FormData();
     form.append('file', file, file.name);
     const fields: [string, unknown][] = [
-      ['module', options.module ?? 'general'],
-      ['entity_type', options.entityType ?? 'attachment'],
-      ['entity_id', options.entityId ?? ''],
-      ['folder_id', options.folderId ?? ''],
+      ['module', module],
+      ['entity_type', entityType],
+      ['entity_id', entityId],
+      ['folder_id', folderId],
     ];
     for (const [name, value] of fields) {
       const text = value == null ? '' : String(value);

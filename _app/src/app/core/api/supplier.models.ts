@@ -59,11 +59,3 @@ export interface SupplierBulkResult {
   blocked?: unknown[];
   affected?: number;
 }
-
-export interface SupplierListQuery {
-  page?: number;
-  limit?: number;
-  search?: string;
-  status?: string;
-  sort?: string;
-}

@@ -18,10 +18,10 @@ describe('SuppliersApiService', () => {
     ['list defaults send no sort', (a) => a.list(), 'GET /api/v1/suppliers?page=1&limit=20'],
     [
       'list with every filter',
-      (a) => a.list({ page: 2, limit: 100, search: ' acme ', status: 'active', sort: '-created_at' }),
+      (a) => a.list(2, 100, ' acme ', 'active', '-created_at'),
       'GET /api/v1/suppliers?page=2&limit=100&search=acme&status=active&sort=-created_at',
     ],
-    ['blank search dropped', (a) => a.list({ search: '  ', status: '' }), 'GET /api/v1/suppliers?page=1&limit=20'],
+    ['blank search dropped', (a) => a.list(1, 20, '  ', ''), 'GET /api/v1/suppliers?page=1&limit=20'],
     ['related list', (a) => a.listRelated(3, 'bank-accounts'), 'GET /api/v1/suppliers/3/bank-accounts'],
     ['related create', (a) => a.saveRelated(3, 'contacts', {}), 'POST /api/v1/suppliers/3/contacts'],
     ['related update', (a) => a.saveRelated(3, 'addresses', {}, 9), 'PUT /api/v1/suppliers/3/addresses/9'],

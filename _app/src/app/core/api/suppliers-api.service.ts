@@ -5,7 +5,7 @@ import { DataResponse, ListResponse, RecordId } from './api-envelopes';
 import { API_BASE, hasId, noOfflineCache, query, seg } from './api-request';
 import { DuplicateStrategy, TransferPreview, TransferResult } from './catalog.models';
 import { CustomFieldDefinition, CustomFieldValue } from './custom-field.models';
-import { Supplier, SupplierBulkResult, SupplierInput, SupplierListQuery, SupplierRelated } from './supplier.models';
+import { Supplier, SupplierBulkResult, SupplierInput, SupplierRelated } from './supplier.models';
 
 const SUPPLIERS = `${API_BASE}/suppliers`;
 
@@ -13,13 +13,19 @@ const SUPPLIERS = `${API_BASE}/suppliers`;
 export class SuppliersApiService {
   private readonly http = inject(HttpClient);
 
-  list(q: SupplierListQuery = {}): Observable<ListResponse<Supplier>> {
+  list(
+    page = 1,
+    limit = 20,
+    search?: string | null,
+    status?: string | null,
+    sort?: string | null,
+  ): Observable<ListResponse<Supplier>> {
     const params = query()
-      .always('page', q.page ?? 1)
-      .always('limit', q.limit ?? 20)
-      .given('search', q.search)
-      .given('status', q.status)
-      .given('sort', q.sort)
+      .always('page', page)
+      .always('limit', limit)
+      .given('search', search)
+      .given('status', status)
+      .given('sort', sort)
       .build();
     return this.http.get<ListResponse<Supplier>>(SUPPLIERS, { params });
   }
