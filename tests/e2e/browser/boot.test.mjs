@@ -34,6 +34,33 @@ describe('page start against the fake API', () => {
     await untilPath(page, '/auth/login');
     await untilElement(page, 'app-login');
     assert.deepEqual(browser.errors, []);
+    // The default build sets no vendor identifiers: no third-party script runs in the page.
+    const foreign = await page.evaluate(() =>
+      [...document.scripts].filter((s) => s.src && new URL(s.src).origin !== location.origin).map((s) => s.src),
+    );
+    assert.deepEqual(foreign, []);
+  });
+
+  it('the root component asks for the branding, and for the system version only as super administrator', async (t) => {
+    t.after(closeBrowser);
+    for (const [account, expected] of [
+      [ACCOUNTS.member, false],
+      [ACCOUNTS.admin, true],
+    ]) {
+      await app.reset();
+      const page = await open();
+      await browser.context.request.post(app.url + '/api/v1/auth/login', { data: account });
+      await page.goto(app.url + '/');
+      await untilPath(page, '/u/0/org/0/dashboard');
+      const log = await until(async () => {
+        const all = await app.requests();
+        return all.some((r) => r.path === '/api/v1/platform/branding') && all;
+      });
+      const version = log.filter((r) => r.path === '/api/v1/settings/platform');
+      assert.equal(version.length, expected ? 1 : 0, account.email);
+      if (expected) assert.deepEqual(version[0].query, { module: 'core' });
+      await closeBrowser();
+    }
   });
 
   it('signed in with the session cookie, the root path ends on the first workspace', async (t) => {
