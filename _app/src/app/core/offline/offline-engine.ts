@@ -1,13 +1,13 @@
 // The page's offline store: sealed records, queued sales, cached API answers and the offline
 // session, all filed under the owner of the `offline_owner` cookie.
 import {
+  getOrCreateOfflineKey,
   newIdempotencyKey,
+  openerWith,
+  requestOfflineKey,
   seal,
   sealIn,
   unseal,
-  openerWith,
-  requestOfflineKey,
-  getOrCreateOfflineKey,
 } from './offline-crypto';
 import {
   isOfflineStoreAvailable,
@@ -17,6 +17,7 @@ import {
   withDatabase,
 } from './offline-database';
 import {
+  ANONYMOUS_OWNER,
   OFFLINE_STORES,
   OfflineCacheEntry,
   OfflineQueueItem,
@@ -253,7 +254,7 @@ export function wipeOfflineSession(): Promise<void> {
 
 export async function touchSession(): Promise<void> {
   const ownerId = ensureOwner();
-  if (ownerId === 'anonymous') return;
+  if (ownerId === ANONYMOUS_OWNER) return;
   const now = Date.now();
   const session: OfflineSession = {
     key: SESSION_RECORD_KEY,
