@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include "lib/commands/capture_command.h"
+#include "platform/capture.h"
 
 namespace {
 
@@ -180,6 +181,21 @@ TEST_F(CaptureWindow, WithoutAShownApplicationWindowNothingIsCaptured) {
   const auto outcome = capture_window_screenshot(app, &calling);
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.error, "No capturable window found");
+
+  // Reading a window that is not on screen is refused, not attempted.
+  platform::ToplevelList list;
+  std::string error;
+  ASSERT_TRUE(platform::list_toplevels(list, error)) << error;
+  for (std::size_t i = 0; i < list.entries().size(); ++i) {
+    if (list.native(i) != hidden) continue;
+    EXPECT_FALSE(list.entries()[i].visible);
+    platform::WindowPixels pixels;
+    EXPECT_FALSE(platform::capture_toplevel(list, i, pixels, error));
+    EXPECT_EQ(error, "the window is not shown");
+    EXPECT_EQ(pixels.data(), nullptr);
+    return;
+  }
+  ADD_FAILURE() << "the hidden window is not in the list";
 }
 
 }  // namespace
