@@ -257,4 +257,11 @@ describe('dictionaries', () => {
     expect(i18n.missingKeys('en')).toEqual([]);
     expect(i18n.missingKeys('es')).toEqual([]);
   });
+
+  it('lists module texts left as the Portuguese ones', () => {
+    const untranslated = TestBed.inject(I18nService).untranslated('en');
+    expect(untranslated).toContain('products.orbit.label1.product');
+    expect(untranslated).not.toContain('products.page.loadError');
+    expect(untranslated.every((key) => /^(dashboard|customers|products)\./.test(key))).toBe(true);
+  });
 });
