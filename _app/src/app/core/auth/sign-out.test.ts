@@ -79,6 +79,18 @@ describe('SignOutService', () => {
     expect(store.status()).toBe('anonymous');
   });
 
+  it('user sign-out still ends the session when the tokens cannot be removed', async () => {
+    vi.spyOn(Storage.prototype, 'removeItem').mockImplementation(() => {
+      throw new Error('blocked');
+    });
+    const done = TestBed.inject(SignOutService).signOut();
+    http.expectOne('/api/v1/auth/logout').flush({});
+    await expect(done).resolves.toBeUndefined();
+    expect(store.status()).toBe('anonymous');
+    expect(router.url).toBe('/auth/login');
+    vi.restoreAllMocks();
+  });
+
   it.each([
     ['succeeds', 200],
     ['fails', 500],

@@ -45,9 +45,10 @@ export class SignOutService {
     }
     try {
       await this.transport.clearTokens();
-    } finally {
-      this.store.setUnauthenticated();
-      await this.router.navigateByUrl('/auth/login');
+    } catch {
+      // Storage that cannot be written must not keep the user signed in.
     }
+    this.store.setUnauthenticated();
+    await this.router.navigateByUrl('/auth/login');
   }
 }
