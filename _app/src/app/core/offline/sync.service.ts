@@ -137,10 +137,15 @@ export class SyncService {
   }
 
   private async runPass(afterLock: boolean): Promise<SyncResult> {
-    // Another tab may have sent or changed items while this one waited for the lock, before its
-    // storage event arrived here.
-    if (afterLock && localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) !== this.lastStoredText) {
-      this.queue.set(this.loadQueueFromStorage());
+    if (afterLock) {
+      // Another tab may have sent or changed items while this one waited for the lock, before
+      // its storage event arrived here; and the connection may have gone meanwhile.
+      const text = this.storedText();
+      if (text !== undefined && text !== this.lastStoredText) {
+        this.lastStoredText = text;
+        this.queue.set(parseStoredQueue(text));
+      }
+      if (!this.isOnline()) return { sent: 0, failed: this.queue().length };
     }
     const sent = new Set<string>();
     const failed = new Map<string, SyncQueueItem>();
@@ -191,13 +196,17 @@ export class SyncService {
     }
   }
 
-  private loadQueueFromStorage(): SyncQueueItem[] {
-    let text: string | null = null;
+  private storedText(): string | null | undefined {
     try {
-      text = localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null;
+      return localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null;
     } catch {
-      return [];
+      return undefined;
     }
+  }
+
+  private loadQueueFromStorage(): SyncQueueItem[] {
+    const text = this.storedText();
+    if (text === undefined) return [];
     this.lastStoredText = text;
     return parseStoredQueue(text);
   }
