@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -413,6 +414,50 @@ TEST_F(UpdateCommands, InstallWithNothingNewerAnswersNullWithoutDownloading) {
     EXPECT_NE(seen.path, "/pkg");
   }
   EXPECT_TRUE(launched_.empty());
+}
+
+TEST_F(UpdateCommands, PageApiServesCheckDownloadInstallAndClose) {
+  auto service = std::dynamic_pointer_cast<Service>(app_.plugin("updater"));
+  // One call through the plugin, answered from the worker pool.
+  auto call = [&](std::string_view command, Json args) {
+    auto answer = std::make_shared<std::promise<std::pair<bool, std::string>>>();
+    auto responder = std::make_shared<platform::Responder>(
+        [answer](bool ok, std::string payload) { answer->set_value({ok, std::move(payload)}); });
+    EXPECT_TRUE(service->handle(command, args, responder)) << command;
+    auto future = answer->get_future();
+    EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready) << command;
+    return future.get();
+  };
+  EXPECT_FALSE(service->handle("set_title", Json::object(), nullptr));
+
+  server_.serve("/latest.json", 200, manifest_for("0.1.0", "nsis.exe.minisig"));
+  EXPECT_EQ(call("check", Json::object()), std::make_pair(true, std::string("null")));
+
+  offer("nsis.exe", "nsis.exe.minisig");
+  auto [ok, text] = call("check", {{"headers", {{"X-Channel", "beta"}}}, {"timeout", 5000}});
+  ASSERT_TRUE(ok) << text;
+  Json meta = Json::parse(text);
+  EXPECT_EQ(meta["available"], true);
+  EXPECT_EQ(meta["currentVersion"], "0.1.0");
+  EXPECT_EQ(meta["version"], "0.2.0");
+  EXPECT_EQ(meta["date"], "2026-01-02 3:04:05.0 +00:00:00");
+  EXPECT_EQ(meta["body"], "Notas");
+  EXPECT_EQ(meta["rawJson"].dump(), manifest_for("0.2.0", "nsis.exe.minisig"));  // as the server wrote it
+  const Json rid = {{"rid", meta["rid"]}};
+
+  EXPECT_EQ(call("install", rid), std::make_pair(false, std::string("the update has not been downloaded")));
+  EXPECT_EQ(call("download", {{"rid", 999}}), std::make_pair(false, std::string("the update resource 999 does not exist")));
+  EXPECT_EQ(call("download", Json::object()).first, false);
+  EXPECT_EQ(call("download", rid), std::make_pair(true, Json{{"contentLength", fixture("nsis.exe").size()}}.dump()));
+  EXPECT_TRUE(launched_.empty());
+
+  // A successful install ends the program; with the test's ending hook it answers afterwards.
+  EXPECT_EQ(call("install", rid).first, true);
+  ASSERT_EQ(launched_.size(), 1u);
+  EXPECT_EQ(ended_, 1);
+
+  EXPECT_EQ(call("close", rid), std::make_pair(true, std::string("null")));
+  EXPECT_EQ(call("download", rid).first, false);
 }
 
 TEST(UpdateRegistration, TheBuildSettingsRegisterTheServiceAndTheCommandsNeedIt) {

@@ -3,7 +3,7 @@
 namespace quorvanta::platform::updater {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // A required text field; empty error when it is present and a string.
 std::string read_text(const Json& object, const char* key, const char* where, std::string& out) {

@@ -26,9 +26,9 @@ struct Manifest {
   Version version;
   std::optional<std::string> notes;
   std::optional<ReleaseDate> pub_date;
-  nlohmann::json platforms;       // null when the manifest gives `url` and `signature` directly
+  nlohmann::ordered_json platforms;       // null when the manifest gives `url` and `signature` directly
   std::optional<Download> direct;  // those two, when there is no `platforms`
-  nlohmann::json raw;              // the whole manifest, for the page API
+  nlohmann::ordered_json raw;             // the whole manifest, for the page API
 };
 
 // Reads the body of a 2xx answer; the error is the reader's text.

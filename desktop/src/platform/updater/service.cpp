@@ -172,7 +172,8 @@ bool Service::release(std::uint32_t rid) {
 }
 
 bool Service::handle(std::string_view command, const Json& args, std::shared_ptr<Responder> responder) {
-  if (command != "check" && command != "download" && command != "install" && command != "download_and_install")
+  if (command != "check" && command != "download" && command != "install" && command != "download_and_install" &&
+      command != "close")
     return false;
   // The page's calls come in on the main thread; the network work does not belong there.
   auto self = shared_from_this();
@@ -208,8 +209,14 @@ Json Service::serve(std::string_view command, const Json& args) {
   }
 
   auto rid_value = args.find("rid");
-  if (rid_value == args.end() || !rid_value->is_number_unsigned()) throw Failure("missing update resource id `rid`");
+  if (rid_value == args.end() || !rid_value->is_number_integer() || rid_value->get<std::int64_t>() < 0 ||
+      rid_value->get<std::int64_t>() > UINT32_MAX)
+    throw Failure("missing update resource id `rid`");
   const auto rid = rid_value->get<std::uint32_t>();
+  if (command == "close") {
+    if (!release(rid)) throw Failure("the update resource " + std::to_string(rid) + " does not exist");
+    return nullptr;
+  }
   std::shared_ptr<Held> held;
   {
     std::lock_guard lock(mutex_);
@@ -220,9 +227,10 @@ Json Service::serve(std::string_view command, const Json& args) {
   if (command == "download") {
     auto bytes = download(held->update);
     if (!bytes) throw Failure(bytes.error());
+    const std::size_t length = bytes->size();
     std::lock_guard lock(mutex_);
     held->bytes = std::move(*bytes);
-    return nullptr;
+    return Json{{"contentLength", length}};
   }
   if (command == "install") {
     std::optional<std::string> bytes;

@@ -69,9 +69,9 @@ class Service final : public Plugin, public std::enable_shared_from_this<Service
   std::optional<std::string> install(const Update& update, std::string bytes) const;
   std::optional<std::string> download_and_install(const Update& update) const;
 
-  // `plugin:updater|check`, `download`, `install`, `download_and_install`.
+  // `plugin:updater|check`, `download`, `install`, `download_and_install`, and `close` of an
+  // update the page checked (what the page API's `close` asks of `plugin:resources|close`).
   bool handle(std::string_view command, const Json& args, std::shared_ptr<Responder> responder) override;
-  // Forgets an update the page checked (`close` of the page API).
   bool release(std::uint32_t rid);
 
  private:
