@@ -35,6 +35,17 @@ async function cacheEntries(): Promise<{ key: string; status: number }[]> {
   return runStoreRequest('http-cache', 'readonly', (s) => s.getAll());
 }
 
+/** Stores one more answer after the ones under test and waits for it: earlier stores are done. */
+async function onlyStoredAfterSentinel(): Promise<string[]> {
+  const pending = get('/api/v1/sentinel');
+  backend.expectOne('/api/v1/sentinel').flush([0]);
+  await pending;
+  await vi.waitFor(async () =>
+    expect((await cacheEntries()).some((e) => e.key.includes('/api/v1/sentinel'))).toBe(true),
+  );
+  return (await cacheEntries()).map((e) => e.key).filter((k) => !k.includes('/api/v1/sentinel'));
+}
+
 async function sessionRecords(): Promise<unknown[]> {
   return runStoreRequest('session', 'readonly', (s) => s.getAll());
 }
@@ -206,8 +217,17 @@ describe('offlineCacheInterceptor', () => {
       backend.expectOne(url).flush(body);
       await pending;
     }
-    await new Promise((r) => setTimeout(r, 20));
-    expect(await cacheEntries()).toEqual([]);
+    expect(await onlyStoredAfterSentinel()).toEqual([]);
+  });
+
+  it('keeps no copy of an answer read as bytes', async () => {
+    await touchSession();
+    const pending = firstValueFrom(
+      http.get('/api/v1/customers/exports/7/download', { responseType: 'blob' }),
+    );
+    backend.expectOne('/api/v1/customers/exports/7/download').flush(new Blob(['a;b']));
+    await pending;
+    expect(await onlyStoredAfterSentinel()).toEqual([]);
   });
 
   it('a store that fails (full quota) never reaches the caller', async () => {

@@ -94,6 +94,8 @@ export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
   return next(req).pipe(
     tap((event) => {
       if (!(event instanceof HttpResponse) || !isStorableResponse(req.url, event.body)) return;
+      // Bytes (blobs, buffers) do not survive the JSON text a copy is sealed as.
+      if (req.responseType !== 'json' && req.responseType !== 'text') return;
       // In the background: the caller never waits for, or hears about, the store.
       putCachedResponse({
         key,
