@@ -120,6 +120,12 @@ Result Client::perform(const Request& request) {
   curl_easy_reset(curl);
 
   Result result;
+  for (unsigned char c : request.url) {
+    if (c <= 0x20 || c == 0x7F) {
+      result.error = "URL contains a space or a control character";
+      return result;
+    }
+  }
   for (const auto& h : request.headers) {
     if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) ||
         h.name.find(':') != std::string::npos) {
@@ -186,7 +192,9 @@ Result Client::perform(const Request& request) {
   if (method == "HEAD") {
     // An answer to HEAD has no body to wait for; a body of ours would be meaningless.
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  } else if (!request.body.empty() || request.send_empty_body || method == "POST") {
+  } else if (!request.body.empty() || request.send_empty_body || method == "POST" || method == "PUT" ||
+             method == "PATCH") {
+    // Methods that carry content always say how long it is, "Content-Length: 0" included.
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     if (method != "POST") curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
