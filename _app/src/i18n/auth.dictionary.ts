@@ -80,6 +80,10 @@ const ptBR = {
     inviteSuccess: 'Conta ativada! Entre com a sua nova senha.',
     termsLink: 'Termos de uso',
     privacyLink: 'Privacidade',
+    ddiLabel: 'Código DDI do país',
+    customDdi: 'Digitar DDI personalizado',
+    backToCountries: 'Voltar para lista de países',
+    otherDdi: '🌐 Outro…',
   },
   login: {
     title: 'Entrar',
@@ -320,6 +324,10 @@ const en: AuthTexts = {
     inviteSuccess: 'Account activated! Sign in with your new password.',
     termsLink: 'Terms of use',
     privacyLink: 'Privacy',
+    ddiLabel: 'Country calling code',
+    customDdi: 'Type a custom calling code',
+    backToCountries: 'Back to the country list',
+    otherDdi: '🌐 Other…',
   },
   login: {
     title: 'Sign in',
@@ -559,6 +567,10 @@ const es: AuthTexts = {
     inviteSuccess: '¡Cuenta activada! Inicia sesión con tu nueva contraseña.',
     termsLink: 'Términos de uso',
     privacyLink: 'Privacidad',
+    ddiLabel: 'Código telefónico del país',
+    customDdi: 'Escribir un código personalizado',
+    backToCountries: 'Volver a la lista de países',
+    otherDdi: '🌐 Otro…',
   },
   login: {
     title: 'Iniciar sesión',

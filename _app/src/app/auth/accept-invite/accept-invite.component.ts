@@ -1,8 +1,132 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
+import {
+  NonNullableFormBuilder,
+  Validators,
+  type AbstractControl,
+  type ValidationErrors,
+} from '@angular/forms';
+import { ActivatedRoute, Router } from '@angular/router';
+import { firstValueFrom } from 'rxjs';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ToastService } from '../../core/toast/toast.service';
+import { authPageImports } from '../page-imports';
+
+/** `passwordsMismatch` on the group when both passwords are filled and differ. */
+export function passwordsMatch(group: AbstractControl): ValidationErrors | null {
+  const password: unknown = group.get('password')?.value;
+  const confirm: unknown = group.get('confirm')?.value;
+  return password && confirm && password !== confirm ? { passwordsMismatch: true } : null;
+}
 
 @Component({
   selector: 'app-accept-invite',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Aceitar convite</h1></section>`,
+  imports: [...authPageImports],
+  template: `
+    <app-auth-shell page="invite" [fields]="2">
+      <app-page-header
+        [eyebrow]="t().ui.eyebrowInvite"
+        [title]="t().ui.activateTitle"
+        [accent]="t().ui.account"
+        [lead]="t().ui.leadInvite"
+      />
+      @if (!token) {
+        <app-state-card
+          class="result"
+          tone="error"
+          [title]="t().ui.inviteTitle"
+          [description]="t().ui.inviteInvalid"
+          actionHref="/auth/login"
+          [actionLabel]="t().ui.backToLogin"
+        />
+      } @else {
+        <form class="auth-form" [formGroup]="form" (ngSubmit)="submit()" novalidate>
+          <app-password-field
+            formControlName="password"
+            autoComplete="new-password"
+            placeholder="••••••••"
+            [label]="t().ui.password"
+            [minLength]="8"
+            [required]="true"
+            [help]="t().ui.passwordHelp"
+            [error]="form.controls.password | fieldError: 'password'"
+            ><app-icon icon name="lock"
+          /></app-password-field>
+          <app-password-field
+            formControlName="confirm"
+            autoComplete="new-password"
+            placeholder="••••••••"
+            [label]="t().ui.confirmPassword"
+            [minLength]="8"
+            [required]="true"
+            [error]="form | fieldError: 'confirm'"
+            ><app-icon icon name="lock"
+          /></app-password-field>
+          <app-form-status tone="error" [message]="errorMsg()" />
+          <button
+            type="submit"
+            class="auth-submit"
+            [disabled]="form.invalid || isLoading()"
+            [attr.aria-busy]="isLoading() ? 'true' : null"
+          >
+            @if (isLoading()) {
+              {{ t().ui.activating }}
+            } @else {
+              {{ t().ui.activateSubmit }} <app-icon name="arrow-right" />
+            }
+          </button>
+        </form>
+        <div class="auth-links">
+          <a routerLink="/auth/login">{{ t().ui.backToLogin }}</a>
+        </div>
+      }
+    </app-auth-shell>
+  `,
+  styleUrl: '../auth-page.css',
 })
-export class AcceptInviteComponent {}
+export class AcceptInviteComponent {
+  private readonly api = inject(AuthApiService);
+  private readonly toast = inject(ToastService);
+  private readonly router = inject(Router);
+  private readonly i18n = inject(I18nService);
+  protected readonly t = this.i18n.dict;
+
+  readonly token = inject(ActivatedRoute).snapshot.queryParamMap.get('token') || null;
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+
+  private readonly password = ['', [Validators.required, Validators.minLength(8)]] as const;
+  readonly form = inject(NonNullableFormBuilder).group(
+    { password: [...this.password], confirm: [...this.password] },
+    { validators: passwordsMatch },
+  );
+
+  async submit(): Promise<void> {
+    if (this.isLoading()) return;
+    if (this.form.invalid) {
+      this.form.markAllAsTouched();
+      return;
+    }
+    if (!this.token) {
+      this.errorMsg.set(this.t().ui.inviteInvalid);
+      return;
+    }
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    try {
+      await firstValueFrom(
+        this.api.acceptInvitation({ token: this.token, password: this.form.getRawValue().password }),
+      );
+      this.toast.success(this.t().ui.inviteSuccess);
+      await this.router.navigateByUrl('/auth/login');
+    } catch (error) {
+      const message = this.i18n.translateApiError(error);
+      this.errorMsg.set(message);
+      this.toast.error(message);
+    } finally {
+      this.isLoading.set(false);
+    }
+  }
+}

@@ -1,8 +1,100 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
+import { NonNullableFormBuilder, Validators } from '@angular/forms';
+import { firstValueFrom } from 'rxjs';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ToastService } from '../../core/toast/toast.service';
+import { authPageImports } from '../page-imports';
 
 @Component({
   selector: 'app-forgot-password',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Recuperar senha</h1></section>`,
+  imports: [...authPageImports],
+  template: `
+    <app-auth-shell page="forgot-password" [fields]="1">
+      <app-page-header
+        [eyebrow]="t().ui.eyebrowForgot"
+        [title]="t().ui.recoverTitle"
+        [accent]="t().ui.account"
+        [lead]="t().ui.leadForgot"
+      />
+      @if (done()) {
+        <app-state-card
+          class="result"
+          tone="success"
+          [title]="t().ui.checkEmailTitle"
+          [description]="t().ui.checkEmailDesc"
+          actionHref="/auth/login"
+          [actionLabel]="t().ui.backToLogin"
+        />
+      } @else {
+        <form class="auth-form" [formGroup]="form" (ngSubmit)="submit()" novalidate>
+          <app-text-field
+            formControlName="email"
+            type="email"
+            autoComplete="email"
+            [label]="t().forgot.email"
+            [placeholder]="t().forgot.emailPlaceholder"
+            [required]="true"
+            [hasIcon]="true"
+            [error]="form.controls.email | fieldError: 'email'"
+            ><app-icon icon name="mail"
+          /></app-text-field>
+          <app-form-status tone="error" [message]="errorMsg()" />
+          <button
+            type="submit"
+            class="auth-submit"
+            [disabled]="form.invalid || isLoading()"
+            [attr.aria-busy]="isLoading() ? 'true' : null"
+          >
+            @if (isLoading()) {
+              {{ t().forgot.submitting }}
+            } @else {
+              {{ t().forgot.submit }} <app-icon name="arrow-right" />
+            }
+          </button>
+        </form>
+        <div class="auth-links">
+          <app-auth-switch [question]="t().ui.rememberPassword" href="/auth/login">{{
+            t().ui.backToLogin
+          }}</app-auth-switch>
+        </div>
+      }
+    </app-auth-shell>
+  `,
+  styleUrl: '../auth-page.css',
 })
-export class ForgotPasswordComponent {}
+export class ForgotPasswordComponent {
+  private readonly api = inject(AuthApiService);
+  private readonly toast = inject(ToastService);
+  protected readonly t = inject(I18nService).dict;
+
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+  readonly done = signal(false);
+
+  readonly form = inject(NonNullableFormBuilder).group({
+    email: ['', [Validators.required, Validators.email]],
+  });
+
+  async submit(): Promise<void> {
+    if (this.isLoading()) return;
+    if (this.form.invalid) {
+      this.form.markAllAsTouched();
+      return;
+    }
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    // The answer never tells whether the address has an account: both ends show the same card.
+    try {
+      await firstValueFrom(this.api.forgotPassword({ email: this.form.getRawValue().email.trim() }));
+      this.toast.success(this.t().forgot.success);
+    } catch {
+      this.toast.info(this.t().ui.checkEmailDesc);
+    } finally {
+      this.done.set(true);
+      this.isLoading.set(false);
+    }
+  }
+}

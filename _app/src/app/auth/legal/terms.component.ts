@@ -1,8 +1,11 @@
 import { ChangeDetectionStrategy, Component } from '@angular/core';
 
+import { LegalPageComponent } from './legal-page.component';
+
 @Component({
   selector: 'app-terms',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Termos de uso</h1></section>`,
+  imports: [LegalPageComponent],
+  template: `<app-legal-page kind="terms" />`,
 })
 export class TermsComponent {}

@@ -1,8 +1,183 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
+import { NonNullableFormBuilder, ReactiveFormsModule, Validators } from '@angular/forms';
+import { ActivatedRoute, Router, RouterLink } from '@angular/router';
+import { catchError, firstValueFrom, forkJoin, map, of, type Observable } from 'rxjs';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { AuthTransportService } from '../../core/auth/auth-transport.service';
+import { toSessionUser } from '../../core/auth/session-user';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { AuthStore } from '../../core/session/auth-store';
+import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
+import { ToastService } from '../../core/toast/toast.service';
+import { IconComponent } from '../../shared/components/icon/icon.component';
+import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
+import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
+import { AuthSwitchComponent } from '../controls/auth-switch.component';
+import { CheckboxComponent } from '../controls/checkbox.component';
+import { FieldErrorPipe } from '../controls/field-error.pipe';
+import { FormStatusComponent } from '../controls/form-status.component';
+import { PasswordFieldComponent } from '../controls/password-field.component';
+import { TextFieldComponent } from '../controls/text-field.component';
+import {
+  clearSavedAccount,
+  firstNameOf,
+  pageStorage,
+  readSavedAccount,
+  savedAccountFor,
+  writeSavedAccount,
+  type SavedAccount,
+} from '../saved-account/saved-account';
+import { AuthShellComponent } from '../shell/auth-shell.component';
+import { defaultLanding, safeRedirect } from './sign-in-redirect';
+
+function tokenText(value: unknown): string | null {
+  return typeof value === 'string' && value !== '' ? value : null;
+}
+
+function listOrEmpty<T>(source: Observable<T[]>): Observable<T[]> {
+  return source.pipe(
+    map((value) => (Array.isArray(value) ? value : [])),
+    catchError(() => of([] as T[])),
+  );
+}
 
 @Component({
   selector: 'app-login',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Entrar</h1></section>`,
+  imports: [
+    AuthShellComponent,
+    AuthSwitchComponent,
+    CheckboxComponent,
+    FieldErrorPipe,
+    FormStatusComponent,
+    IconComponent,
+    PageHeaderComponent,
+    PasswordFieldComponent,
+    ReactiveFormsModule,
+    RouterLink,
+    TextFieldComponent,
+  ],
+  templateUrl: './login.component.html',
+  styleUrls: ['../auth-page.css', './login.component.css'],
 })
-export class LoginComponent {}
+export class LoginComponent {
+  private readonly api = inject(AuthApiService);
+  private readonly transport = inject(AuthTransportService);
+  private readonly store = inject(AuthStore);
+  private readonly toast = inject(ToastService);
+  private readonly router = inject(Router);
+  private readonly route = inject(ActivatedRoute);
+  private readonly i18n = inject(I18nService);
+  private readonly storage = pageStorage();
+  protected readonly t = this.i18n.dict;
+
+  readonly savedAccount = signal<SavedAccount | null>(readSavedAccount(this.storage));
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+  protected readonly avatarFailed = signal(false);
+
+  readonly form = inject(NonNullableFormBuilder).group({
+    email: [this.savedAccount()?.email ?? '', [Validators.required, Validators.email]],
+    password: ['', Validators.required],
+    remember: [true],
+  });
+
+  protected readonly firstName = computed(() => firstNameOf(this.savedAccount()?.name ?? ''));
+  protected readonly initials = computed(() => getInitials(this.savedAccount()?.name));
+  protected readonly avatarColor = computed(() => {
+    const account = this.savedAccount();
+    return getAvatarColor(account?.email || account?.name);
+  });
+
+  forgetAccount(): void {
+    this.savedAccount.set(null);
+    clearSavedAccount(this.storage);
+    this.form.patchValue({ email: '', password: '' });
+    this.form.markAsPristine();
+    this.form.markAsUntouched();
+    this.errorMsg.set(null);
+  }
+
+  async submit(): Promise<void> {
+    if (this.isLoading()) return;
+    if (this.form.invalid) {
+      this.form.markAllAsTouched();
+      return;
+    }
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    const value = this.form.getRawValue();
+    const body = { ...value, email: this.savedAccount()?.email ?? value.email };
+
+    let tokens: AuthTokens;
+    try {
+      tokens = await firstValueFrom(this.api.login(body));
+    } catch (error) {
+      this.fail(this.i18n.translateApiError(error));
+      return;
+    }
+    const accessToken = tokenText(tokens?.access_token) ?? tokenText(tokens?.accessToken);
+    const refreshToken = tokenText(tokens?.refresh_token) ?? tokenText(tokens?.refreshToken);
+    if (accessToken) await this.transport.setTokens(accessToken, refreshToken);
+
+    let me: AuthUser;
+    let organizations: OrganizationSummary[];
+    try {
+      [me, organizations] = await firstValueFrom(
+        forkJoin([this.api.getMe(), this.api.getOrganizations()]),
+      );
+    } catch {
+      this.fail(this.t().login.errors.internal);
+      return;
+    }
+    const user = toSessionUser(me);
+    const list = Array.isArray(organizations) ? organizations : [];
+    this.store.setAuthenticated(user, list);
+    const first = list[0];
+    if (first) {
+      this.store.setActiveOrganization(0, first.id);
+      this.loadPermissions(first.id);
+    } else {
+      this.store.setActiveOrganization(null, null);
+    }
+
+    if (value.remember) writeSavedAccount(this.storage, savedAccountFor(user, this.storage));
+    else clearSavedAccount(this.storage);
+    this.toast.success(this.t().login.success);
+    await this.land();
+  }
+
+  private loadPermissions(organizationId: string): void {
+    forkJoin([
+      listOrEmpty(this.api.getPermissions()),
+      listOrEmpty(this.api.getActiveModules()),
+    ]).subscribe(([permissions, modules]) => {
+      // The user may have moved to another workspace meanwhile: these belong to the old one.
+      if (this.store.activeOrganizationId() !== organizationId) return;
+      this.store.setPermissionsAndModules(permissions, modules);
+    });
+  }
+
+  private async land(): Promise<void> {
+    try {
+      const redirect = safeRedirect(this.route.snapshot.queryParamMap.get('redirect'));
+      if (redirect) {
+        await this.router.navigateByUrl(redirect);
+        return;
+      }
+      const done = await this.router.navigate([defaultLanding]);
+      if (!done) await this.router.navigateByUrl(defaultLanding);
+    } catch {
+      // A failed navigation leaves the user here, signed in; the button works again.
+    } finally {
+      this.isLoading.set(false);
+    }
+  }
+
+  private fail(message: string): void {
+    this.errorMsg.set(message);
+    this.toast.error(message);
+    this.isLoading.set(false);
+  }
+}

@@ -1,8 +1,133 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
+import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
+import { NonNullableFormBuilder, Validators } from '@angular/forms';
+import { ActivatedRoute } from '@angular/router';
+import { firstValueFrom } from 'rxjs';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ToastService } from '../../core/toast/toast.service';
+import { authPageImports } from '../page-imports';
 
 @Component({
   selector: 'app-reset-password',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Redefinir senha</h1></section>`,
+  imports: [...authPageImports],
+  template: `
+    <app-auth-shell page="reset-password" [fields]="2">
+      <app-page-header
+        [eyebrow]="t().ui.eyebrowReset"
+        [title]="t().ui.resetTitle"
+        [accent]="t().ui.password"
+        [lead]="t().ui.leadReset"
+      />
+      @if (!token()) {
+        <app-state-card
+          class="result"
+          tone="error"
+          [title]="t().ui.invalidLinkTitle"
+          [description]="t().ui.invalidLinkDesc"
+          actionHref="/auth/forgot-password"
+          [actionLabel]="t().ui.requestNewLink"
+        />
+      } @else if (done()) {
+        <app-state-card
+          class="result"
+          tone="success"
+          [title]="t().reset.success"
+          [description]="t().ui.resetDoneDesc"
+          actionHref="/auth/login"
+          [actionLabel]="t().ui.signIn"
+        />
+      } @else {
+        <form class="auth-form" [formGroup]="form" (ngSubmit)="submit()" novalidate>
+          <app-password-field
+            formControlName="password"
+            autoComplete="new-password"
+            [label]="t().reset.password"
+            [placeholder]="t().reset.passwordPlaceholder"
+            [minLength]="8"
+            [required]="true"
+            [error]="form.controls.password | fieldError: 'password'"
+            ><app-icon icon name="lock"
+          /></app-password-field>
+          <app-password-field
+            formControlName="confirm"
+            autoComplete="new-password"
+            [label]="t().reset.confirmPassword"
+            [placeholder]="t().reset.confirmPasswordPlaceholder"
+            [minLength]="8"
+            [required]="true"
+            [error]="form.controls.confirm | fieldError: 'confirm'"
+            ><app-icon icon name="lock"
+          /></app-password-field>
+          <app-form-status tone="error" [message]="errorMsg()" />
+          <button
+            type="submit"
+            class="auth-submit"
+            [disabled]="form.invalid || isLoading()"
+            [attr.aria-busy]="isLoading() ? 'true' : null"
+          >
+            @if (isLoading()) {
+              {{ t().ui.saving }}
+            } @else {
+              {{ t().ui.saveSubmit }} <app-icon name="arrow-right" />
+            }
+          </button>
+        </form>
+      }
+    </app-auth-shell>
+  `,
+  styleUrl: '../auth-page.css',
 })
-export class ResetPasswordComponent {}
+export class ResetPasswordComponent {
+  private readonly api = inject(AuthApiService);
+  private readonly toast = inject(ToastService);
+  private readonly i18n = inject(I18nService);
+  protected readonly t = this.i18n.dict;
+
+  readonly token = signal<string | null>(null);
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+  readonly done = signal(false);
+
+  private readonly password = ['', [Validators.required, Validators.minLength(8)]] as const;
+  readonly form = inject(NonNullableFormBuilder).group({
+    password: [...this.password],
+    confirm: [...this.password],
+  });
+
+  constructor() {
+    inject(ActivatedRoute)
+      .queryParamMap.pipe(takeUntilDestroyed())
+      .subscribe((params) => this.token.set(params.get('token') || null));
+  }
+
+  async submit(): Promise<void> {
+    if (this.isLoading()) return;
+    if (this.form.invalid) {
+      this.form.markAllAsTouched();
+      return;
+    }
+    const { password, confirm } = this.form.getRawValue();
+    const token = this.token();
+    if (password !== confirm) return this.fail(this.i18n.validation().passwordsDoNotMatch);
+    if (!token) return this.fail(this.t().ui.invalidLinkDesc);
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    try {
+      await firstValueFrom(this.api.resetPassword({ token, password }));
+      this.done.set(true);
+      this.toast.success(this.t().reset.success);
+    } catch (error) {
+      this.fail(this.i18n.translateApiError(error));
+    } finally {
+      this.isLoading.set(false);
+    }
+  }
+
+  private fail(message: string): void {
+    this.errorMsg.set(message);
+    this.toast.error(message);
+  }
+}

@@ -1,0 +1,98 @@
+import { ChangeDetectionStrategy, Component, computed, forwardRef, inject, input, signal } from '@angular/core';
+import { NG_VALUE_ACCESSOR } from '@angular/forms';
+
+import { I18nService } from '../../core/i18n/i18n.service';
+import { IconComponent } from '../../shared/components/icon/icon.component';
+import { nextControlId } from './control-ids';
+import { ValueAccessorBase } from './value-accessor';
+
+@Component({
+  selector: 'app-password-field',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent],
+  providers: [
+    { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => PasswordFieldComponent), multi: true },
+  ],
+  template: `
+    <div class="field" [class.invalid]="!!error()">
+      <div class="label-row">
+        <label [for]="inputId()">{{ label() }}</label>
+        <ng-content select="[action]" />
+      </div>
+      <div class="box has-icon">
+        <span class="icon"><ng-content select="[icon]" /></span>
+        <input
+          [id]="inputId()"
+          [type]="revealed() ? 'text' : 'password'"
+          [value]="value()"
+          [placeholder]="placeholder()"
+          [required]="required()"
+          [disabled]="disabled()"
+          [attr.minlength]="minLength() ?? null"
+          [attr.autocomplete]="autoComplete()"
+          [attr.aria-invalid]="error() ? 'true' : null"
+          [attr.aria-describedby]="error() ? errorId() : null"
+          (input)="report($any($event.target).value)"
+          (blur)="onTouched()"
+        />
+        <button
+          type="button"
+          class="reveal"
+          [attr.aria-pressed]="revealed()"
+          [attr.aria-label]="toggleLabel()"
+          [title]="toggleLabel()"
+          [disabled]="disabled()"
+          (click)="revealed.set(!revealed())"
+        >
+          <app-icon [name]="revealed() ? 'close' : 'eye'" />
+        </button>
+      </div>
+      @if (error()) {
+        <p class="error" [id]="errorId()">{{ error() }}</p>
+      } @else {
+        <p class="error" aria-hidden="true"></p>
+      }
+      @if (help()) {
+        <p class="field-help">{{ help() }}</p>
+      }
+    </div>
+  `,
+  styleUrl: './field.css',
+  styles: `
+    .box:not(:has(.icon:not(:empty))) input { padding-left: 12px; }
+    input { padding-right: 44px; }
+    input::-ms-reveal { display: none; }
+    input::-ms-clear { display: none; }
+    input::-webkit-credentials-auto-fill-button { visibility: hidden; }
+    .reveal { position: absolute; right: 6px; display: inline-flex; padding: 8px; border: 0; border-radius: 6px; background: none; color: var(--muted); cursor: pointer; }
+    .reveal:hover { color: var(--ink); }
+  `,
+})
+export class PasswordFieldComponent extends ValueAccessorBase<string> {
+  private readonly i18n = inject(I18nService);
+
+  readonly id = input<string>();
+  readonly label = input('Senha');
+  readonly placeholder = input('••••••••');
+  readonly required = input(false);
+  readonly autoComplete = input('current-password');
+  readonly error = input<string | null>(null);
+  readonly help = input<string | null>(null);
+  readonly minLength = input<number | null>();
+
+  readonly revealed = signal(false);
+  private readonly generatedId = nextControlId('pwd');
+  protected readonly inputId = computed(() => this.id() || this.generatedId);
+  protected readonly errorId = computed(() => `${this.inputId()}-error`);
+  protected readonly toggleLabel = computed(() =>
+    this.revealed() ? this.i18n.dict().ui.hidePassword : this.i18n.dict().ui.showPassword,
+  );
+
+  protected emptyValue(): string {
+    return '';
+  }
+
+  protected override accept(value: unknown): string {
+    return String(value);
+  }
+}

@@ -1,0 +1,98 @@
+import { ChangeDetectionStrategy, Component, computed, forwardRef, input } from '@angular/core';
+import { NG_VALUE_ACCESSOR } from '@angular/forms';
+
+import { toTitleCase } from '../../core/auth/session-user';
+import { nextControlId } from './control-ids';
+import { ValueAccessorBase } from './value-accessor';
+
+@Component({
+  selector: 'app-text-field',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  providers: [
+    { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => TextFieldComponent), multi: true },
+  ],
+  template: `
+    <div class="field" [class.invalid]="!!error()">
+      <div class="label-row">
+        <label [for]="inputId()">{{ label() }}</label>
+        <ng-content select="[action]" />
+      </div>
+      <div class="box" [class.has-icon]="hasIcon()">
+        <span class="icon"><ng-content select="[icon]" /></span>
+        <input
+          [id]="inputId()"
+          [type]="type()"
+          [value]="value()"
+          [placeholder]="placeholder()"
+          [required]="required()"
+          [disabled]="disabled()"
+          [attr.autocomplete]="autoComplete() || null"
+          [attr.autocapitalize]="capitalizeWords() ? 'words' : autoCapitalize() || null"
+          [style.text-transform]="capitalizeWords() ? 'capitalize' : null"
+          [attr.aria-invalid]="error() ? 'true' : null"
+          [attr.aria-describedby]="error() ? errorId() : null"
+          (input)="onInput($event)"
+          (blur)="onBlur()"
+        />
+      </div>
+      @if (error()) {
+        <p class="error" [id]="errorId()">{{ error() }}</p>
+      } @else {
+        <p class="error" aria-hidden="true"></p>
+      }
+      @if (help()) {
+        <p class="field-help">{{ help() }}</p>
+      }
+    </div>
+  `,
+  styleUrl: './field.css',
+})
+export class TextFieldComponent extends ValueAccessorBase<string> {
+  readonly id = input<string>();
+  readonly label = input('');
+  readonly type = input('text');
+  readonly placeholder = input('');
+  readonly required = input(false);
+  readonly autoComplete = input<string>();
+  readonly autoCapitalize = input<string>();
+  readonly capitalizeWords = input(false);
+  readonly error = input<string | null>(null);
+  readonly help = input<string | null>(null);
+  readonly hasIcon = input(false);
+
+  private readonly generatedId = nextControlId('field');
+  protected readonly inputId = computed(() => this.id() || this.generatedId);
+  protected readonly errorId = computed(() => `${this.inputId()}-error`);
+
+  protected emptyValue(): string {
+    return '';
+  }
+
+  protected override accept(value: unknown): string {
+    const text = String(value);
+    return this.capitalizeWords() ? toTitleCase(text) : text;
+  }
+
+  protected onInput(event: Event): void {
+    const el = event.target as HTMLInputElement;
+    let text = el.value;
+    if (this.capitalizeWords()) {
+      const titled = toTitleCase(text);
+      if (titled !== text) {
+        const { selectionStart, selectionEnd } = el;
+        el.value = titled;
+        el.setSelectionRange(selectionStart, selectionEnd);
+        text = titled;
+      }
+    }
+    this.report(text);
+  }
+
+  protected onBlur(): void {
+    if (this.capitalizeWords()) {
+      const titled = toTitleCase(this.value().trim());
+      if (titled !== this.value()) this.report(titled);
+    }
+    this.onTouched();
+  }
+}
