@@ -179,8 +179,6 @@ Result Client::perform(const Request& request) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.low_speed_limit_s);
   }
-  if (request.max_body_bytes)
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.max_body_bytes));
   if (!request.user_agent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
@@ -214,7 +212,7 @@ Result Client::perform(const Request& request) {
     return result;
   }
 
-  if (ex.body_too_long || code == CURLE_FILESIZE_EXCEEDED) {
+  if (ex.body_too_long) {
     result.error = "response body exceeds " + std::to_string(request.max_body_bytes) + " bytes";
   } else {
     result.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));

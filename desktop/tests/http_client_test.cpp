@@ -1,0 +1,138 @@
+#include "platform/http_client.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace quorvanta::platform::http {
+namespace {
+
+class Loopback {
+ public:
+  Loopback() {
+    port_ = server.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~Loopback() {
+    server.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  httplib::Server server;
+
+ private:
+  int port_ = 0;
+  std::thread thread_;
+};
+
+std::string header(const Response& r, const std::string& name) {
+  for (const auto& h : r.headers)
+    if (h.name == name) return h.value;
+  return "<absent>";
+}
+
+TEST(HttpClient, KeepsOnlyTheFinalAnswersHeadersAcrossRedirects) {
+  Loopback lo;
+  lo.server.Get("/old", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_header("X-From", "redirect");
+    res.set_redirect(lo.url("/new"), 301);
+  });
+  lo.server.Get("/new", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("X-Echo", req.get_header_value("X-Empty") + "|" + req.get_header_value("Accept"));
+    res.set_content(std::string(4096, 'a'), "text/plain");  // compressible: comes back gzip-coded
+  });
+  Request req;
+  req.url = lo.url("/old");
+  req.headers = {{"X-Empty", ""}, {"Accept-Encoding", "gzip"}};
+  Result result = perform(req);
+  ASSERT_TRUE(result.response) << result.error;
+  EXPECT_EQ(result.response->status, 200u);
+  EXPECT_EQ(header(*result.response, "X-From"), "<absent>");
+  EXPECT_EQ(header(*result.response, "X-Echo"), "|*/*");
+  EXPECT_EQ(header(*result.response, "Content-Encoding"), "gzip");
+  EXPECT_EQ(result.response->body, std::string(4096, 'a'));
+}
+
+TEST(HttpClient, RefusesWhatItMustNotSend) {
+  Loopback lo;
+  lo.server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+  struct Case {
+    const char* name;
+    Request request;
+  } cases[] = {
+      {"plain http when https only", [&] { Request r; r.url = lo.url("/x"); r.https_only = true; return r; }()},
+      {"line break in a header value",
+       [&] { Request r; r.url = lo.url("/x"); r.headers = {{"X-A", "1\r\nX-B: 2"}}; return r; }()},
+      {"colon in a header name", [&] { Request r; r.url = lo.url("/x"); r.headers = {{"X-A:", "1"}}; return r; }()},
+      {"space in the URL", [&] { Request r; r.url = lo.url("/x y"); return r; }()},
+      {"another scheme", [] { Request r; r.url = "file:///etc/hostname"; return r; }()},
+  };
+  for (const auto& c : cases) {
+    Result result = perform(c.request);
+    EXPECT_FALSE(result.response) << c.name;
+    EXPECT_FALSE(result.head) << c.name;
+    EXPECT_FALSE(result.error.empty()) << c.name;
+  }
+}
+
+TEST(HttpClient, ABodyOverTheBoundFailsButKeepsTheHead) {
+  Loopback lo;
+  lo.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("X-Id", "7");
+    res.set_content(std::string(100000, 'x'), "application/octet-stream");
+  });
+  Request req;
+  req.url = lo.url("/big");
+  req.max_body_bytes = 1000;
+  Result result = perform(req);
+  EXPECT_FALSE(result.response);
+  EXPECT_EQ(result.error, "response body exceeds 1000 bytes");
+  ASSERT_TRUE(result.head);
+  EXPECT_EQ(result.head->status, 200u);
+  EXPECT_EQ(header(*result.head, "X-Id"), "7");
+  EXPECT_TRUE(result.head->body.empty());
+
+  req.max_body_bytes = 100000;
+  result = perform(req);
+  ASSERT_TRUE(result.response) << result.error;
+  EXPECT_EQ(result.response->body.size(), 100000u);
+}
+
+TEST(HttpClient, OneClientServesSeveralRequests) {
+  Loopback lo;
+  lo.server.Put("/p", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.method + ":" + req.body + ":" + req.get_header_value("Content-Length"), "text/plain");
+  });
+  lo.server.Get("/g", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.method + ":" + std::to_string(req.has_header("Content-Length")), "text/plain");
+  });
+  std::string error;
+  auto client = Client::create(error);
+  ASSERT_TRUE(client) << error;
+  struct Case {
+    const char* method;
+    const char* path;
+    std::string body;
+    const char* answer;
+  } cases[] = {
+      {"PUT", "/p", "abc", "PUT:abc:3"},
+      {"PUT", "/p", "", "PUT::0"},
+      {"GET", "/g", "", "GET:0"},  // no leftover body or method from the requests before
+  };
+  for (const auto& c : cases) {
+    Request req;
+    req.method = c.method;
+    req.url = lo.url(c.path);
+    req.body = c.body;
+    Result result = client->perform(req);
+    ASSERT_TRUE(result.response) << result.error;
+    EXPECT_EQ(result.response->body, c.answer);
+  }
+}
+
+}  // namespace
+}  // namespace quorvanta::platform::http
