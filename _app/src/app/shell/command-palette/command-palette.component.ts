@@ -1,0 +1,73 @@
+import { DOCUMENT } from '@angular/common';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  ElementRef,
+  computed,
+  effect,
+  inject,
+  input,
+  output,
+  signal,
+  viewChild,
+} from '@angular/core';
+
+import { PaletteAction, matchingActions, movedSelection } from './palette-actions';
+
+@Component({
+  selector: 'app-command-palette',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  templateUrl: './command-palette.component.html',
+  styleUrl: './command-palette.component.css',
+})
+export class CommandPaletteComponent {
+  readonly isOpen = input(false);
+  readonly close = output<void>();
+
+  // Kept across closing and reopening.
+  protected readonly query = signal('');
+  protected readonly selected = signal(0);
+  protected readonly actions = computed(() => matchingActions(this.query()));
+  private readonly search = viewChild<ElementRef<HTMLInputElement>>('search');
+
+  constructor() {
+    const win = inject(DOCUMENT).defaultView;
+    const onKey = (event: KeyboardEvent) => this.onKey(event);
+    win?.addEventListener('keydown', onKey);
+    inject(DestroyRef).onDestroy(() => win?.removeEventListener('keydown', onKey));
+    effect(() => this.search()?.nativeElement.focus());
+  }
+
+  protected run(_action: PaletteAction): void {
+    this.close.emit();
+  }
+
+  protected onScrim(event: MouseEvent): void {
+    if (event.target === event.currentTarget) this.close.emit();
+  }
+
+  private onKey(event: KeyboardEvent): void {
+    if (!this.isOpen()) return;
+    const count = this.actions().length;
+    switch (event.key) {
+      case 'Escape':
+        event.preventDefault();
+        this.close.emit();
+        break;
+      case 'ArrowDown':
+      case 'ArrowUp':
+        event.preventDefault();
+        this.selected.set(movedSelection(this.selected(), count, event.key === 'ArrowDown' ? 1 : -1));
+        break;
+      case 'Enter': {
+        const action = this.actions()[this.selected()];
+        if (action) {
+          event.preventDefault();
+          this.run(action);
+        }
+        break;
+      }
+    }
+  }
+}

@@ -1,0 +1,63 @@
+import { ChangeDetectionStrategy, Component, inject, input, output } from '@angular/core';
+
+import { AppConfigService } from '../../core/session/app-config.service';
+import { MainNavigationComponent } from '../navigation/main-navigation.component';
+import { UserMenuComponent } from '../user-menu/user-menu.component';
+import { WorkspacePickerComponent } from '../workspaces/workspace-picker.component';
+
+@Component({
+  selector: 'app-sidebar',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [MainNavigationComponent, UserMenuComponent, WorkspacePickerComponent],
+  template: `
+    <aside class="sidebar" [class.collapsed]="collapsed()" aria-label="Navegação principal">
+      <div class="brand">
+        <img src="quorvanta-logo.png" alt="Quorvanta" aria-label="Quorvanta" width="34" height="34" />
+        @if (!collapsed()) {
+          <div class="brand-text">
+            <strong>{{ config.name() }}</strong>
+            <span class="version">v{{ config.version() }}</span>
+          </div>
+          @if (config.showBadge()) {
+            <span class="env">{{ config.badge() }}</span>
+          }
+        }
+      </div>
+      <app-workspace-picker [collapsed]="collapsed()" />
+      <div class="scroll"><app-main-navigation [collapsed]="collapsed()" /></div>
+      <app-user-menu [collapsed]="collapsed()" (logoutRequested)="logoutRequested.emit()" />
+    </aside>
+  `,
+  styles: `
+    :host { display: block; height: 100%; }
+    .sidebar {
+      display: flex;
+      flex-direction: column;
+      height: 100%;
+      background: var(--surface);
+      border-right: 1px solid var(--line);
+    }
+    .brand { display: flex; align-items: center; gap: 10px; padding: 18px 16px 12px; }
+    .collapsed .brand { justify-content: center; padding: 18px 0 12px; }
+    .brand img { width: 34px; height: 34px; border-radius: 10px; object-fit: contain; }
+    .brand-text { display: grid; line-height: 1.15; min-width: 0; }
+    .brand-text strong { font: 800 15px var(--font-display); letter-spacing: 0.06em; color: var(--deep); }
+    :host-context([data-theme='dark']) .brand-text strong { color: var(--ink); }
+    .version { font: 500 11px var(--font-mono); color: var(--muted); }
+    .env {
+      margin-left: auto;
+      padding: 3px 7px;
+      border-radius: 999px;
+      background: color-mix(in srgb, var(--gold) 24%, transparent);
+      color: #7a4f00;
+      font: 700 10px var(--font-mono);
+      letter-spacing: 0.08em;
+    }
+    .scroll { flex: 1; min-height: 0; overflow-y: auto; overflow-x: hidden; }
+  `,
+})
+export class SidebarComponent {
+  readonly collapsed = input(false);
+  readonly logoutRequested = output<void>();
+  protected readonly config = inject(AppConfigService);
+}

@@ -1,0 +1,141 @@
+import { DOCUMENT } from '@angular/common';
+import { HttpClient } from '@angular/common/http';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  computed,
+  effect,
+  inject,
+  input,
+  output,
+  signal,
+} from '@angular/core';
+import { Router } from '@angular/router';
+import { Subscription } from 'rxjs';
+
+import { I18nService } from '../../core/i18n/i18n.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { IconComponent } from '../../shared/components/icon/icon.component';
+import { workspaceBase } from '../navigation/navigation-model';
+import { ThemeName, applyTheme, storeTheme, storedTheme } from './theme-preference';
+import { avatarColors, avatarPicture, avatarStorageKeyPrefix, menuInitials, placeholderName } from './user-avatar';
+
+@Component({
+  selector: 'app-user-menu',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent],
+  templateUrl: './user-menu.component.html',
+  styleUrl: './user-menu.component.css',
+})
+export class UserMenuComponent {
+  readonly collapsed = input(false);
+  readonly logoutRequested = output<void>();
+
+  private readonly doc = inject(DOCUMENT);
+  private readonly router = inject(Router);
+  private readonly http = inject(HttpClient);
+  private readonly store = inject(AuthStore);
+  protected readonly canAccessSettings = this.store.canAccessOrganizationSettings;
+  private readonly i18n = inject(I18nService);
+  protected readonly t = computed(() => ({ ...this.i18n.app().navigation, ...this.i18n.app().userMenu }));
+
+  protected readonly open = signal(false);
+  protected readonly theme = signal<ThemeName>(storedTheme(this.storage()));
+  /** undefined until the profile page announces a picture; null when it announced a removal. */
+  private readonly announced = signal<string | null | undefined>(undefined);
+  protected readonly shownPicture = signal<string | null>(null);
+
+  protected readonly name = computed(() => this.store.user()?.name?.trim() || placeholderName);
+  protected readonly role = computed(() => (this.store.user()?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR'));
+  protected readonly initials = computed(() => menuInitials(this.name()));
+  protected readonly colors = computed(() => avatarColors(this.store.user(), this.name()));
+  private readonly picture = computed(() => {
+    const user = this.store.user();
+    return avatarPicture(this.announced(), user, this.storedAvatar(user?.id ?? 'current'));
+  });
+
+  constructor() {
+    const win = this.doc.defaultView;
+    const onAvatar = (event: Event) => {
+      const url = (event as CustomEvent<unknown>).detail;
+      this.announced.set(typeof url === 'string' && url !== '' ? url : null);
+    };
+    win?.addEventListener('quorvanta:user-avatar-updated', onAvatar);
+
+    // API pictures need the session's credentials, so they come through the HTTP client.
+    let objectUrl: string | null = null;
+    let pending: Subscription | null = null;
+    const release = () => {
+      pending?.unsubscribe();
+      if (objectUrl) URL.revokeObjectURL(objectUrl);
+      objectUrl = null;
+    };
+    effect(() => {
+      const source = this.picture();
+      release();
+      if (!source || !source.startsWith('/api/')) {
+        this.shownPicture.set(source);
+        return;
+      }
+      this.shownPicture.set(null);
+      pending = this.http.get(source, { responseType: 'blob' }).subscribe({
+        next: (blob) => {
+          objectUrl = URL.createObjectURL(blob);
+          this.shownPicture.set(objectUrl);
+        },
+        error: () => this.shownPicture.set(null),
+      });
+    });
+    inject(DestroyRef).onDestroy(() => {
+      win?.removeEventListener('quorvanta:user-avatar-updated', onAvatar);
+      release();
+    });
+  }
+
+  protected toggle(): void {
+    this.open.update((open) => !open);
+  }
+
+  protected close(): void {
+    this.open.set(false);
+  }
+
+  protected go(page: 'profile' | 'settings'): void {
+    this.close();
+    const base = workspaceBase(this.store.activeUserIndex(), this.store.activeOrganizationIndex());
+    void this.router.navigateByUrl(`${base}/${page}`);
+  }
+
+  protected chooseTheme(theme: ThemeName): void {
+    applyTheme(this.doc, theme);
+    storeTheme(this.storage(), theme);
+    this.theme.set(theme);
+    this.close();
+  }
+
+  protected signOut(): void {
+    this.close();
+    this.logoutRequested.emit();
+  }
+
+  protected pictureFailed(): void {
+    this.shownPicture.set(null);
+  }
+
+  private storage(): Storage | null {
+    try {
+      return this.doc.defaultView?.localStorage ?? null;
+    } catch {
+      return null;
+    }
+  }
+
+  private storedAvatar(key: string | number): string | null {
+    try {
+      return this.storage()?.getItem(avatarStorageKeyPrefix + key) ?? null;
+    } catch {
+      return null;
+    }
+  }
+}
