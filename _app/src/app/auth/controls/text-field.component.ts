@@ -64,13 +64,26 @@ export class TextFieldComponent extends ValueAccessorBase<string> {
   protected readonly inputId = computed(() => this.id() || this.generatedId);
   protected readonly errorId = computed(() => `${this.inputId()}-error`);
 
+  // What the form holds, which a written value shown title-cased may differ from.
+  private formValue = '';
+
   protected emptyValue(): string {
     return '';
+  }
+
+  override writeValue(value: unknown): void {
+    this.formValue = value === null || value === undefined ? '' : String(value);
+    super.writeValue(value);
   }
 
   protected override accept(value: unknown): string {
     const text = String(value);
     return this.capitalizeWords() ? toTitleCase(text) : text;
+  }
+
+  protected override report(value: string): void {
+    this.formValue = value;
+    super.report(value);
   }
 
   protected onInput(event: Event): void {
@@ -91,7 +104,7 @@ export class TextFieldComponent extends ValueAccessorBase<string> {
   protected onBlur(): void {
     if (this.capitalizeWords()) {
       const titled = toTitleCase(this.value().trim());
-      if (titled !== this.value()) this.report(titled);
+      if (titled !== this.formValue) this.report(titled);
     }
     this.onTouched();
   }
