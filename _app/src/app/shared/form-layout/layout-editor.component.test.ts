@@ -184,6 +184,30 @@ describe('app-layout-editor', () => {
       expect(saveButton().disabled).toBe(false);
     });
 
+    it('new-field dialog: a blank name keeps it open with an error, a name closes it with a notice', async () => {
+      const toasts = TestBed.inject(ToastService);
+      Array.from(el.querySelectorAll('button')).find((b) => b.textContent?.includes('Adicionar novo campo'))!.click();
+      await settle();
+      const dialog = () => el.querySelector('[role="dialog"]');
+      const create = () => Array.from(dialog()!.querySelectorAll('button')).find((b) => b.textContent?.trim() === 'Criar campo')!;
+      const name = dialog()!.querySelector<HTMLInputElement>('input[placeholder="Ex.: Canal de origem"]')!;
+      expect(dialog()!.querySelector('select')!.value).toBe('TEXT');
+      name.value = '   ';
+      name.dispatchEvent(new Event('input'));
+      create().click();
+      await settle();
+      expect(dialog()).not.toBeNull();
+      name.value = ' Canal ';
+      name.dispatchEvent(new Event('input'));
+      create().click();
+      await settle();
+      expect(dialog()).toBeNull();
+      expect(toasts.toasts().map((t) => [t.tone, t.message])).toEqual([
+        ['error', 'Informe o nome do campo.'],
+        ['info', '"Canal" será criado em Campos personalizados e liberado na paleta.'],
+      ]);
+    });
+
     it('shows no tab remove button with a single tab, and confirms before removing one of two', async () => {
       expect(el.querySelector('[title="Excluir aba"]')).toBeNull();
       Array.from(el.querySelectorAll('button')).find((b) => b.textContent?.includes('Nova Aba'))!.click();

@@ -1,6 +1,7 @@
 import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { provideRouter } from '@angular/router';
+import { RouterTestingHarness } from '@angular/router/testing';
 import { ConfigurationNavigationComponent } from './configuration-navigation.component';
 import { ModuleTabsComponent } from './module-tabs.component';
 import { OperationalHealthComponent } from './operational-health.component';
@@ -47,6 +48,29 @@ describe('module kit components', () => {
     expect(links.map((a) => a.getAttribute('href'))).toEqual(['/lista', '/tipos', '/tags']);
     expect(links.map((a) => a.getAttribute('aria-current'))).toEqual([null, 'page', null]);
     expect(links.map((a) => a.querySelector('.module-tab__badge')?.textContent ?? null)).toEqual(['0', null, null]);
+  });
+
+  it('links tabs from the module page whether or not a tab is showing', async () => {
+    @Component({
+      imports: [ModuleTabsComponent],
+      template: `<app-module-tabs [tabs]="tabs" activeId="list" />`,
+    })
+    class PageComponent {
+      readonly tabs: ModuleTab[] = [
+        { id: 'list', path: '', index: '01', label: 'Cadastro' },
+        { id: 'types', path: 'tipos', index: '02', label: 'Tipos' },
+      ];
+    }
+    TestBed.configureTestingModule({
+      providers: [provideRouter([{ path: 'org/customers', component: PageComponent }, { path: 'org/customers/:section', component: PageComponent }])],
+    });
+    const harness = await RouterTestingHarness.create();
+    const hrefs = () => Array.from(harness.routeNativeElement!.querySelectorAll('a')).map((a) => a.getAttribute('href'));
+    for (const url of ['/org/customers', '/org/customers/tipos']) {
+      await harness.navigateByUrl(url);
+      harness.detectChanges();
+      expect(hrefs()).toEqual(['/org/customers', '/org/customers/tipos']);
+    }
   });
 
   it('health panel counts pending changes and asks for the sync view', () => {

@@ -1,4 +1,4 @@
-import { ModuleTab, badgeText, tabIdFromPath, tabPathFromId } from './module-tabs';
+import { ModuleTab, badgeText, tabIdFromPath, tabLink, tabPathFromId } from './module-tabs';
 import { statusText, statusTone } from './status-badge';
 import { healthOrdinal, pendingChangesText } from './operational-health';
 import { navigationBlocks } from './configuration-navigation';
@@ -27,6 +27,16 @@ describe('module tab functions', () => {
     ['no tabs give the empty text', [], 'list', ''],
   ])('tabPathFromId: %s', (_, list, id, expected) => {
     expect(tabPathFromId(list, id)).toBe(expected);
+  });
+
+  it.each<[string | null, string, string[]]>([
+    [null, 'tipos', ['tipos']],
+    [null, '', []],
+    ['customers', 'tipos', ['tipos']],
+    ['tipos', '', ['..']],
+    ['tipos', 'grupos/novos', ['..', 'grupos', 'novos']],
+  ])('tabLink from a route ending in %j to %j', (last, path, expected) => {
+    expect(tabLink(tabs, last, path)).toEqual(expected);
   });
 
   it.each<[unknown, string | null]>([

@@ -1,6 +1,8 @@
-import { ChangeDetectionStrategy, Component, input } from '@angular/core';
-import { RouterLink } from '@angular/router';
-import { ModuleTab, badgeText } from './module-tabs';
+import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
+import { toSignal } from '@angular/core/rxjs-interop';
+import { ActivatedRoute, RouterLink } from '@angular/router';
+import { of } from 'rxjs';
+import { ModuleTab, badgeText, tabLink } from './module-tabs';
 
 /** The row of numbered tabs under a module's banner. */
 @Component({
@@ -11,7 +13,7 @@ import { ModuleTab, badgeText } from './module-tabs';
     <nav class="module-tabs" [attr.aria-label]="ariaLabel()">
       @for (tab of tabs(); track tab.id) {
         @let active = tab.id === activeId();
-        <a class="module-tab" [routerLink]="tab.path" [class.active]="active" [attr.aria-current]="active ? 'page' : null">
+        <a class="module-tab" [routerLink]="linkOf(tab)" [class.active]="active" [attr.aria-current]="active ? 'page' : null">
           <span class="module-tab__index">{{ tab.index }}</span>
           <span class="module-tab__label">{{ tab.label }}</span>
           @if (badge(); as fn) {
@@ -50,6 +52,14 @@ export class ModuleTabsComponent {
   readonly activeId = input<string>('');
   readonly ariaLabel = input('Áreas do módulo');
   readonly badge = input<((tabId: string) => unknown) | undefined>(undefined);
+
+  // Tab paths are relative to the module's page, which may be showing a tab already.
+  private readonly url = toSignal(inject(ActivatedRoute, { optional: true })?.url ?? of([]), { initialValue: [] });
+  private readonly currentPath = computed(() => this.url().at(-1)?.path ?? null);
+
+  protected linkOf(tab: ModuleTab): string[] {
+    return tabLink(this.tabs(), this.currentPath(), tab.path);
+  }
 
   protected pillOf(fn: (tabId: string) => unknown, id: string): string | null {
     return badgeText(fn(id));
