@@ -5,6 +5,7 @@ import {
   provideHttpClientTesting,
 } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
+import { IDBFactory } from 'fake-indexeddb';
 
 import { SyncService } from './sync.service';
 import {
@@ -310,6 +311,47 @@ describe('SyncService across tabs', () => {
     expect(await passA).toEqual({ sent: 1, failed: 0 });
     expect(await passB).toEqual({ sent: 0, failed: 0 });
     expect(tabB.queue()).toEqual([]);
+  });
+});
+
+describe('SyncService across tabs, with late local storage', () => {
+  it('an item another tab already sent is dropped, not sent again', async () => {
+    vi.useRealTimers(); // IndexedDB answers on later tasks
+    (globalThis as { indexedDB?: IDBFactory }).indexedDB = new IDBFactory();
+    Object.defineProperty(navigator, 'locks', {
+      configurable: true,
+      value: { request: (_: string, cb: () => unknown) => cb() },
+    });
+    try {
+      const item = {
+        id: 'queue_1_a',
+        resource: 'tags',
+        method: 'POST',
+        url: '/api/v1/tags',
+        label: 'T',
+        createdAt: 1,
+        attempts: 0,
+      };
+      const stale = JSON.stringify([item]);
+      localStorage.setItem(KEY, stale);
+      const tabA = make();
+      const pass = tabA.retry();
+      let sending: TestRequest[] = [];
+      await vi.waitFor(() => expect((sending = http.match(() => true))).toHaveLength(1));
+      ok(sending[0]);
+      expect(await pass).toEqual({ sent: 1, failed: 0 });
+
+      // The other tab's copy of local storage still holds the sent item.
+      localStorage.setItem(KEY, stale);
+      const tabB = otherTab();
+      expect(tabB.queue().map((i) => i.id)).toEqual([item.id]);
+      expect(await tabB.retry()).toEqual({ sent: 0, failed: 0 });
+      http.expectNone(() => true);
+      expect(tabB.queue()).toEqual([]);
+      expect(stored()).toEqual([]);
+    } finally {
+      delete (globalThis as { indexedDB?: IDBFactory }).indexedDB;
+    }
   });
 });
 

@@ -2,6 +2,7 @@ import { HttpClient, HttpErrorResponse, HttpHeaders } from '@angular/common/http
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { lastValueFrom } from 'rxjs';
 
+import { markSent, sentAmong } from './sync-ledger';
 import {
   NewSyncQueueItem,
   SYNC_QUEUE_STORAGE_KEY,
@@ -149,6 +150,12 @@ export class SyncService {
     }
     const sent = new Set<string>();
     const failed = new Map<string, SyncQueueItem>();
+    // Items another tab sent just before this one got the lock leave without a second send.
+    const sentElsewhere = afterLock
+      ? await sentAmong(this.queue().map((item) => item.id))
+      : new Set<string>();
+    if (sentElsewhere.size)
+      this.saveQueueToStorage(mergePassResult(this.queue(), sentElsewhere, failed));
     const snapshot = this.queue();
     try {
       for (const item of snapshot) {
@@ -157,6 +164,7 @@ export class SyncService {
         try {
           await this.sendQueueItem(item);
           sent.add(item.id);
+          await markSent(item.id);
         } catch (error) {
           failed.set(item.id, {
             ...item,
