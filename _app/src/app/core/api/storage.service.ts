@@ -43,6 +43,8 @@ export class StorageService {
     entityType = 'attachment',
     entityId: string | number = '',
     folderId?: string | null,
+    /** Files the upload under this organization instead of the active one. */
+    organizationId?: string | null,
   ): Observable<StorageFile> {
     const form = new FormData();
     form.append('file', file, file.name);
@@ -56,7 +58,8 @@ export class StorageService {
       const text = value == null ? '' : String(value);
       if (text !== '') form.append(name, text);
     }
-    return this.http.post<StorageFile>(`${STORAGE}/files`, form);
+    const headers = organizationId ? { 'X-Organization-ID': String(organizationId) } : undefined;
+    return this.http.post<StorageFile>(`${STORAGE}/files`, form, { headers });
   }
 
   createFolder(name: string, parentId?: string | null): Observable<StorageFile> {

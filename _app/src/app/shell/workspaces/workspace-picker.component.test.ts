@@ -1,0 +1,134 @@
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { Router, provideRouter } from '@angular/router';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { announceOrganizationProfile } from '../../core/session/organization-profile';
+import { loadWorkspaceAccess } from './workspace-access';
+import { WorkspacePickerComponent } from './workspace-picker.component';
+
+async function flushMicrotasks(): Promise<void> {
+  for (let i = 0; i < 20; i++) await new Promise((r) => setTimeout(r, 0));
+}
+
+describe('workspace picker', () => {
+  let http: HttpTestingController;
+  let store: AuthStore;
+  let navigate: ReturnType<typeof vi.spyOn>;
+
+  function setup(organizations = [
+    { id: '10', name: 'Padaria Aurora', isOwner: true },
+    { id: '11', name: 'Aurora Atacado', role: 'ADMIN', isOwner: false },
+    { id: '12', name: 'Filial Sul', logoUrl: '/api/v1/storage/files/f-2/download', isOwner: false },
+  ]) {
+    localStorage.clear();
+    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])] });
+    http = TestBed.inject(HttpTestingController);
+    store = TestBed.inject(AuthStore);
+    store.setAuthenticated(
+      { id: 1, firstName: 'Ana', lastName: 'Lima', name: 'Ana Lima', email: 'ana@x', status: 'active', isSuperAdmin: false },
+      organizations,
+    );
+    if (organizations.length) store.setActiveOrganization(0, organizations[0].id);
+    navigate = vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
+    const fixture = TestBed.createComponent(WorkspacePickerComponent);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const render = async () => {
+      await flushMicrotasks();
+      fixture.detectChanges();
+    };
+    const $ = <T extends HTMLElement>(s: string) => el.querySelector<T>(s);
+    const $$ = (s: string) => Array.from(el.querySelectorAll<HTMLElement>(s));
+    return { fixture, el, render, $, $$ };
+  }
+
+  afterEach(() => {
+    http.verify();
+    vi.restoreAllMocks();
+  });
+
+  it('switches to the third organization found by search and opens its dashboard', async () => {
+    const t = setup();
+    vi.stubGlobal('URL', Object.assign(URL, { createObjectURL: vi.fn(() => 'blob:logo-12') }));
+    t.$('.picker-trigger')!.click();
+    await t.render();
+    expect(t.$('.picker-trigger')!.getAttribute('aria-expanded')).toBe('true');
+    expect(t.$('.menu-head small')!.textContent).toBe('3 DISPONÍVEIS');
+    const search = t.$<HTMLInputElement>('input[aria-label="Buscar organização"]')!;
+    search.value = 'sul';
+    search.dispatchEvent(new Event('input'));
+    await t.render();
+    // The API logo is read through the HTTP client, so it also shows inside the host.
+    http.expectOne('/api/v1/storage/files/f-2/download').flush(new Blob(['png']));
+    await t.render();
+    const entries = t.$$('.menu-entry');
+    expect(entries.map((e) => [e.querySelector('strong')!.textContent, e.querySelector('small')!.textContent])).toEqual([['Filial Sul', 'MEMBRO · ORGANIZAÇÃO · #2']]);
+    expect(entries[0].querySelector('img')!.getAttribute('src')).toBe('blob:logo-12');
+    entries[0].click();
+    await t.render();
+    expect(store.activeOrganizationIndex()).toBe(2);
+    expect(store.activeOrganizationId()).toBe('12');
+    expect(t.$('.picker-menu')).toBeNull();
+    http.expectOne('/api/v1/auth/permissions').flush(['stock.read']);
+    http.expectOne('/api/v1/modules/active').flush([{ code: 'stock' }]);
+    await t.render();
+    expect(store.permissions()).toEqual(['stock.read']);
+    expect(navigate).toHaveBeenCalledWith('/u/0/org/2/dashboard');
+    expect(t.$('.picker-name')!.textContent).toBe('Filial Sul');
+    vi.unstubAllGlobals();
+  });
+
+  it('shows the logo announced for the active organization, a removed one as initials', async () => {
+    const t = setup([{ id: '10', name: 'Padaria Aurora', isOwner: true }]);
+    expect(t.$('.picker-trigger .org-logo-initials')!.textContent).toBe('PA');
+    announceOrganizationProfile({ orgLogoUrl: 'data:image/png;base64,AA' });
+    await t.render();
+    expect(t.$('.picker-trigger img')!.getAttribute('src')).toBe('data:image/png;base64,AA');
+    announceOrganizationProfile({ orgLogoUrl: null });
+    await t.render();
+    expect(t.$('.picker-trigger img')).toBeNull();
+  });
+
+  it('without organizations invites to create one; the window event opens the dialog', async () => {
+    const t = setup([]);
+    expect(t.$('.picker-name')!.textContent).toBe('Sem organização');
+    t.$('.picker-trigger')!.click();
+    await t.render();
+    expect(t.$('.menu-empty')!.textContent).toContain('Nenhuma organização');
+    t.$('.picker-backdrop')!.click();
+    await t.render();
+    expect(t.$('.picker-menu')).toBeNull();
+    window.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));
+    await t.render();
+    expect(document.querySelector('[role="dialog"]')?.getAttribute('aria-label')).toBe('Nova Organização');
+  });
+});
+
+describe('loading a workspace access', () => {
+  it('drops permissions and modules that arrive after the user left the organization', async () => {
+    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
+    const http = TestBed.inject(HttpTestingController);
+    const store = TestBed.inject(AuthStore);
+    store.setAuthenticated(
+      { id: 1, firstName: 'A', lastName: 'B', name: 'A B', email: '', status: 'active', isSuperAdmin: false },
+      [{ id: '10', name: 'A', isOwner: true }, { id: '11', name: 'B', isOwner: false }],
+    );
+    store.setActiveOrganization(0, '10');
+    const first = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
+    const [firstPermissions, firstModules] = [http.expectOne('/api/v1/auth/permissions'), http.expectOne('/api/v1/modules/active')];
+    store.setActiveOrganization(1, '11');
+    const second = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
+    http.match('/api/v1/auth/permissions')[0].flush(['b.read']);
+    http.match('/api/v1/modules/active')[0].flush(['b-module']);
+    expect(await second).toBe(true);
+    firstPermissions.flush(['a.admin']);
+    firstModules.flush(['a-module']);
+    expect(await first).toBe(false);
+    expect(store.permissions()).toEqual(['b.read']);
+    expect(store.activeModules()).toEqual(['b-module']);
+    http.verify();
+  });
+});
