@@ -63,11 +63,13 @@ export function apiErrorParts(error: unknown): { message: string; status: number
   const body = e['error'];
   const bodyRecord =
     typeof body === 'object' && body !== null ? (body as Record<string, unknown>) : {};
+  // An HTTP error's own `message` is the client's "Http failure response for <url>", not the server's.
+  const ownMessage = e['name'] === 'HttpErrorResponse' ? undefined : textOf(e['message']);
   const message =
     bodyText(body) ??
     textOf(bodyRecord['error']) ??
     textOf(bodyRecord['message']) ??
-    textOf(e['message']) ??
+    ownMessage ??
     '';
   const status = typeof e['status'] === 'number' ? e['status'] : 0;
   return { message, status };
