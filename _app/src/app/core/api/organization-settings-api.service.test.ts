@@ -16,7 +16,17 @@ describe('OrganizationSettingsApiService', () => {
 
   const layout = { tabs: [] };
   it.each<[string, object, unknown]>([
-    ['the first entry with the key', { data: [{ key: 'other', value: 1 }, { key: 'customer_form', value: layout }, { key: 'customer_form', value: 2 }] }, layout],
+    [
+      'the first entry with the key',
+      {
+        data: [
+          { key: 'other', value: 1 },
+          { key: 'customer_form', value: layout },
+          { key: 'customer_form', value: 2 },
+        ],
+      },
+      layout,
+    ],
     ['no entry with the key', { data: [{ key: 'other', value: 1 }] }, null],
     ['no data list', {}, null],
     ['a data that is not a list', { data: { key: 'customer_form', value: 1 } }, null],
@@ -30,7 +40,9 @@ describe('OrganizationSettingsApiService', () => {
 
   it('load gives null on an error, read lets the error through', async () => {
     const loaded = firstValueFrom(settings.load('customers', 'k'));
-    http.expectOne(() => true).flush({ error: 'boom' }, { status: 500, statusText: 'Server Error' });
+    http
+      .expectOne(() => true)
+      .flush({ error: 'boom' }, { status: 500, statusText: 'Server Error' });
     expect(await loaded).toBeNull();
 
     const read = firstValueFrom(settings.read('customers', 'k'));
@@ -42,7 +54,11 @@ describe('OrganizationSettingsApiService', () => {
     const saved = firstValueFrom(settings.save('catalog', 'catalog_form:product', layout));
     const req = http.expectOne(() => true);
     expect(requestLine(req.request)).toBe('POST /api/v1/settings/organization');
-    expect(req.request.body).toEqual({ key: 'catalog_form:product', module_name: 'catalog', value: layout });
+    expect(req.request.body).toEqual({
+      key: 'catalog_form:product',
+      module_name: 'catalog',
+      value: layout,
+    });
     req.flush({ error: 'forbidden' }, { status: 403, statusText: 'Forbidden' });
     await expect(saved).rejects.toMatchObject({ status: 403 });
   });

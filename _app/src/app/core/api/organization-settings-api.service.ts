@@ -28,8 +28,16 @@ export class OrganizationSettingsApiService {
    */
   read<T = unknown>(module: string, key: string): Observable<T | null> {
     return this.http
-      .get<{ data?: SettingEntry<T>[] }>(SETTINGS, { params: query().always('module', module).build() })
-      .pipe(map((answer) => (Array.isArray(answer?.data) ? answer.data : []).find((e) => e?.key === key)?.value ?? null));
+      .get<{ data?: SettingEntry<T>[] }>(SETTINGS, {
+        params: query().always('module', module).build(),
+      })
+      .pipe(
+        map(
+          (answer) =>
+            (Array.isArray(answer?.data) ? answer.data : []).find((e) => e?.key === key)?.value ??
+            null,
+        ),
+      );
   }
 
   save<T>(module: string, key: string, value: T): Observable<unknown> {

@@ -5,8 +5,16 @@ import { CustomFieldDialogComponent } from './custom-field-dialog.component';
 
 @Component({
   imports: [CustomFieldDialogComponent],
-  template: `<app-custom-field-dialog [open]="open()" [field]="field()" [showScope]="scope()" [saving]="saving()"
-    title="Campos do Fornecedor" [error]="error()" (submitted)="sent.push($event)" (closed)="closes = closes + 1" />`,
+  template: `<app-custom-field-dialog
+    [open]="open()"
+    [field]="field()"
+    [showScope]="scope()"
+    [saving]="saving()"
+    title="Campos do Fornecedor"
+    [error]="error()"
+    (submitted)="sent.push($event)"
+    (closed)="closes = closes + 1"
+  />`,
 })
 class HostComponent {
   readonly open = signal(false);
@@ -28,17 +36,25 @@ describe('app-custom-field-dialog', () => {
     fixture.detectChanges();
   };
   const control = <E extends HTMLElement>(label: string) => {
-    const field = Array.from(el.querySelectorAll('app-form-field')).find((f) => f.querySelector('label')?.textContent?.trim().startsWith(label));
+    const field = Array.from(el.querySelectorAll('app-form-field')).find((f) =>
+      f.querySelector('label')?.textContent?.trim().startsWith(label),
+    );
     return field?.querySelector<E>('input, select, textarea') ?? null;
   };
   const check = (label: string) =>
-    Array.from(el.querySelectorAll<HTMLLabelElement>('.cf-checks label')).find((l) => l.textContent?.trim() === label)!.querySelector('input')!;
-  const type = async (target: HTMLInputElement | HTMLTextAreaElement | HTMLSelectElement, value: string) => {
+    Array.from(el.querySelectorAll<HTMLLabelElement>('.cf-checks label'))
+      .find((l) => l.textContent?.trim() === label)!
+      .querySelector('input')!;
+  const type = async (
+    target: HTMLInputElement | HTMLTextAreaElement | HTMLSelectElement,
+    value: string,
+  ) => {
     target.value = value;
     target.dispatchEvent(new Event(target instanceof HTMLSelectElement ? 'change' : 'input'));
     await render();
   };
-  const button = (text: string) => Array.from(el.querySelectorAll('button')).find((b) => b.textContent?.trim() === text)!;
+  const button = (text: string) =>
+    Array.from(el.querySelectorAll('button')).find((b) => b.textContent?.trim() === text)!;
 
   beforeEach(async () => {
     fixture = TestBed.createComponent(HostComponent);
@@ -51,12 +67,16 @@ describe('app-custom-field-dialog', () => {
 
   it('opens a new field with its defaults and the lower-cased list name in the description', () => {
     expect(el.querySelector('h3')?.textContent).toBe('Novo campo');
-    expect(el.textContent).toContain('Os valores são preenchidos em campos do fornecedor. Os campos passam a valer em todos os registros.');
+    expect(el.textContent).toContain(
+      'Os valores são preenchidos em campos do fornecedor. Os campos passam a valer em todos os registros.',
+    );
     const typeSelect = control<HTMLSelectElement>('Tipo')!;
-    expect(typeSelect.selectedOptions[0].textContent).toBe('Texto curto');
+    expect(typeSelect.selectedOptions[0].textContent?.trim()).toBe('Texto curto');
     expect(typeSelect.options).toHaveLength(19);
     expect(control<HTMLInputElement>('Ordem')!.value).toBe('0');
-    expect(control<HTMLSelectElement>('Aplicar em')!.selectedOptions[0].textContent).toBe('Produtos e serviços');
+    expect(control<HTMLSelectElement>('Aplicar em')!.selectedOptions[0].textContent?.trim()).toBe(
+      'Produtos e serviços',
+    );
     expect([check('Obrigatório').checked, check('Campo ativo').checked]).toEqual([false, true]);
     expect(control('Opções')).toBeNull();
     expect(button('Criar campo')).toBeTruthy();
@@ -72,10 +92,19 @@ describe('app-custom-field-dialog', () => {
     await type(options, '\n a \nb');
     button('Criar campo').click();
     await render();
-    expect(host.sent).toEqual([{
-      code: 'tamanho', name: 'Tamanho', description: '', field_type: 'MULTISELECT', is_required: false, is_active: true,
-      sort_order: 4, configuration: { options: ['a', 'b'] }, applies_to: 'all',
-    }]);
+    expect(host.sent).toEqual([
+      {
+        code: 'tamanho',
+        name: 'Tamanho',
+        description: '',
+        field_type: 'MULTISELECT',
+        is_required: false,
+        is_active: true,
+        sort_order: 4,
+        configuration: { options: ['a', 'b'] },
+        applies_to: 'all',
+      },
+    ]);
   });
 
   it('emits nothing for a blank name and shows no message', async () => {
@@ -88,7 +117,13 @@ describe('app-custom-field-dialog', () => {
   });
 
   it('edits a field, rebuilding the draft when the field changes while open, and shows the parent error', async () => {
-    host.field.set({ id: 2, code: 'cor', name: 'Cor', field_type: 'SELECT', configuration: { options: ['Azul', 7 as never] } });
+    host.field.set({
+      id: 2,
+      code: 'cor',
+      name: 'Cor',
+      field_type: 'SELECT',
+      configuration: { options: ['Azul', 7 as never] },
+    });
     host.error.set('Código já usado.');
     await render();
     expect(el.querySelector('h3')?.textContent).toBe('Editar campo');

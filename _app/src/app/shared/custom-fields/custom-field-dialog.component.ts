@@ -1,4 +1,13 @@
-import { ChangeDetectionStrategy, Component, computed, effect, input, output, signal, untracked } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  effect,
+  input,
+  output,
+  signal,
+  untracked,
+} from '@angular/core';
 import { ButtonComponent } from '../components/button/button.component';
 import { DialogComponent } from '../components/dialog/dialog.component';
 import { FormFieldComponent } from '../components/form-field/form-field.component';
@@ -27,7 +36,10 @@ export class CustomFieldDialogComponent {
 
   protected readonly types = customFieldTypes;
   protected readonly uid = `cfd-${++dialogCounter}`;
-  protected readonly draft = signal<CustomFieldDraft>({ field: emptyDefinition(false), optionsText: '' });
+  protected readonly draft = signal<CustomFieldDraft>({
+    field: emptyDefinition(false),
+    optionsText: '',
+  });
   protected readonly editing = computed(() => !!this.field());
   protected readonly heading = computed(() => (this.editing() ? 'Editar campo' : 'Novo campo'));
   protected readonly description = computed(
@@ -46,7 +58,10 @@ export class CustomFieldDialogComponent {
     });
   }
 
-  protected set<K extends keyof CustomFieldDefinition>(key: K, value: CustomFieldDefinition[K]): void {
+  protected set<K extends keyof CustomFieldDefinition>(
+    key: K,
+    value: CustomFieldDefinition[K],
+  ): void {
     this.draft.update((d) => ({ ...d, field: { ...d.field, [key]: value } }));
   }
 

@@ -22,7 +22,10 @@ export function emptyDefinition(showScope: boolean): CustomFieldDefinition {
 }
 
 /** A fresh draft from the field being edited, or the empty one. Only text options reach the text box. */
-export function draftFrom(source: CustomFieldDefinition | null | undefined, showScope: boolean): CustomFieldDraft {
+export function draftFrom(
+  source: CustomFieldDefinition | null | undefined,
+  showScope: boolean,
+): CustomFieldDraft {
   if (!source) return { field: emptyDefinition(showScope), optionsText: '' };
   const configuration = structuredClone(source.configuration ?? {});
   const field: CustomFieldDefinition = {
@@ -37,7 +40,10 @@ export function draftFrom(source: CustomFieldDefinition | null | undefined, show
   };
   if (showScope) field.applies_to = source.applies_to ?? 'all';
   const options = Array.isArray(configuration.options) ? configuration.options : [];
-  return { field, optionsText: options.filter((o): o is string => typeof o === 'string').join('\n') };
+  return {
+    field,
+    optionsText: options.filter((o): o is string => typeof o === 'string').join('\n'),
+  };
 }
 
 /** One option per line, trimmed, blank lines dropped. */
@@ -53,7 +59,10 @@ export function cleanOptions(text: string): string[] {
  * go trimmed and the code in lower case, as the code is meant to be; the
  * options replace the whole configuration.
  */
-export function submission(draft: CustomFieldDraft, showScope: boolean): CustomFieldDefinition | null {
+export function submission(
+  draft: CustomFieldDraft,
+  showScope: boolean,
+): CustomFieldDefinition | null {
   const name = draft.field.name.trim();
   const code = draft.field.code.trim().toLowerCase();
   if (!name || !code) return null;

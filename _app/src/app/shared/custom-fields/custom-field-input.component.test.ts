@@ -7,8 +7,20 @@ import { CustomFieldInputComponent } from './custom-field-input.component';
 @Component({
   imports: [CustomFieldInputComponent, ReactiveFormsModule],
   template: `
-    <app-custom-field-input id="bound" [type]="type()" [options]="options" label="Campo" [(value)]="value" />
-    <app-custom-field-input id="form" type="MULTISELECT" [options]="options" label="Canais" [formControl]="control" />
+    <app-custom-field-input
+      id="bound"
+      [type]="type()"
+      [options]="options"
+      label="Campo"
+      [(value)]="value"
+    />
+    <app-custom-field-input
+      id="form"
+      type="MULTISELECT"
+      [options]="options"
+      label="Canais"
+      [formControl]="control"
+    />
   `,
 })
 class HostComponent {
@@ -25,7 +37,12 @@ describe('app-custom-field-input', () => {
     fixture.componentInstance.value.set(value);
     fixture.detectChanges();
     const bound = (fixture.nativeElement as HTMLElement).querySelector('#bound')!;
-    return { fixture, host: fixture.componentInstance, bound, el: fixture.nativeElement as HTMLElement };
+    return {
+      fixture,
+      host: fixture.componentInstance,
+      bound,
+      el: fixture.nativeElement as HTMLElement,
+    };
   }
 
   it.each<[string, string]>([
@@ -57,7 +74,12 @@ describe('app-custom-field-input', () => {
 
   it('keeps a selected option that left the list, and a rating clicked twice clears', () => {
     const { fixture, host, bound } = setup('SELECT', 'Balcão');
-    expect(Array.from(bound.querySelectorAll('option')).map((o) => o.textContent)).toEqual(['Selecione', 'Loja', 'Site', 'Balcão']);
+    expect(Array.from(bound.querySelectorAll('option')).map((o) => o.textContent?.trim())).toEqual([
+      'Selecione',
+      'Loja',
+      'Site',
+      'Balcão',
+    ]);
     expect(bound.querySelector('select')!.value).toBe('Balcão');
     host.type.set('RATING');
     host.value.set(null);
@@ -73,8 +95,13 @@ describe('app-custom-field-input', () => {
 
   it('works as a reactive-forms control for a multiple selection', () => {
     const { fixture, host, el } = setup('TEXT');
-    const boxes = () => Array.from(el.querySelectorAll<HTMLInputElement>('#form input[type="checkbox"]'));
-    expect(boxes().map((b) => [b.parentElement!.textContent!.trim(), b.checked])).toEqual([['Loja', false], ['Site', true], ['Antigo', true]]);
+    const boxes = () =>
+      Array.from(el.querySelectorAll<HTMLInputElement>('#form input[type="checkbox"]'));
+    expect(boxes().map((b) => [b.parentElement!.textContent!.trim(), b.checked])).toEqual([
+      ['Loja', false],
+      ['Site', true],
+      ['Antigo', true],
+    ]);
     boxes()[0].click();
     expect(host.control.value).toEqual(['Site', 'Antigo', 'Loja']);
     host.control.disable();

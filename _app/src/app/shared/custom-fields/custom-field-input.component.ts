@@ -1,10 +1,24 @@
-import { ChangeDetectionStrategy, Component, computed, forwardRef, input, model, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  forwardRef,
+  input,
+  model,
+  signal,
+} from '@angular/core';
 import { ControlValueAccessor, NG_VALUE_ACCESSOR } from '@angular/forms';
 import { CustomFieldValueData } from './custom-field-types';
 import { RATING_MAX, coerceFieldValue, controlKind, offeredOptions } from './custom-field-input';
 
 const INPUT_TYPES: Partial<Record<string, string>> = {
-  email: 'email', phone: 'tel', url: 'url', file: 'url', date: 'date', datetime: 'datetime-local', time: 'time',
+  email: 'email',
+  phone: 'tel',
+  url: 'url',
+  file: 'url',
+  date: 'date',
+  datetime: 'datetime-local',
+  time: 'time',
 };
 
 /**
@@ -14,7 +28,13 @@ const INPUT_TYPES: Partial<Record<string, string>> = {
 @Component({
   selector: 'app-custom-field-input',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  providers: [{ provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => CustomFieldInputComponent), multi: true }],
+  providers: [
+    {
+      provide: NG_VALUE_ACCESSOR,
+      useExisting: forwardRef(() => CustomFieldInputComponent),
+      multi: true,
+    },
+  ],
   templateUrl: './custom-field-input.component.html',
   styleUrl: './custom-field-input.component.css',
 })

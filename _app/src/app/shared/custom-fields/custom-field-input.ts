@@ -2,14 +2,46 @@ import { CustomFieldValueData } from './custom-field-types';
 
 /** The control drawn for a type code; unknown codes draw a text box. */
 export type CustomFieldControlKind =
-  | 'text' | 'textarea' | 'integer' | 'decimal' | 'checkbox' | 'switch' | 'date' | 'datetime' | 'time'
-  | 'select' | 'multiselect' | 'email' | 'phone' | 'url' | 'file' | 'color' | 'rating' | 'hidden' | 'readonly';
+  | 'text'
+  | 'textarea'
+  | 'integer'
+  | 'decimal'
+  | 'checkbox'
+  | 'switch'
+  | 'date'
+  | 'datetime'
+  | 'time'
+  | 'select'
+  | 'multiselect'
+  | 'email'
+  | 'phone'
+  | 'url'
+  | 'file'
+  | 'color'
+  | 'rating'
+  | 'hidden'
+  | 'readonly';
 
 const KINDS: Record<string, CustomFieldControlKind> = {
-  TEXT: 'text', TEXTAREA: 'textarea', NUMBER: 'integer', DECIMAL: 'decimal', BOOLEAN: 'checkbox',
-  SWITCH: 'switch', DATE: 'date', DATETIME: 'datetime', TIME: 'time', SELECT: 'select',
-  MULTISELECT: 'multiselect', EMAIL: 'email', PHONE: 'phone', URL: 'url', FILE: 'file',
-  COLOR: 'color', RATING: 'rating', HIDDEN: 'hidden', READONLY: 'readonly',
+  TEXT: 'text',
+  TEXTAREA: 'textarea',
+  NUMBER: 'integer',
+  DECIMAL: 'decimal',
+  BOOLEAN: 'checkbox',
+  SWITCH: 'switch',
+  DATE: 'date',
+  DATETIME: 'datetime',
+  TIME: 'time',
+  SELECT: 'select',
+  MULTISELECT: 'multiselect',
+  EMAIL: 'email',
+  PHONE: 'phone',
+  URL: 'url',
+  FILE: 'file',
+  COLOR: 'color',
+  RATING: 'rating',
+  HIDDEN: 'hidden',
+  READONLY: 'readonly',
 };
 
 export function controlKind(type: string | null | undefined): CustomFieldControlKind {
@@ -35,13 +67,21 @@ export function normalizeFieldOptions(raw: unknown): string[] {
  * yes-or-no types, a number or null for the numeric ones, a list of texts for
  * the multiple selection, else a text.
  */
-export function coerceFieldValue(type: string | null | undefined, raw: unknown): CustomFieldValueData {
+export function coerceFieldValue(
+  type: string | null | undefined,
+  raw: unknown,
+): CustomFieldValueData {
   const kind = controlKind(type);
-  if (raw === null || raw === undefined) return kind === 'checkbox' || kind === 'switch' ? false : kind === 'multiselect' ? [] : null;
+  if (raw === null || raw === undefined)
+    return kind === 'checkbox' || kind === 'switch' ? false : kind === 'multiselect' ? [] : null;
   switch (kind) {
     case 'checkbox':
     case 'switch':
-      return raw === true || raw === 1 || (typeof raw === 'string' && ['true', '1', 'sim', 'yes'].includes(raw.trim().toLowerCase()));
+      return (
+        raw === true ||
+        raw === 1 ||
+        (typeof raw === 'string' && ['true', '1', 'sim', 'yes'].includes(raw.trim().toLowerCase()))
+      );
     case 'integer':
     case 'decimal':
     case 'rating': {
@@ -53,7 +93,11 @@ export function coerceFieldValue(type: string | null | undefined, raw: unknown):
       return kind === 'rating' ? Math.min(RATING_MAX, Math.max(0, whole)) : whole;
     }
     case 'multiselect':
-      return Array.isArray(raw) ? raw.filter((v): v is string => typeof v === 'string') : typeof raw === 'string' && raw ? [raw] : [];
+      return Array.isArray(raw)
+        ? raw.filter((v): v is string => typeof v === 'string')
+        : typeof raw === 'string' && raw
+          ? [raw]
+          : [];
     default:
       return typeof raw === 'string' ? raw : String(raw);
   }

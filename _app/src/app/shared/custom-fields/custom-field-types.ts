@@ -1,6 +1,11 @@
 import { CustomFieldType } from '../../core/api/custom-field.models';
 
-export type { CustomFieldDefinition, CustomFieldType, CustomFieldValue, CustomFieldValueData } from '../../core/api/custom-field.models';
+export type {
+  CustomFieldDefinition,
+  CustomFieldType,
+  CustomFieldValue,
+  CustomFieldValueData,
+} from '../../core/api/custom-field.models';
 
 export interface CustomFieldTypeOption {
   code: CustomFieldType;

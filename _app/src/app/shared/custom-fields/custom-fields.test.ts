@@ -1,11 +1,24 @@
 import { CustomFieldDefinition } from './custom-field-types';
 import { cleanOptions, draftFrom, submission } from './custom-field-draft';
-import { coerceFieldValue, controlKind, normalizeFieldOptions, offeredOptions } from './custom-field-input';
+import {
+  coerceFieldValue,
+  controlKind,
+  normalizeFieldOptions,
+  offeredOptions,
+} from './custom-field-input';
 import { customFieldTypes } from './custom-field-types';
 
 const field: CustomFieldDefinition = {
-  id: 7, code: 'porte', name: 'Porte', description: 'Tamanho', field_type: 'SELECT', is_required: true,
-  is_active: false, sort_order: 3, configuration: { options: ['P', 4 as never, 'G'], legacy: true }, applies_to: 'product',
+  id: 7,
+  code: 'porte',
+  name: 'Porte',
+  description: 'Tamanho',
+  field_type: 'SELECT',
+  is_required: true,
+  is_active: false,
+  sort_order: 3,
+  configuration: { options: ['P', 4 as never, 'G'], legacy: true },
+  applies_to: 'product',
 };
 
 describe('custom field dialog draft', () => {
@@ -17,7 +30,17 @@ describe('custom field dialog draft', () => {
 
   it('starts a new field from the empty draft, with the scope only when shown', () => {
     expect(draftFrom(null, true)).toEqual({
-      field: { code: '', name: '', description: '', field_type: 'TEXT', is_required: false, is_active: true, sort_order: 0, configuration: {}, applies_to: 'all' },
+      field: {
+        code: '',
+        name: '',
+        description: '',
+        field_type: 'TEXT',
+        is_required: false,
+        is_active: true,
+        sort_order: 0,
+        configuration: {},
+        applies_to: 'all',
+      },
       optionsText: '',
     });
     expect(draftFrom(null, false).field).not.toHaveProperty('applies_to');
@@ -35,9 +58,24 @@ describe('custom field dialog draft', () => {
   it.each<[string, Partial<CustomFieldDefinition>, string, Partial<CustomFieldDefinition> | null]>([
     ['blank name emits nothing', { name: '   ', code: 'x' }, '', null],
     ['blank code emits nothing', { name: 'Porte', code: ' ' }, '', null],
-    ['name and code trimmed, code lower-cased', { name: '  Porte ', code: ' Porte_Loja ' }, '', { name: 'Porte', code: 'porte_loja', configuration: {} }],
-    ['options replace the whole configuration', { name: 'P', code: 'p' }, ' a \n\n b', { configuration: { options: ['a', 'b'] } }],
-    ['options kept after the type left the selection types', { name: 'P', code: 'p', field_type: 'TEXT' }, 'a', { field_type: 'TEXT', configuration: { options: ['a'] } }],
+    [
+      'name and code trimmed, code lower-cased',
+      { name: '  Porte ', code: ' Porte_Loja ' },
+      '',
+      { name: 'Porte', code: 'porte_loja', configuration: {} },
+    ],
+    [
+      'options replace the whole configuration',
+      { name: 'P', code: 'p' },
+      ' a \n\n b',
+      { configuration: { options: ['a', 'b'] } },
+    ],
+    [
+      'options kept after the type left the selection types',
+      { name: 'P', code: 'p', field_type: 'TEXT' },
+      'a',
+      { field_type: 'TEXT', configuration: { options: ['a'] } },
+    ],
   ])('submits: %s', (_, change, optionsText, expected) => {
     const draft = draftFrom(field, true);
     const result = submission({ field: { ...draft.field, ...change }, optionsText }, true);
@@ -72,7 +110,9 @@ describe('custom field input values', () => {
     ['MULTISELECT', undefined, []],
     ['TEXT', 42, '42'],
     ['DATE', null, null],
-  ])('%s holds %j as %j', (type, raw, expected) => expect(coerceFieldValue(type, raw)).toEqual(expected));
+  ])('%s holds %j as %j', (type, raw, expected) =>
+    expect(coerceFieldValue(type, raw)).toEqual(expected),
+  );
 
   it('normalises stored options and keeps a held value that left the list', () => {
     expect(normalizeFieldOptions([' P ', 'P', '', 3, 'M'])).toEqual(['P', 'M']);

@@ -1,4 +1,9 @@
-import { FormLayoutDocument, FormLayoutSection, FormLayoutTab, LayoutCoreField } from './form-layout.models';
+import {
+  FormLayoutDocument,
+  FormLayoutSection,
+  FormLayoutTab,
+  LayoutCoreField,
+} from './form-layout.models';
 
 export const REQUIRED_SECTION_NAME = 'Campos obrigatórios';
 export const REQUIRED_SECTION_DESCRIPTION = 'Preencha estes dados para concluir o cadastro.';
@@ -81,7 +86,10 @@ export function normalizeFormLayout(
 }
 
 /** The name and type a field id is shown with. */
-export function describeLayoutField(id: string, fields: readonly LayoutCoreField[]): { name: string; type: string } {
+export function describeLayoutField(
+  id: string,
+  fields: readonly LayoutCoreField[],
+): { name: string; type: string } {
   if (id.startsWith('custom:')) return { name: 'Campo personalizado', type: 'TEXT' };
   const entry = fields.find((f) => f.id === id);
   return entry ? { name: entry.name, type: entry.type } : { name: id, type: 'TEXT' };

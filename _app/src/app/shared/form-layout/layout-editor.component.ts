@@ -1,4 +1,13 @@
-import { ChangeDetectionStrategy, Component, OnInit, computed, inject, input, output, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  OnInit,
+  computed,
+  inject,
+  input,
+  output,
+  signal,
+} from '@angular/core';
 import { firstValueFrom } from 'rxjs';
 import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
 import { ToastService } from '../../core/toast/toast.service';
@@ -67,11 +76,16 @@ export class LayoutEditorComponent implements OnInit {
     return scope ? `${this.settingKey()}:${scope}` : this.settingKey();
   });
   protected readonly activeTab = computed(() => ops.findTab(this.layout(), this.activeTabId()));
-  protected readonly palette = computed(() => ops.paletteFields(this.activeTab(), this.coreFields(), this.customFields()));
+  protected readonly palette = computed(() =>
+    ops.paletteFields(this.activeTab(), this.coreFields(), this.customFields()),
+  );
   // A layout that was not read must never be written over the stored one.
   protected readonly canSave = computed(() => this.loadState() === 'loaded' && !this.saving());
 
-  private readonly options = () => ({ requiredIds: this.requiredFieldIds(), defaultDocument: this.defaultLayout() });
+  private readonly options = () => ({
+    requiredIds: this.requiredFieldIds(),
+    defaultDocument: this.defaultLayout(),
+  });
 
   ngOnInit(): void {
     this.replaceLayout(normalizeFormLayout(null, this.options()));
@@ -80,7 +94,9 @@ export class LayoutEditorComponent implements OnInit {
 
   private async load(): Promise<void> {
     try {
-      const stored = await firstValueFrom(this.settings.read<FormLayoutDocument>(this.settingModule(), this.resolvedKey()));
+      const stored = await firstValueFrom(
+        this.settings.read<FormLayoutDocument>(this.settingModule(), this.resolvedKey()),
+      );
       this.replaceLayout(normalizeFormLayout(stored, this.options()));
       this.loadState.set('loaded');
     } catch {
@@ -143,7 +159,9 @@ export class LayoutEditorComponent implements OnInit {
 
   protected setPlacement(placement: string): void {
     if (placement !== 'separate_section' && placement !== 'in_sections') return;
-    this.layout.set(ops.setPlacement(this.layout(), placement as RequiredPlacement, this.options()));
+    this.layout.set(
+      ops.setPlacement(this.layout(), placement as RequiredPlacement, this.options()),
+    );
   }
 
   // Sections
@@ -167,7 +185,9 @@ export class LayoutEditorComponent implements OnInit {
   }
 
   protected duplicateSection(id: string): void {
-    this.edit((doc, tab) => ops.duplicateSection(doc, tab, id, ops.newSectionId(doc), this.requiredFieldIds()));
+    this.edit((doc, tab) =>
+      ops.duplicateSection(doc, tab, id, ops.newSectionId(doc), this.requiredFieldIds()),
+    );
   }
 
   protected moveSectionToTab(id: string, toTab: string): void {
@@ -272,7 +292,8 @@ export class LayoutEditorComponent implements OnInit {
     // Normalised first, so a required field dragged away is back in place.
     const doc = normalizeFormLayout(this.layout(), this.options());
     this.layout.set(doc);
-    if (!ops.findTab(doc, this.activeTabId())) this.activeTabId.set(doc.tabs[0]?.id ?? 'tab_overview');
+    if (!ops.findTab(doc, this.activeTabId()))
+      this.activeTabId.set(doc.tabs[0]?.id ?? 'tab_overview');
     this.saving.set(true);
     try {
       await firstValueFrom(this.settings.save(this.settingModule(), this.resolvedKey(), doc));

@@ -1,19 +1,47 @@
 import { FormLayoutDocument, FormLayoutSection, FormLayoutTab } from './form-layout.models';
 import {
-  addField, addTab, duplicateSection, moveField, moveSection, moveSectionToTab, newSectionId, newTabId,
-  nextTabName, paletteFields, removeSection, removeTab,
+  addField,
+  addTab,
+  duplicateSection,
+  moveField,
+  moveSection,
+  moveSectionToTab,
+  newSectionId,
+  newTabId,
+  nextTabName,
+  paletteFields,
+  removeSection,
+  removeTab,
 } from './layout-operations';
 
-const section = (id: string, fields: string[], extra: Partial<FormLayoutSection> = {}): FormLayoutSection => ({
-  id, name: id, description: '', columns: 2, fields: fields.map((f) => ({ id: f })), ...extra,
+const section = (
+  id: string,
+  fields: string[],
+  extra: Partial<FormLayoutSection> = {},
+): FormLayoutSection => ({
+  id,
+  name: id,
+  description: '',
+  columns: 2,
+  fields: fields.map((f) => ({ id: f })),
+  ...extra,
 });
-const tab = (id: string, name: string, sections: FormLayoutSection[] = []): FormLayoutTab => ({ id, name, sections });
-const ids = (doc: FormLayoutDocument, t = 0) => doc.tabs[t].sections.map((s) => `${s.id}[${s.fields.map((f) => f.id).join(',')}]`);
+const tab = (id: string, name: string, sections: FormLayoutSection[] = []): FormLayoutTab => ({
+  id,
+  name,
+  sections,
+});
+const ids = (doc: FormLayoutDocument, t = 0) =>
+  doc.tabs[t].sections.map((s) => `${s.id}[${s.fields.map((f) => f.id).join(',')}]`);
 
 const doc: FormLayoutDocument = {
   requiredPlacement: 'separate_section',
   tabs: [
-    tab('t1', 'Geral', [section('req', ['core:name'], { isRequiredSection: true }), section('a', ['core:email', 'core:phone']), section('b', [])]),
+    tab('t1', 'Geral', [
+      section('req', ['core:name'], { isRequiredSection: true }),
+      section('a', ['core:email', 'core:phone']),
+      section('b', []),
+    ]),
     tab('t2', 'Extra', [section('c', ['custom:4'])]),
   ],
 };
@@ -23,7 +51,11 @@ describe('layout operations', () => {
     ['no tab of that name', ['Geral'], 'Nova aba'],
     ['names compared trimmed and without case', ['Nova aba', ' nova ABA 2 '], 'Nova aba 3'],
     ['a gap is reused', ['Nova aba', 'Nova aba 3'], 'Nova aba 2'],
-    ['all numbers taken', ['Nova aba', ...Array.from({ length: 98 }, (_, i) => `Nova aba ${i + 2}`)], 'Nova aba 100'],
+    [
+      'all numbers taken',
+      ['Nova aba', ...Array.from({ length: 98 }, (_, i) => `Nova aba ${i + 2}`)],
+      'Nova aba 100',
+    ],
   ])('new tab name: %s', (_, names, expected) => {
     expect(nextTabName(names.map((n, i) => tab(`t${i}`, n)))).toBe(expected);
   });
@@ -35,7 +67,12 @@ describe('layout operations', () => {
     const second = newSectionId(withFirst, 1700000000000);
     expect(first).toBe('sec_1700000000000');
     expect(second).not.toBe(first);
-    expect(newSectionId({ ...withFirst, tabs: [tab('y', 'y', [section(second, [])]), ...withFirst.tabs] }, 1700000000000)).not.toBe(second);
+    expect(
+      newSectionId(
+        { ...withFirst, tabs: [tab('y', 'y', [section(second, [])]), ...withFirst.tabs] },
+        1700000000000,
+      ),
+    ).not.toBe(second);
   });
 
   it('adds and removes tabs, never the last one', () => {
@@ -76,11 +113,19 @@ describe('layout operations', () => {
   it('dropping a field onto its own section changes nothing, wherever it sits there', () => {
     expect(moveField(doc, 't1', 'core:email', 'a', 'a')).toBe(doc);
     expect(moveField(doc, 't1', 'core:phone', 'a', 'a')).toBe(doc);
-    expect(ids(moveField(doc, 't1', 'core:email', 'a', 'b'))).toEqual(['req[core:name]', 'a[core:phone]', 'b[core:email]']);
+    expect(ids(moveField(doc, 't1', 'core:email', 'a', 'b'))).toEqual([
+      'req[core:name]',
+      'a[core:phone]',
+      'b[core:email]',
+    ]);
   });
 
   it('adds a field to the first or the given section, once per tab', () => {
-    expect(ids(addField(doc, 't1', 'core:city'))).toEqual(['req[core:name,core:city]', 'a[core:email,core:phone]', 'b[]']);
+    expect(ids(addField(doc, 't1', 'core:city'))).toEqual([
+      'req[core:name,core:city]',
+      'a[core:email,core:phone]',
+      'b[]',
+    ]);
     expect(ids(addField(doc, 't1', 'core:city', 'b'))[2]).toBe('b[core:city]');
     expect(addField(doc, 't1', 'core:email', 'b')).toBe(doc);
     expect(addField({ tabs: [tab('e', 'E')] }, 'e', 'core:city').tabs[0].sections).toEqual([]);
@@ -98,8 +143,16 @@ describe('layout operations', () => {
       { id: 6, name: 'Nota', fieldType: null, isActive: true },
     ];
     expect(paletteFields(doc.tabs[0], core, custom).map((f) => `${f.id}:${f.type}`)).toEqual([
-      'core:city:TEXT', 'core:kind:SELECT', 'custom:4:SELECT', 'custom:6:TEXT',
+      'core:city:TEXT',
+      'core:kind:SELECT',
+      'custom:4:SELECT',
+      'custom:6:TEXT',
     ]);
-    expect(paletteFields(doc.tabs[1], core, custom).map((f) => f.id)).toEqual(['core:name', 'core:city', 'core:kind', 'custom:6']);
+    expect(paletteFields(doc.tabs[1], core, custom).map((f) => f.id)).toEqual([
+      'core:name',
+      'core:city',
+      'core:kind',
+      'custom:6',
+    ]);
   });
 });

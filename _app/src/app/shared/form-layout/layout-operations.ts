@@ -20,7 +20,11 @@ export interface PaletteField {
   type: string;
 }
 
-function mapTab(doc: FormLayoutDocument, tabId: string, change: (tab: FormLayoutTab) => FormLayoutTab): FormLayoutDocument {
+function mapTab(
+  doc: FormLayoutDocument,
+  tabId: string,
+  change: (tab: FormLayoutTab) => FormLayoutTab,
+): FormLayoutDocument {
   return { ...doc, tabs: doc.tabs.map((tab) => (tab.id === tabId ? change(tab) : tab)) };
 }
 
@@ -71,7 +75,11 @@ export function removeTab(doc: FormLayoutDocument, tabId: string): FormLayoutDoc
   return { ...doc, tabs: doc.tabs.filter((tab) => tab.id !== tabId) };
 }
 
-export function renameTab(doc: FormLayoutDocument, tabId: string, name: string): FormLayoutDocument {
+export function renameTab(
+  doc: FormLayoutDocument,
+  tabId: string,
+  name: string,
+): FormLayoutDocument {
   return mapTab(doc, tabId, (tab) => ({ ...tab, name }));
 }
 
@@ -82,21 +90,39 @@ export function addSection(doc: FormLayoutDocument, tabId: string, id: string): 
   ]);
 }
 
-export type SectionPatch = Partial<Pick<FormLayoutSection, 'name' | 'description' | 'columns' | 'isAccordion'>>;
+export type SectionPatch = Partial<
+  Pick<FormLayoutSection, 'name' | 'description' | 'columns' | 'isAccordion'>
+>;
 
-export function updateSection(doc: FormLayoutDocument, tabId: string, sectionId: string, patch: SectionPatch): FormLayoutDocument {
-  return mapSections(doc, tabId, (sections) => sections.map((s) => (s.id === sectionId ? { ...s, ...patch } : s)));
+export function updateSection(
+  doc: FormLayoutDocument,
+  tabId: string,
+  sectionId: string,
+  patch: SectionPatch,
+): FormLayoutDocument {
+  return mapSections(doc, tabId, (sections) =>
+    sections.map((s) => (s.id === sectionId ? { ...s, ...patch } : s)),
+  );
 }
 
 /** Null for the section of required fields, which cannot be removed. */
-export function removeSection(doc: FormLayoutDocument, tabId: string, sectionId: string): FormLayoutDocument | null {
+export function removeSection(
+  doc: FormLayoutDocument,
+  tabId: string,
+  sectionId: string,
+): FormLayoutDocument | null {
   const section = findTab(doc, tabId)?.sections.find((s) => s.id === sectionId);
   if (!section) return doc;
   if (section.isRequiredSection) return null;
   return mapSections(doc, tabId, (sections) => sections.filter((s) => s !== section));
 }
 
-export function moveSection(doc: FormLayoutDocument, tabId: string, sectionId: string, delta: -1 | 1): FormLayoutDocument {
+export function moveSection(
+  doc: FormLayoutDocument,
+  tabId: string,
+  sectionId: string,
+  delta: -1 | 1,
+): FormLayoutDocument {
   const sections = findTab(doc, tabId)?.sections ?? [];
   const from = sections.findIndex((s) => s.id === sectionId);
   const to = from + delta;
@@ -132,20 +158,30 @@ export function duplicateSection(
   );
 }
 
-export function moveSectionToTab(doc: FormLayoutDocument, fromTabId: string, sectionId: string, toTabId: string): FormLayoutDocument {
+export function moveSectionToTab(
+  doc: FormLayoutDocument,
+  fromTabId: string,
+  sectionId: string,
+  toTabId: string,
+): FormLayoutDocument {
   const section = findTab(doc, fromTabId)?.sections.find((s) => s.id === sectionId);
   if (!section || fromTabId === toTabId || !findTab(doc, toTabId)) return doc;
   return {
     ...doc,
     tabs: doc.tabs.map((tab) => {
-      if (tab.id === fromTabId) return { ...tab, sections: tab.sections.filter((s) => s !== section) };
+      if (tab.id === fromTabId)
+        return { ...tab, sections: tab.sections.filter((s) => s !== section) };
       if (tab.id === toTabId) return { ...tab, sections: [...tab.sections, section] };
       return tab;
     }),
   };
 }
 
-export function setPlacement(doc: FormLayoutDocument, placement: RequiredPlacement, options: NormalizeOptions): FormLayoutDocument {
+export function setPlacement(
+  doc: FormLayoutDocument,
+  placement: RequiredPlacement,
+  options: NormalizeOptions,
+): FormLayoutDocument {
   return normalizeFormLayout({ ...doc, requiredPlacement: placement }, options);
 }
 
@@ -157,9 +193,15 @@ export function tabFieldIds(tab: FormLayoutTab | undefined): Set<string> {
  * Appends a field to a section of the tab (its first section without a
  * target). A field the tab already holds is not placed twice.
  */
-export function addField(doc: FormLayoutDocument, tabId: string, fieldId: string, sectionId?: string): FormLayoutDocument {
+export function addField(
+  doc: FormLayoutDocument,
+  tabId: string,
+  fieldId: string,
+  sectionId?: string,
+): FormLayoutDocument {
   const tab = findTab(doc, tabId);
-  const target = sectionId === undefined ? tab?.sections[0] : tab?.sections.find((s) => s.id === sectionId);
+  const target =
+    sectionId === undefined ? tab?.sections[0] : tab?.sections.find((s) => s.id === sectionId);
   if (!target || tabFieldIds(tab).has(fieldId)) return doc;
   return mapSections(doc, tabId, (sections) =>
     sections.map((s) => (s === target ? { ...s, fields: [...s.fields, { id: fieldId }] } : s)),
@@ -167,7 +209,13 @@ export function addField(doc: FormLayoutDocument, tabId: string, fieldId: string
 }
 
 /** Moves a field to the end of another section; onto its own section nothing changes. */
-export function moveField(doc: FormLayoutDocument, tabId: string, fieldId: string, fromId: string, toId: string): FormLayoutDocument {
+export function moveField(
+  doc: FormLayoutDocument,
+  tabId: string,
+  fieldId: string,
+  fromId: string,
+  toId: string,
+): FormLayoutDocument {
   const sections = findTab(doc, tabId)?.sections ?? [];
   const from = sections.find((s) => s.id === fromId);
   const to = sections.find((s) => s.id === toId);
@@ -182,9 +230,16 @@ export function moveField(doc: FormLayoutDocument, tabId: string, fieldId: strin
   );
 }
 
-export function removeField(doc: FormLayoutDocument, tabId: string, sectionId: string, fieldId: string): FormLayoutDocument {
+export function removeField(
+  doc: FormLayoutDocument,
+  tabId: string,
+  sectionId: string,
+  fieldId: string,
+): FormLayoutDocument {
   return mapSections(doc, tabId, (sections) =>
-    sections.map((s) => (s.id === sectionId ? { ...s, fields: s.fields.filter((f) => f.id !== fieldId) } : s)),
+    sections.map((s) =>
+      s.id === sectionId ? { ...s, fields: s.fields.filter((f) => f.id !== fieldId) } : s,
+    ),
   );
 }
 
@@ -200,7 +255,9 @@ export function paletteFields(
   customFields: readonly LayoutCustomField[],
 ): PaletteField[] {
   const placed = tabFieldIds(tab);
-  const core = coreFields.filter((f) => !placed.has(f.id)).map(({ id, name, type }) => ({ id, name, type }));
+  const core = coreFields
+    .filter((f) => !placed.has(f.id))
+    .map(({ id, name, type }) => ({ id, name, type }));
   const custom = customFields
     .filter((f) => f.isActive !== false)
     .map((f) => ({

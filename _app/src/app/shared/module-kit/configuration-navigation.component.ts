@@ -13,14 +13,23 @@ import { navigationBlocks } from './configuration-navigation';
       <ng-content select="[config-context]" />
       <nav class="config-nav__list" aria-label="Seções de configuração">
         @for (block of blocks(); track block.group?.id ?? '') {
-          <div class="config-nav__group" role="group" [attr.aria-label]="block.group?.label ?? null">
+          <div
+            class="config-nav__group"
+            role="group"
+            [attr.aria-label]="block.group?.label ?? null"
+          >
             @if (block.group) {
               <p class="config-nav__group-label">{{ block.group.label }}</p>
             }
             @for (entry of block.sections; track entry.section.id) {
               @let active = entry.section.id === activeItem();
-              <button type="button" class="config-nav__item" [class.active]="active"
-                [attr.aria-current]="active ? 'page' : null" (click)="itemChange.emit(entry.section.id)">
+              <button
+                type="button"
+                class="config-nav__item"
+                [class.active]="active"
+                [attr.aria-current]="active ? 'page' : null"
+                (click)="itemChange.emit(entry.section.id)"
+              >
                 <span class="config-nav__icon"><app-icon [name]="entry.section.icon" /></span>
                 <span class="config-nav__text">
                   <strong>{{ entry.section.title }}</strong>
@@ -36,34 +45,100 @@ import { navigationBlocks } from './configuration-navigation';
     </aside>
   `,
   styles: `
-    .config-nav { display: grid; gap: 14px; align-content: start; }
-    .config-nav__list { display: grid; gap: 14px; }
-    .config-nav__group { display: grid; gap: 4px; }
+    .config-nav {
+      display: grid;
+      gap: 14px;
+      align-content: start;
+    }
+    .config-nav__list {
+      display: grid;
+      gap: 14px;
+    }
+    .config-nav__group {
+      display: grid;
+      gap: 4px;
+    }
     .config-nav__group-label {
-      margin: 0 0 4px; font-size: var(--text-xs); font-weight: 800; letter-spacing: 0.08em;
-      text-transform: uppercase; color: var(--muted);
+      margin: 0 0 4px;
+      font-size: var(--text-xs);
+      font-weight: 800;
+      letter-spacing: 0.08em;
+      text-transform: uppercase;
+      color: var(--muted);
     }
     .config-nav__item {
-      display: grid; grid-template-columns: auto 1fr auto; align-items: center; gap: 10px; width: 100%;
-      padding: 10px 12px; border: 1px solid transparent; border-radius: 12px; background: transparent;
-      color: var(--ink); font: inherit; text-align: left; cursor: pointer;
+      display: grid;
+      grid-template-columns: auto 1fr auto;
+      align-items: center;
+      gap: 10px;
+      width: 100%;
+      padding: 10px 12px;
+      border: 1px solid transparent;
+      border-radius: 12px;
+      background: transparent;
+      color: var(--ink);
+      font: inherit;
+      text-align: left;
+      cursor: pointer;
     }
-    .config-nav__item:hover { background: var(--paper); }
-    .config-nav__item.active { background: var(--card); border-color: var(--line); box-shadow: 0 6px 18px rgba(37, 16, 36, 0.08); }
+    .config-nav__item:hover {
+      background: var(--paper);
+    }
+    .config-nav__item.active {
+      background: var(--card);
+      border-color: var(--line);
+      box-shadow: 0 6px 18px rgba(37, 16, 36, 0.08);
+    }
     .config-nav__icon {
-      display: grid; place-items: center; width: 32px; height: 32px; border-radius: 10px;
-      background: var(--paper); color: var(--purple); font-size: 18px;
+      display: grid;
+      place-items: center;
+      width: 32px;
+      height: 32px;
+      border-radius: 10px;
+      background: var(--paper);
+      color: var(--purple);
+      font-size: 18px;
     }
-    .config-nav__item.active .config-nav__icon { background: var(--purple); color: #fff; }
-    .config-nav__text { display: grid; min-width: 0; }
-    .config-nav__text strong { font-size: var(--text-sm); }
-    .config-nav__text small { color: var(--muted); font-size: var(--text-xs); overflow: hidden; text-overflow: ellipsis; white-space: nowrap; }
-    .config-nav__number { font-family: var(--font-mono); font-size: var(--text-xs); color: var(--muted); }
+    .config-nav__item.active .config-nav__icon {
+      background: var(--purple);
+      color: #fff;
+    }
+    .config-nav__text {
+      display: grid;
+      min-width: 0;
+    }
+    .config-nav__text strong {
+      font-size: var(--text-sm);
+    }
+    .config-nav__text small {
+      color: var(--muted);
+      font-size: var(--text-xs);
+      overflow: hidden;
+      text-overflow: ellipsis;
+      white-space: nowrap;
+    }
+    .config-nav__number {
+      font-family: var(--font-mono);
+      font-size: var(--text-xs);
+      color: var(--muted);
+    }
     @media (max-width: 650px) {
-      .config-nav__list, .config-nav__group { display: flex; overflow-x: auto; gap: 6px; }
-      .config-nav__group-label { display: none; }
-      .config-nav__item { flex: none; width: auto; }
-      .config-nav__text small { display: none; }
+      .config-nav__list,
+      .config-nav__group {
+        display: flex;
+        overflow-x: auto;
+        gap: 6px;
+      }
+      .config-nav__group-label {
+        display: none;
+      }
+      .config-nav__item {
+        flex: none;
+        width: auto;
+      }
+      .config-nav__text small {
+        display: none;
+      }
     }
   `,
 })

@@ -17,7 +17,10 @@ export interface NavigationBlock {
  * sections skipped; or one block of everything when there are no groups.
  * Numbers follow the table, not the grouping.
  */
-export function navigationBlocks(items: readonly SettingsSection[], groups: readonly SettingsGroup[]): NavigationBlock[] {
+export function navigationBlocks(
+  items: readonly SettingsSection[],
+  groups: readonly SettingsGroup[],
+): NavigationBlock[] {
   const numbered = items.map((section, i) => ({ section, number: String(i + 1).padStart(2, '0') }));
   if (groups.length === 0) return [{ group: null, sections: numbered }];
   return groups

@@ -11,9 +11,21 @@ import { ModuleTab } from './module-tabs';
   imports: [ModuleTabsComponent, OperationalHealthComponent, ConfigurationNavigationComponent],
   template: `
     <app-module-tabs [tabs]="tabs" activeId="types" [badge]="badge" />
-    <app-operational-health title="Saúde" code="CLI" summary="ok" attention="2 sem e-mail" [score]="87"
-      [items]="[{ label: '3 clientes', detail: 'sem telefone' }]" [pendingChanges]="pending()" (syncRequested)="syncs = syncs + 1" />
-    <app-configuration-navigation [items]="sections" activeItem="members" (itemChange)="picked = $event">
+    <app-operational-health
+      title="Saúde"
+      code="CLI"
+      summary="ok"
+      attention="2 sem e-mail"
+      [score]="87"
+      [items]="[{ label: '3 clientes', detail: 'sem telefone' }]"
+      [pendingChanges]="pending()"
+      (syncRequested)="syncs = syncs + 1"
+    />
+    <app-configuration-navigation
+      [items]="sections"
+      activeItem="members"
+      (itemChange)="picked = $event"
+    >
       <p config-context>contexto</p>
     </app-configuration-navigation>
   `,
@@ -26,8 +38,22 @@ class HostComponent {
   ];
   readonly badge = (id: string) => ({ list: 0, types: '', tags: undefined })[id];
   readonly sections = [
-    { id: 'general', path: 'general', title: 'Geral', description: 'Identidade', icon: 'settings', group: 'org' },
-    { id: 'members', path: 'members', title: 'Membros', description: 'Usuários', icon: 'users', group: 'org' },
+    {
+      id: 'general',
+      path: 'general',
+      title: 'Geral',
+      description: 'Identidade',
+      icon: 'settings',
+      group: 'org',
+    },
+    {
+      id: 'members',
+      path: 'members',
+      title: 'Membros',
+      description: 'Usuários',
+      icon: 'users',
+      group: 'org',
+    },
   ];
   readonly pending = signal(1);
   syncs = 0;
@@ -47,7 +73,11 @@ describe('module kit components', () => {
     const links = Array.from(el.querySelectorAll<HTMLAnchorElement>('.module-tab'));
     expect(links.map((a) => a.getAttribute('href'))).toEqual(['/lista', '/tipos', '/tags']);
     expect(links.map((a) => a.getAttribute('aria-current'))).toEqual([null, 'page', null]);
-    expect(links.map((a) => a.querySelector('.module-tab__badge')?.textContent ?? null)).toEqual(['0', null, null]);
+    expect(links.map((a) => a.querySelector('.module-tab__badge')?.textContent ?? null)).toEqual([
+      '0',
+      null,
+      null,
+    ]);
   });
 
   it('links tabs from the module page whether or not a tab is showing', async () => {
@@ -62,10 +92,18 @@ describe('module kit components', () => {
       ];
     }
     TestBed.configureTestingModule({
-      providers: [provideRouter([{ path: 'org/customers', component: PageComponent }, { path: 'org/customers/:section', component: PageComponent }])],
+      providers: [
+        provideRouter([
+          { path: 'org/customers', component: PageComponent },
+          { path: 'org/customers/:section', component: PageComponent },
+        ]),
+      ],
     });
     const harness = await RouterTestingHarness.create();
-    const hrefs = () => Array.from(harness.routeNativeElement!.querySelectorAll('a')).map((a) => a.getAttribute('href'));
+    const hrefs = () =>
+      Array.from(harness.routeNativeElement!.querySelectorAll('a')).map((a) =>
+        a.getAttribute('href'),
+      );
     for (const url of ['/org/customers', '/org/customers/tipos']) {
       await harness.navigateByUrl(url);
       harness.detectChanges();

@@ -81,8 +81,19 @@ describe('operational health texts', () => {
 });
 
 describe('configuration navigation blocks', () => {
-  const section = (id: string, group: string): SettingsSection => ({ id, path: id, title: id, description: '', icon: 'settings', group });
-  const items = [section('general', 'org'), section('audit', 'security'), section('members', 'org')];
+  const section = (id: string, group: string): SettingsSection => ({
+    id,
+    path: id,
+    title: id,
+    description: '',
+    icon: 'settings',
+    group,
+  });
+  const items = [
+    section('general', 'org'),
+    section('audit', 'security'),
+    section('members', 'org'),
+  ];
 
   it('groups in table order, skips empty groups and keeps each number from the full list', () => {
     const blocks = navigationBlocks(items, [
@@ -90,7 +101,9 @@ describe('configuration navigation blocks', () => {
       { id: 'empty', label: 'Vazio' },
       { id: 'org', label: 'Organização' },
     ]);
-    expect(blocks.map((b) => [b.group?.id, b.sections.map((s) => `${s.number}:${s.section.id}`)])).toEqual([
+    expect(
+      blocks.map((b) => [b.group?.id, b.sections.map((s) => `${s.number}:${s.section.id}`)]),
+    ).toEqual([
       ['security', ['02:audit']],
       ['org', ['01:general', '03:members']],
     ]);

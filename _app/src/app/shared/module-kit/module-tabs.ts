@@ -29,8 +29,13 @@ export function badgeText(value: unknown): string | null {
  * Router link commands from the current route to a tab's path. When the
  * route's last segment is itself a tab's path, the page is one level up.
  */
-export function tabLink(tabs: readonly ModuleTab[], lastSegment: string | null, path: string): string[] {
+export function tabLink(
+  tabs: readonly ModuleTab[],
+  lastSegment: string | null,
+  path: string,
+): string[] {
   const target = path.split('/').filter(Boolean);
-  const onTab = lastSegment !== null && tabs.some((tab) => tab.path !== '' && tab.path === lastSegment);
+  const onTab =
+    lastSegment !== null && tabs.some((tab) => tab.path !== '' && tab.path === lastSegment);
   return onTab ? ['..', ...target] : target;
 }

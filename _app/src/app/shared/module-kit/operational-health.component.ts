@@ -8,12 +8,15 @@ import { HealthItem, healthOrdinal, pendingChangesText } from './operational-hea
   template: `
     <section class="health" [attr.aria-label]="title()">
       <header class="health__head">
-        <span class="health__title"><span class="health__dot" aria-hidden="true"></span>{{ title() }}</span>
+        <span class="health__title"
+          ><span class="health__dot" aria-hidden="true"></span>{{ title() }}</span
+        >
         <span class="health__code">{{ code() }}</span>
       </header>
       <div class="health__score">
         <div class="health__rings" aria-hidden="true">
-          <span class="ring ring--1"></span><span class="ring ring--2"></span><span class="ring ring--3"></span>
+          <span class="ring ring--1"></span><span class="ring ring--2"></span
+          ><span class="ring ring--3"></span>
           <strong>{{ score() }}</strong>
         </div>
         <div>
@@ -36,7 +39,9 @@ import { HealthItem, healthOrdinal, pendingChangesText } from './operational-hea
         <p class="health__continuity"><span aria-hidden="true">●</span> CONTINUIDADE ATIVA</p>
         <p class="health__pending">{{ pendingText() }} neste dispositivo.</p>
         <p>Se a conexão cair, a equipe continua. A sincronização acontece quando a rede voltar.</p>
-        <button type="button" class="health__sync" (click)="syncRequested.emit()">Ver sincronização <span aria-hidden="true">↗</span></button>
+        <button type="button" class="health__sync" (click)="syncRequested.emit()">
+          Ver sincronização <span aria-hidden="true">↗</span>
+        </button>
       </div>
     </section>
   `,

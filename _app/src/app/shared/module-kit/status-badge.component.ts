@@ -10,15 +10,35 @@ import { statusText, statusTone } from './status-badge';
   styles: `
     :host {
       --tone: #7a7480;
-      display: inline-flex; align-items: center; gap: 6px; padding: 3px 10px; border-radius: 999px;
-      font-size: var(--text-xs); font-weight: 700; white-space: nowrap;
-      color: var(--tone); background: color-mix(in srgb, var(--tone) 12%, transparent);
+      display: inline-flex;
+      align-items: center;
+      gap: 6px;
+      padding: 3px 10px;
+      border-radius: 999px;
+      font-size: var(--text-xs);
+      font-weight: 700;
+      white-space: nowrap;
+      color: var(--tone);
+      background: color-mix(in srgb, var(--tone) 12%, transparent);
     }
-    :host(.status-pill--active) { --tone: #2f8a4c; }
-    :host(.status-pill--suspended) { --tone: #d2641e; }
-    :host(.status-pill--pending) { --tone: #b7861b; }
-    :host(.status-pill--development) { --tone: #7c3aed; }
-    .status-pill__dot { width: 7px; height: 7px; border-radius: 50%; background: var(--tone); }
+    :host(.status-pill--active) {
+      --tone: #2f8a4c;
+    }
+    :host(.status-pill--suspended) {
+      --tone: #d2641e;
+    }
+    :host(.status-pill--pending) {
+      --tone: #b7861b;
+    }
+    :host(.status-pill--development) {
+      --tone: #7c3aed;
+    }
+    .status-pill__dot {
+      width: 7px;
+      height: 7px;
+      border-radius: 50%;
+      background: var(--tone);
+    }
   `,
 })
 export class StatusBadgeComponent {
