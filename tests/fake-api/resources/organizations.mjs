@@ -2,8 +2,8 @@
 export function register(api) {
   api.seed((db) => {
     db.organizations = [
-      { id: 10, name: 'Padaria Aurora', logo_url: null },
-      { id: 11, name: 'Aurora Atacado', logo_url: null },
+      { id: 10, name: 'Padaria Aurora', slug: 'padaria-aurora', logo_url: null },
+      { id: 11, name: 'Aurora Atacado', slug: 'aurora-atacado', logo_url: null },
     ];
     db.memberships = [
       { user_id: 1, organization_id: 10, role: 'owner', is_owner: true },
@@ -23,16 +23,22 @@ export function register(api) {
     return { data };
   });
 
+  // Answers `{data: organization}`; a request with `X-Fake-Answer: bare` gets the bare
+  // record, as some deployments send it.
   api.route('POST', '/api/v1/organizations', (ctx) => {
     const user = api.requireUser(ctx);
     const name = String(ctx.body?.name ?? '').trim();
     if (!name) throw api.error(400, 'invalid_request', 'name is required');
-    const org = { id: api.nextId(ctx.db.organizations), name, logo_url: null };
+    const slug = String(ctx.body?.slug ?? '').trim();
+    if (slug && ctx.db.organizations.some((o) => o.slug === slug)) {
+      throw api.error(409, 'slug_already_taken', 'slug is already in use');
+    }
+    const org = { id: api.nextId(ctx.db.organizations), name, slug, logo_url: null };
     ctx.db.organizations.push(org);
     const m = { user_id: user.id, organization_id: org.id, role: 'owner', is_owner: true };
     ctx.db.memberships.push(m);
     ctx.status = 201;
-    return { data: entry(org, m) };
+    return ctx.headers['x-fake-answer'] === 'bare' ? entry(org, m) : { data: entry(org, m) };
   });
 
   api.route('GET', '/api/v1/organizations/:id', (ctx) => {
