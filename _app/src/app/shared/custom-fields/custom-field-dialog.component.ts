@@ -84,6 +84,12 @@ export class CustomFieldDialogComponent {
     return (event.target as HTMLInputElement).value;
   }
 
+  /** "Ordem" is a whole number, 0 or more. */
+  protected order(event: Event): number {
+    const n = Math.trunc(Number(this.text(event)));
+    return Number.isFinite(n) && n > 0 ? n : 0;
+  }
+
   protected checked(event: Event): boolean {
     return (event.target as HTMLInputElement).checked;
   }

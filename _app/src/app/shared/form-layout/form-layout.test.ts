@@ -113,6 +113,18 @@ describe('normalizeFormLayout', () => {
     expect(result.requiredPlacement).toBe(placement);
   });
 
+  it('places a required id listed twice only once', () => {
+    const doc: FormLayoutDocument = {
+      requiredPlacement: 'in_sections',
+      tabs: [{ id: 't1', name: 'A', sections: [section('s1', [])] }],
+    };
+    const result = normalizeFormLayout(doc, {
+      requiredIds: ['core:name', 'core:name'],
+      defaultDocument: defaults,
+    });
+    expect(shape(result)).toEqual([['s1[core:name]']]);
+  });
+
   it('never changes its input and names the created section', () => {
     const doc: FormLayoutDocument = {
       tabs: [{ id: 't1', name: 'A', sections: [section('s1', ['core:name'])] }],

@@ -58,7 +58,7 @@ export function normalizeFormLayout(
 
   if (placement === 'in_sections') {
     first.sections = first.sections.filter((s) => !s.isRequiredSection).map(withoutRequired);
-    first.sections[0]?.fields.push(...requiredIds.map((id) => ({ id })));
+    first.sections[0]?.fields.push(...[...required].map((id) => ({ id })));
     return result;
   }
 
