@@ -6,8 +6,20 @@ import { SyncQueueItem } from '../../core/offline/sync-queue-item';
 import { ToastService } from '../../core/toast/toast.service';
 import { SyncButtonVariant, SyncStatusButtonComponent } from './sync-status-button.component';
 
-function queueItem(id: string, resource: string, extra: Partial<SyncQueueItem> = {}): SyncQueueItem {
-  return { id, resource, method: 'PATCH', label: `Registro ${id}`, createdAt: Date.UTC(2026, 11, 16, 13, 5), attempts: 0, ...extra };
+function queueItem(
+  id: string,
+  resource: string,
+  extra: Partial<SyncQueueItem> = {},
+): SyncQueueItem {
+  return {
+    id,
+    resource,
+    method: 'PATCH',
+    label: `Registro ${id}`,
+    createdAt: Date.UTC(2026, 11, 16, 13, 5),
+    attempts: 0,
+    ...extra,
+  };
 }
 
 class FakeSync {
@@ -25,7 +37,11 @@ class FakeSync {
 
 @Component({
   imports: [SyncStatusButtonComponent],
-  template: `<app-sync-status-button [variant]="variant()" [resource]="resource()" [itemCount]="itemCount()" />
+  template: `<app-sync-status-button
+      [variant]="variant()"
+      [resource]="resource()"
+      [itemCount]="itemCount()"
+    />
     <p class="outside">fora</p>`,
 })
 class HostComponent {
@@ -36,7 +52,11 @@ class HostComponent {
 
 describe('sync status button', () => {
   let sync: FakeSync;
-  let toasts: { success: ReturnType<typeof vi.fn>; error: ReturnType<typeof vi.fn>; info: ReturnType<typeof vi.fn> };
+  let toasts: {
+    success: ReturnType<typeof vi.fn>;
+    error: ReturnType<typeof vi.fn>;
+    info: ReturnType<typeof vi.fn>;
+  };
 
   function setup(items: SyncQueueItem[] = []) {
     sync = new FakeSync();
@@ -65,7 +85,11 @@ describe('sync status button', () => {
   }
 
   it('counts only its resource, while "Sincronizar agora" sends the whole queue', async () => {
-    const t = setup([queueItem('a', 'customers'), queueItem('b', 'storage'), queueItem('c', 'customers')]);
+    const t = setup([
+      queueItem('a', 'customers'),
+      queueItem('b', 'storage'),
+      queueItem('c', 'customers'),
+    ]);
     t.host.resource.set('customers');
     t.host.itemCount.set(42);
     await t.render();
@@ -105,8 +129,16 @@ describe('sync status button', () => {
 
   it('shows an error per item, with the attempts only from the second one', async () => {
     const t = setup([
-      queueItem('once', 'customers', { attempts: 1, lastError: 'Customer not found', method: 'POST' }),
-      queueItem('twice', 'customers', { attempts: 2, lastError: 'Customer not found', method: 'DELETE' }),
+      queueItem('once', 'customers', {
+        attempts: 1,
+        lastError: 'Customer not found',
+        method: 'POST',
+      }),
+      queueItem('twice', 'customers', {
+        attempts: 2,
+        lastError: 'Customer not found',
+        method: 'DELETE',
+      }),
     ]);
     await t.open();
     const rows = t.$$('.queue-item');
@@ -114,7 +146,9 @@ describe('sync status button', () => {
     expect(rows.map((r) => r.querySelector('.op')!.textContent)).toEqual(['Criação', 'Exclusão']);
     expect(rows[0].querySelector('.op')!.getAttribute('data-method')).toBe('POST');
     expect(rows[0].querySelector('time')!.textContent).toBe('16/12, 10:05');
-    expect(rows[0].querySelector('.item-error')!.textContent).toContain('Registro não encontrado no servidor');
+    expect(rows[0].querySelector('.item-error')!.textContent).toContain(
+      'Registro não encontrado no servidor',
+    );
     expect(rows[0].querySelector('.attempts')).toBeNull();
     expect(rows[1].querySelector('.attempts')!.textContent).toBe('2 tentativas');
   });
@@ -135,7 +169,9 @@ describe('sync status button', () => {
     t.$('.confirm-discard')!.click();
     await t.render();
     expect(sync.discard).toHaveBeenCalledWith('b');
-    expect(toasts.success).toHaveBeenCalledWith('Alteração em "Registro b" descartada deste dispositivo.');
+    expect(toasts.success).toHaveBeenCalledWith(
+      'Alteração em "Registro b" descartada deste dispositivo.',
+    );
     expect(t.$$('.queue-item')).toHaveLength(1);
 
     t.$$('.discard')[0].click();

@@ -10,7 +10,11 @@ import {
 } from '@angular/core';
 
 import { SyncService } from '../../core/offline/sync.service';
-import { SyncQueueItem, isFailedItem, translateSyncError } from '../../core/offline/sync-queue-item';
+import {
+  SyncQueueItem,
+  isFailedItem,
+  translateSyncError,
+} from '../../core/offline/sync-queue-item';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';

@@ -39,26 +39,78 @@ describe('sync button status', () => {
   });
 
   it.each([
-    [false, false, 0, 0, 'Modo offline ativo. Alterações são salvas com segurança no navegador.', 'Exibindo dados locais seguros gravados no dispositivo.'],
-    [true, true, 2, 1, 'Sincronizando com o servidor na nuvem…', 'Dados locais com 2 alteração(ões) pendentes.'],
-    [true, false, 3, 2, 'Atenção: 2 alteração(ões) falharam ao enviar.', 'Dados locais com 3 alteração(ões) pendentes.'],
-    [true, false, 1, 0, '1 alteração(ões) na fila de envio.', 'Dados locais com 1 alteração(ões) pendentes.'],
-    [true, false, 0, 0, 'Tudo atualizado e sincronizado com o servidor.', 'Conectado. Exibindo dados mais recentes do servidor.'],
-  ])('online %s, syncing %s, %i pending, %i failed: popover texts', (online, syncing, pending, failed, subtitle, origin) => {
-    const figures = { online, syncing, pending, failed };
-    expect(syncSubtitle(figures)).toBe(subtitle);
-    expect(dataOriginText(figures)).toBe(origin);
-  });
+    [
+      false,
+      false,
+      0,
+      0,
+      'Modo offline ativo. Alterações são salvas com segurança no navegador.',
+      'Exibindo dados locais seguros gravados no dispositivo.',
+    ],
+    [
+      true,
+      true,
+      2,
+      1,
+      'Sincronizando com o servidor na nuvem…',
+      'Dados locais com 2 alteração(ões) pendentes.',
+    ],
+    [
+      true,
+      false,
+      3,
+      2,
+      'Atenção: 2 alteração(ões) falharam ao enviar.',
+      'Dados locais com 3 alteração(ões) pendentes.',
+    ],
+    [
+      true,
+      false,
+      1,
+      0,
+      '1 alteração(ões) na fila de envio.',
+      'Dados locais com 1 alteração(ões) pendentes.',
+    ],
+    [
+      true,
+      false,
+      0,
+      0,
+      'Tudo atualizado e sincronizado com o servidor.',
+      'Conectado. Exibindo dados mais recentes do servidor.',
+    ],
+  ])(
+    'online %s, syncing %s, %i pending, %i failed: popover texts',
+    (online, syncing, pending, failed, subtitle, origin) => {
+      const figures = { online, syncing, pending, failed };
+      expect(syncSubtitle(figures)).toBe(subtitle);
+      expect(dataOriginText(figures)).toBe(origin);
+    },
+  );
 
   it('names operations, titles and retry outcomes', () => {
-    expect(['POST', 'delete', 'PUT', 'PATCH'].map(operationLabel)).toEqual(['Criação', 'Exclusão', 'Atualização', 'Atualização']);
+    expect(['POST', 'delete', 'PUT', 'PATCH'].map(operationLabel)).toEqual([
+      'Criação',
+      'Exclusão',
+      'Atualização',
+      'Atualização',
+    ]);
     expect(popoverTitle('Clientes', 'storage')).toBe('Clientes');
     expect(popoverTitle(undefined, 'storage')).toBe('Armazenamento & Arquivos');
     expect(popoverTitle(undefined, 'unknown-thing')).toBe('unknown-thing');
     expect(popoverTitle(undefined, undefined)).toBe('Centro de Sincronização');
-    expect(retryToast({ sent: 3, failed: 1 })).toEqual({ tone: 'error', text: '1 alteração(ões) ainda não puderam ser sincronizadas.' });
-    expect(retryToast({ sent: 2, failed: 0 })).toEqual({ tone: 'success', text: '2 alteração(ões) sincronizadas com sucesso!' });
-    expect(retryToast({ sent: 0, failed: 0 })).toEqual({ tone: 'info', text: 'Nenhuma alteração pendente para envio.' });
+    expect(retryToast({ sent: 3, failed: 1 })).toEqual({
+      tone: 'error',
+      text: '1 alteração(ões) ainda não puderam ser sincronizadas.',
+    });
+    expect(retryToast({ sent: 2, failed: 0 })).toEqual({
+      tone: 'success',
+      text: '2 alteração(ões) sincronizadas com sucesso!',
+    });
+    expect(retryToast({ sent: 0, failed: 0 })).toEqual({
+      tone: 'info',
+      text: 'Nenhuma alteração pendente para envio.',
+    });
   });
 
   it('writes the queued time as day, month, hour and minute in local time', () => {

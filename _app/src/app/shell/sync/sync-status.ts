@@ -47,7 +47,10 @@ export function dataOriginText(f: SyncFigures): string {
   return 'Conectado. Exibindo dados mais recentes do servidor.';
 }
 
-export function popoverTitle(moduleTitle: string | undefined, resource: string | undefined): string {
+export function popoverTitle(
+  moduleTitle: string | undefined,
+  resource: string | undefined,
+): string {
   if (moduleTitle) return moduleTitle;
   if (resource) return resourceLabel(resource);
   return 'Centro de Sincronização';
@@ -78,7 +81,10 @@ export function retryToast(result: { sent: number; failed: number }): {
   text: string;
 } {
   if (result.failed > 0) {
-    return { tone: 'error', text: `${result.failed} alteração(ões) ainda não puderam ser sincronizadas.` };
+    return {
+      tone: 'error',
+      text: `${result.failed} alteração(ões) ainda não puderam ser sincronizadas.`,
+    };
   }
   if (result.sent > 0) {
     return { tone: 'success', text: `${result.sent} alteração(ões) sincronizadas com sucesso!` };

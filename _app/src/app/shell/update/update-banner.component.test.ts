@@ -3,7 +3,9 @@ import { TestBed } from '@angular/core/testing';
 import { DesktopUpdateInfo } from './desktop-update.service';
 import { UpdateBannerComponent } from './update-banner.component';
 
-type Globals = { __DESKTOP_INTERNALS__?: { invoke: (cmd: string, args?: unknown) => Promise<unknown> } };
+type Globals = {
+  __DESKTOP_INTERNALS__?: { invoke: (cmd: string, args?: unknown) => Promise<unknown> };
+};
 
 const offered: DesktopUpdateInfo = {
   available: true,
@@ -62,7 +64,9 @@ describe('update banner', () => {
     expect(banner.textContent).toContain('NOVA VERSÃO 0.2.0');
     // The notes are text: no element is made from them.
     expect(banner.querySelector('img')).toBeNull();
-    expect(el.querySelector('.update-message')!.textContent).toContain('— <img src=x onerror="alert(1)"> Correções');
+    expect(el.querySelector('.update-message')!.textContent).toContain(
+      '— <img src=x onerror="alert(1)"> Correções',
+    );
 
     // A second banner (a new frame) in the same page load asks no more.
     await mount();
@@ -79,7 +83,11 @@ describe('update banner', () => {
   });
 
   it.each([
-    ['nothing newer', () => Promise.resolve({ ...offered, available: false, version: null, body: null, date: null })],
+    [
+      'nothing newer',
+      () =>
+        Promise.resolve({ ...offered, available: false, version: null, body: null, date: null }),
+    ],
     ['a failed check', () => Promise.reject(new Error('network down'))],
   ])('shows no banner for %s', async (_name, answer) => {
     inHost();

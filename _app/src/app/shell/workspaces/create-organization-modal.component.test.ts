@@ -1,5 +1,9 @@
 import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, TestRequest, provideHttpClientTesting } from '@angular/common/http/testing';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
 import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
@@ -11,7 +15,10 @@ import { CreateOrganizationModalComponent } from './create-organization-modal.co
 
 @Component({
   imports: [CreateOrganizationModalComponent],
-  template: `<app-create-organization-modal [isOpen]="open()" (closed)="closings = closings + 1; open.set(false)" />`,
+  template: `<app-create-organization-modal
+    [isOpen]="open()"
+    (closed)="closings = closings + 1; open.set(false)"
+  />`,
 })
 class HostComponent {
   readonly open = signal(true);
@@ -32,12 +39,25 @@ describe('create organization dialog', () => {
     localStorage.clear();
     toasts = { success: vi.fn(), error: vi.fn(), warning: vi.fn(), info: vi.fn() };
     TestBed.configureTestingModule({
-      providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([]), { provide: ToastService, useValue: toasts }],
+      providers: [
+        provideHttpClient(),
+        provideHttpClientTesting(),
+        provideRouter([]),
+        { provide: ToastService, useValue: toasts },
+      ],
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
     store.setAuthenticated(
-      { id: 1, firstName: 'Ana', lastName: 'Lima', name: 'Ana Lima', email: 'ana@x', status: 'active', isSuperAdmin: false },
+      {
+        id: 1,
+        firstName: 'Ana',
+        lastName: 'Lima',
+        name: 'Ana Lima',
+        email: 'ana@x',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       [{ id: '10', name: 'Padaria Aurora', isOwner: true }],
     );
     store.setActiveOrganization(0, '10');
@@ -63,7 +83,9 @@ describe('create organization dialog', () => {
       await render();
     };
     const submit = async () => {
-      $<HTMLFormElement>('#create-organization-form').dispatchEvent(new Event('submit', { cancelable: true }));
+      $<HTMLFormElement>('#create-organization-form').dispatchEvent(
+        new Event('submit', { cancelable: true }),
+      );
       await render();
     };
     return { fixture, host: fixture.componentInstance, $, render, type, chooseFile, submit };
@@ -117,50 +139,76 @@ describe('create organization dialog', () => {
   it.each([
     ['a wrapped answer', { data: { id: 12, name: 'Aurora Sul' } }],
     ['a bare answer', { id: 12, name: 'Aurora Sul' }],
-  ])('creates the organization from %s, files its logo and profile under it and opens it', async (_name, answer) => {
-    const t = setup();
-    const announced: unknown[] = [];
-    const listener = (e: Event) => announced.push((e as CustomEvent).detail);
-    window.addEventListener(organizationUpdatedEvent, listener);
-    await t.type('#org-name', '  Aurora Sul ');
-    await t.chooseFile(new File(['logo'], 'logo.png', { type: 'image/png' }));
-    await t.submit();
-    expect(t.$('app-button[formid] button, button[form]').textContent).toContain('Criando ambiente...');
+  ])(
+    'creates the organization from %s, files its logo and profile under it and opens it',
+    async (_name, answer) => {
+      const t = setup();
+      const announced: unknown[] = [];
+      const listener = (e: Event) => announced.push((e as CustomEvent).detail);
+      window.addEventListener(organizationUpdatedEvent, listener);
+      await t.type('#org-name', '  Aurora Sul ');
+      await t.chooseFile(new File(['logo'], 'logo.png', { type: 'image/png' }));
+      await t.submit();
+      expect(t.$('app-button[formid] button, button[form]').textContent).toContain(
+        'Criando ambiente...',
+      );
 
-    const create = http.expectOne('/api/v1/organizations');
-    expect(create.request.body).toEqual({ name: 'Aurora Sul', slug: 'aurora-sul' });
-    create.flush(answer, { status: 201, statusText: 'Created' });
-    await t.render();
+      const create = http.expectOne('/api/v1/organizations');
+      expect(create.request.body).toEqual({ name: 'Aurora Sul', slug: 'aurora-sul' });
+      create.flush(answer, { status: 201, statusText: 'Created' });
+      await t.render();
 
-    const upload = http.expectOne('/api/v1/storage/files');
-    expect(upload.request.headers.get('X-Organization-ID')).toBe('12');
-    const form = upload.request.body as FormData;
-    expect([form.get('module'), form.get('entity_type'), form.get('entity_id')]).toEqual(['branding', 'organization_logo', '12']);
-    upload.flush({ id: 'f-77' });
-    await t.render();
+      const upload = http.expectOne('/api/v1/storage/files');
+      expect(upload.request.headers.get('X-Organization-ID')).toBe('12');
+      const form = upload.request.body as FormData;
+      expect([form.get('module'), form.get('entity_type'), form.get('entity_id')]).toEqual([
+        'branding',
+        'organization_logo',
+        '12',
+      ]);
+      upload.flush({ id: 'f-77' });
+      await t.render();
 
-    const setting = http.expectOne('/api/v1/settings/organization');
-    expect(setting.request.headers.get('X-Organization-ID')).toBe('12');
-    expect(setting.request.body).toMatchObject({ key: 'organization_profile', module_name: 'branding' });
-    expect(setting.request.body.value).toMatchObject({ orgName: 'Aurora Sul', orgShortName: 'Aurora', state: 'SP', orgLogoUrl: '/api/v1/storage/files/f-77/download' });
-    setting.flush({}, { status: 500, statusText: 'Server Error' });
-    await t.render();
+      const setting = http.expectOne('/api/v1/settings/organization');
+      expect(setting.request.headers.get('X-Organization-ID')).toBe('12');
+      expect(setting.request.body).toMatchObject({
+        key: 'organization_profile',
+        module_name: 'branding',
+      });
+      expect(setting.request.body.value).toMatchObject({
+        orgName: 'Aurora Sul',
+        orgShortName: 'Aurora',
+        state: 'SP',
+        orgLogoUrl: '/api/v1/storage/files/f-77/download',
+      });
+      setting.flush({}, { status: 500, statusText: 'Server Error' });
+      await t.render();
 
-    expect(JSON.parse(localStorage.getItem('quorvanta.org_settings.12')!).orgLogoUrl).toBe('/api/v1/storage/files/f-77/download');
-    expect(store.activeOrganization()).toMatchObject({ id: '12', name: 'Aurora Sul', role: 'ORGANIZATION_OWNER', logoUrl: '/api/v1/storage/files/f-77/download' });
-    expect(announced).toHaveLength(1);
-    expect(toasts.success).toHaveBeenCalledWith('Organização "Aurora Sul" criada com sucesso!');
-    expect(t.host.closings).toBe(1);
+      expect(JSON.parse(localStorage.getItem('quorvanta.org_settings.12')!).orgLogoUrl).toBe(
+        '/api/v1/storage/files/f-77/download',
+      );
+      expect(store.activeOrganization()).toMatchObject({
+        id: '12',
+        name: 'Aurora Sul',
+        role: 'ORGANIZATION_OWNER',
+        logoUrl: '/api/v1/storage/files/f-77/download',
+      });
+      expect(announced).toHaveLength(1);
+      expect(toasts.success).toHaveBeenCalledWith('Organização "Aurora Sul" criada com sucesso!');
+      expect(t.host.closings).toBe(1);
 
-    expect(navigate).not.toHaveBeenCalled();
-    http.expectOne('/api/v1/auth/permissions').flush(['customers.read']);
-    http.expectOne('/api/v1/modules/active').flush({}, { status: 503, statusText: 'Unavailable' });
-    await t.render();
-    expect(store.permissions()).toEqual(['customers.read']);
-    expect(store.activeModules()).toEqual([]);
-    expect(navigate).toHaveBeenCalledWith('/u/0/org/1/dashboard');
-    window.removeEventListener(organizationUpdatedEvent, listener);
-  });
+      expect(navigate).not.toHaveBeenCalled();
+      http.expectOne('/api/v1/auth/permissions').flush(['customers.read']);
+      http
+        .expectOne('/api/v1/modules/active')
+        .flush({}, { status: 503, statusText: 'Unavailable' });
+      await t.render();
+      expect(store.permissions()).toEqual(['customers.read']);
+      expect(store.activeModules()).toEqual([]);
+      expect(navigate).toHaveBeenCalledWith('/u/0/org/1/dashboard');
+      window.removeEventListener(organizationUpdatedEvent, listener);
+    },
+  );
 
   it('goes on without a logo when its upload fails, and sends an empty slug for a symbols-only name', async () => {
     const t = setup();
@@ -183,21 +231,42 @@ describe('create organization dialog', () => {
   });
 
   it.each([
-    ['a 409', 409, { error: 'conflict' }, 'warning', 'O identificador já está em uso. Tente outro nome ou slug.'],
-    ['the slug_already_taken code', 422, { error: 'slug_already_taken' }, 'warning', 'O identificador já está em uso. Tente outro nome ou slug.'],
-    ['any other failure', 500, { error: 'boom' }, 'error', 'Erro ao criar organização. Tente novamente.'],
-  ] as const)('on %s it keeps the dialog and its values', async (_name, status, body, tone, text) => {
-    const t = setup();
-    await t.type('#org-name', 'Padaria Aurora');
-    await t.submit();
-    http.expectOne('/api/v1/organizations').flush(body, { status, statusText: 'Refused' });
-    await t.render();
-    expect(toasts[tone]).toHaveBeenCalledWith(text);
-    expect(t.host.closings).toBe(0);
-    expect(t.$<HTMLInputElement>('#org-name').value).toBe('Padaria Aurora');
-    expect(t.$<HTMLInputElement>('#org-slug').value).toBe('padaria-aurora');
-    expect(store.organizations()).toHaveLength(1);
-  });
+    [
+      'a 409',
+      409,
+      { error: 'conflict' },
+      'warning',
+      'O identificador já está em uso. Tente outro nome ou slug.',
+    ],
+    [
+      'the slug_already_taken code',
+      422,
+      { error: 'slug_already_taken' },
+      'warning',
+      'O identificador já está em uso. Tente outro nome ou slug.',
+    ],
+    [
+      'any other failure',
+      500,
+      { error: 'boom' },
+      'error',
+      'Erro ao criar organização. Tente novamente.',
+    ],
+  ] as const)(
+    'on %s it keeps the dialog and its values',
+    async (_name, status, body, tone, text) => {
+      const t = setup();
+      await t.type('#org-name', 'Padaria Aurora');
+      await t.submit();
+      http.expectOne('/api/v1/organizations').flush(body, { status, statusText: 'Refused' });
+      await t.render();
+      expect(toasts[tone]).toHaveBeenCalledWith(text);
+      expect(t.host.closings).toBe(0);
+      expect(t.$<HTMLInputElement>('#org-name').value).toBe('Padaria Aurora');
+      expect(t.$<HTMLInputElement>('#org-slug').value).toBe('padaria-aurora');
+      expect(store.organizations()).toHaveLength(1);
+    },
+  );
 
   it('asks for a name before sending anything', async () => {
     const t = setup();

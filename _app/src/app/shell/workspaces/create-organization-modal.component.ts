@@ -1,4 +1,12 @@
-import { ChangeDetectionStrategy, Component, computed, inject, input, output, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  inject,
+  input,
+  output,
+  signal,
+} from '@angular/core';
 
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
@@ -52,7 +60,9 @@ export class CreateOrganizationModalComponent {
   protected readonly isSubmitting = signal(false);
 
   protected readonly initials = computed(() => organizationInitials(this.orgName()));
-  protected readonly canSubmit = computed(() => this.orgName().trim() !== '' && !this.isSubmitting());
+  protected readonly canSubmit = computed(
+    () => this.orgName().trim() !== '' && !this.isSubmitting(),
+  );
 
   protected onNameInput(value: string): void {
     this.orgName.set(value);

@@ -13,12 +13,25 @@ import { ApiImageService } from './api-image';
     }`,
   styles: `
     :host {
-      display: inline-grid; place-items: center; flex: none; overflow: hidden;
-      width: var(--org-logo-size, 34px); height: var(--org-logo-size, 34px); border-radius: 10px;
-      background: var(--purple); color: #fff;
-      font-weight: 800; font-size: 0.78rem; letter-spacing: 0.02em;
+      display: inline-grid;
+      place-items: center;
+      flex: none;
+      overflow: hidden;
+      width: var(--org-logo-size, 34px);
+      height: var(--org-logo-size, 34px);
+      border-radius: 10px;
+      background: var(--purple);
+      color: #fff;
+      font-weight: 800;
+      font-size: 0.78rem;
+      letter-spacing: 0.02em;
     }
-    img { width: 100%; height: 100%; object-fit: cover; background: var(--surface); }
+    img {
+      width: 100%;
+      height: 100%;
+      object-fit: cover;
+      background: var(--surface);
+    }
   `,
 })
 export class OrgLogoComponent {

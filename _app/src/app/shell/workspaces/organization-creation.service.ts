@@ -42,7 +42,9 @@ export class OrganizationCreationService {
     const logoUrl = logo ? await this.uploadLogo(logo, created.id) : null;
     const profile = firstOrganizationProfile(form, logoUrl);
 
-    await firstValueFrom(this.organizations.saveProfile(created.id, profile)).catch(() => undefined);
+    await firstValueFrom(this.organizations.saveProfile(created.id, profile)).catch(
+      () => undefined,
+    );
     writeOrganizationProfile(created.id, profile);
     this.store.addOrganization({
       id: created.id,
@@ -63,9 +65,18 @@ export class OrganizationCreationService {
   private async uploadLogo(file: File, organizationId: string): Promise<string | null> {
     try {
       const uploaded = await firstValueFrom(
-        this.storage.uploadFile(file, 'branding', 'organization_logo', organizationId, null, organizationId),
+        this.storage.uploadFile(
+          file,
+          'branding',
+          'organization_logo',
+          organizationId,
+          null,
+          organizationId,
+        ),
       );
-      return uploaded?.id !== undefined && uploaded?.id !== null ? storageFileUrl(uploaded.id) : null;
+      return uploaded?.id !== undefined && uploaded?.id !== null
+        ? storageFileUrl(uploaded.id)
+        : null;
     } catch {
       return null;
     }

@@ -45,7 +45,13 @@ describe('organization form helpers', () => {
 
   it('writes the first profile in its stored key order, keeping the form state abroad', () => {
     const profile = firstOrganizationProfile(
-      { name: '  Aurora Atacado Sul ', country: 'Chile', state: 'SP', currency: 'CLP · Peso Chileno', timezone: 'America/Santiago' },
+      {
+        name: '  Aurora Atacado Sul ',
+        country: 'Chile',
+        state: 'SP',
+        currency: 'CLP · Peso Chileno',
+        timezone: 'America/Santiago',
+      },
       '/api/v1/storage/files/f-9/download',
     );
     expect(JSON.stringify(profile)).toBe(
@@ -67,6 +73,11 @@ describe('organization form helpers', () => {
         orgLogoUrl: '/api/v1/storage/files/f-9/download',
       }),
     );
-    expect(firstOrganizationProfile({ name: 'X', country: 'Brasil', state: 'RJ', currency: '', timezone: '' }, null).orgLogoUrl).toBeNull();
+    expect(
+      firstOrganizationProfile(
+        { name: 'X', country: 'Brasil', state: 'RJ', currency: '', timezone: '' },
+        null,
+      ).orgLogoUrl,
+    ).toBeNull();
   });
 });

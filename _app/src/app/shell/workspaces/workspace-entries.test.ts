@@ -25,7 +25,9 @@ describe('workspace entries', () => {
     ['#1', [1]],
     ['nada', []],
   ])('search %j keeps entries %j with their full-list positions', (query, indexes) => {
-    expect(workspaceEntries(orgs, null, null, undefined, cached, query).map((e) => e.index)).toEqual(indexes);
+    expect(
+      workspaceEntries(orgs, null, null, undefined, cached, query).map((e) => e.index),
+    ).toEqual(indexes);
   });
 
   it('takes an event logo only for the active entry, then the own logo, then the cached profile', () => {
@@ -47,9 +49,18 @@ describe('workspace entries', () => {
       initials: 'PA',
     });
     const longId = { id: '7f1c9a2e-4b1d', name: '', isOwner: false };
-    expect(activeWorkspaceEntry(longId, 0, undefined, cached)).toMatchObject({ scope: 'ORG · 7f1c9a2e', initials: 'QV' });
-    expect(activeWorkspaceEntry({ id: '', name: 'X', isOwner: false }, 0, undefined, cached).scope).toBe('Escopo padrão');
+    expect(activeWorkspaceEntry(longId, 0, undefined, cached)).toMatchObject({
+      scope: 'ORG · 7f1c9a2e',
+      initials: 'QV',
+    });
+    expect(
+      activeWorkspaceEntry({ id: '', name: 'X', isOwner: false }, 0, undefined, cached).scope,
+    ).toBe('Escopo padrão');
     expect(activeWorkspaceEntry(null, null, undefined, cached)).toBe(noWorkspaceEntry);
-    expect(noWorkspaceEntry).toMatchObject({ name: 'Sem organização', scope: 'Crie sua primeira organização', initials: '+' });
+    expect(noWorkspaceEntry).toMatchObject({
+      name: 'Sem organização',
+      scope: 'Crie sua primeira organização',
+      initials: '+',
+    });
   });
 });

@@ -18,17 +18,34 @@ describe('workspace picker', () => {
   let store: AuthStore;
   let navigate: ReturnType<typeof vi.spyOn>;
 
-  function setup(organizations = [
-    { id: '10', name: 'Padaria Aurora', isOwner: true },
-    { id: '11', name: 'Aurora Atacado', role: 'ADMIN', isOwner: false },
-    { id: '12', name: 'Filial Sul', logoUrl: '/api/v1/storage/files/f-2/download', isOwner: false },
-  ]) {
+  function setup(
+    organizations = [
+      { id: '10', name: 'Padaria Aurora', isOwner: true },
+      { id: '11', name: 'Aurora Atacado', role: 'ADMIN', isOwner: false },
+      {
+        id: '12',
+        name: 'Filial Sul',
+        logoUrl: '/api/v1/storage/files/f-2/download',
+        isOwner: false,
+      },
+    ],
+  ) {
     localStorage.clear();
-    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])] });
+    TestBed.configureTestingModule({
+      providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
+    });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
     store.setAuthenticated(
-      { id: 1, firstName: 'Ana', lastName: 'Lima', name: 'Ana Lima', email: 'ana@x', status: 'active', isSuperAdmin: false },
+      {
+        id: 1,
+        firstName: 'Ana',
+        lastName: 'Lima',
+        name: 'Ana Lima',
+        email: 'ana@x',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       organizations,
     );
     if (organizations.length) store.setActiveOrganization(0, organizations[0].id);
@@ -65,7 +82,12 @@ describe('workspace picker', () => {
     http.expectOne('/api/v1/storage/files/f-2/download').flush(new Blob(['png']));
     await t.render();
     const entries = t.$$('.menu-entry');
-    expect(entries.map((e) => [e.querySelector('strong')!.textContent, e.querySelector('small')!.textContent])).toEqual([['Filial Sul', 'MEMBRO · ORGANIZAÇÃO · #2']]);
+    expect(
+      entries.map((e) => [
+        e.querySelector('strong')!.textContent,
+        e.querySelector('small')!.textContent,
+      ]),
+    ).toEqual([['Filial Sul', 'MEMBRO · ORGANIZAÇÃO · #2']]);
     expect(entries[0].querySelector('img')!.getAttribute('src')).toBe('blob:logo-12');
     entries[0].click();
     await t.render();
@@ -103,22 +125,40 @@ describe('workspace picker', () => {
     expect(t.$('.picker-menu')).toBeNull();
     window.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));
     await t.render();
-    expect(document.querySelector('[role="dialog"]')?.getAttribute('aria-label')).toBe('Nova Organização');
+    expect(document.querySelector('[role="dialog"]')?.getAttribute('aria-label')).toBe(
+      'Nova Organização',
+    );
   });
 });
 
 describe('loading a workspace access', () => {
   it('drops permissions and modules that arrive after the user left the organization', async () => {
-    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
+    TestBed.configureTestingModule({
+      providers: [provideHttpClient(), provideHttpClientTesting()],
+    });
     const http = TestBed.inject(HttpTestingController);
     const store = TestBed.inject(AuthStore);
     store.setAuthenticated(
-      { id: 1, firstName: 'A', lastName: 'B', name: 'A B', email: '', status: 'active', isSuperAdmin: false },
-      [{ id: '10', name: 'A', isOwner: true }, { id: '11', name: 'B', isOwner: false }],
+      {
+        id: 1,
+        firstName: 'A',
+        lastName: 'B',
+        name: 'A B',
+        email: '',
+        status: 'active',
+        isSuperAdmin: false,
+      },
+      [
+        { id: '10', name: 'A', isOwner: true },
+        { id: '11', name: 'B', isOwner: false },
+      ],
     );
     store.setActiveOrganization(0, '10');
     const first = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
-    const [firstPermissions, firstModules] = [http.expectOne('/api/v1/auth/permissions'), http.expectOne('/api/v1/modules/active')];
+    const [firstPermissions, firstModules] = [
+      http.expectOne('/api/v1/auth/permissions'),
+      http.expectOne('/api/v1/modules/active'),
+    ];
     store.setActiveOrganization(1, '11');
     const second = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
     http.match('/api/v1/auth/permissions')[0].flush(['b.read']);

@@ -19,7 +19,12 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { CreateOrganizationModalComponent } from './create-organization-modal.component';
 import { OrgLogoComponent } from './org-logo.component';
 import { loadWorkspaceAccess } from './workspace-access';
-import { EventLogo, WorkspaceEntry, activeWorkspaceEntry, workspaceEntries } from './workspace-entries';
+import {
+  EventLogo,
+  WorkspaceEntry,
+  activeWorkspaceEntry,
+  workspaceEntries,
+} from './workspace-entries';
 
 export const openCreateOrganizationEvent = 'quorvanta:open-create-organization';
 
