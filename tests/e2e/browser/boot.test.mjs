@@ -56,7 +56,8 @@ describe('page start against the fake API', () => {
         const all = await app.requests();
         return all.some((r) => r.path === '/api/v1/platform/branding') && all;
       });
-      const version = log.filter((r) => r.path === '/api/v1/settings/platform');
+      // The frame's menu read (module `system`) is made for everyone; the version read is not.
+      const version = log.filter((r) => r.path === '/api/v1/settings/platform' && r.query.module !== 'system');
       assert.equal(version.length, expected ? 1 : 0, account.email);
       if (expected) assert.deepEqual(version[0].query, { module: 'core' });
       await closeBrowser();

@@ -10,10 +10,11 @@ export function register(api) {
 
   api.route('GET', '/api/v1/platform/branding', (ctx) => ctx.db.branding);
 
+  // Every signed-in user reads the `system` module: the signed-in frame takes its menu from it.
   api.route('GET', '/api/v1/settings/platform', (ctx) => {
     const user = api.requireUser(ctx);
-    if (!user.is_super_admin) throw api.error(403, 'forbidden', 'platform administrators only');
     const module = ctx.query.module;
+    if (!user.is_super_admin && module !== 'system') throw api.error(403, 'forbidden', 'platform administrators only');
     const limit = Number(ctx.query.limit) || 100;
     const data = ctx.db.platformSettings.filter((s) => !module || s.module_name === module).slice(0, limit);
     return { data };
