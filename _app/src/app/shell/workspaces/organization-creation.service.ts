@@ -53,11 +53,13 @@ export class OrganizationCreationService {
       isOwner: true,
       ...(logoUrl ? { logoUrl } : {}),
     });
-    void loadWorkspaceAccess(this.store, this.authApi).then(() =>
-      this.router.navigateByUrl(
-        `/u/${this.store.activeUserIndex()}/org/${this.store.activeOrganizationIndex()}/dashboard`,
-      ),
-    );
+    void loadWorkspaceAccess(this.store, this.authApi).then((applied) => {
+      if (!applied) return;
+      const { activeUserIndex, activeOrganizationIndex } = this.store.snapshot();
+      void this.router.navigateByUrl(
+        `/u/${activeUserIndex}/org/${activeOrganizationIndex}/dashboard`,
+      );
+    });
     announceOrganizationProfile(profile);
     return created;
   }

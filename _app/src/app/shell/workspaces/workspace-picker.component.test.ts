@@ -103,6 +103,29 @@ describe('workspace picker', () => {
     vi.unstubAllGlobals();
   });
 
+  it('a quicker second choice wins: the first one neither applies its answers nor navigates', async () => {
+    const t = setup();
+    t.$('.picker-trigger')!.click();
+    await t.render();
+    t.$$('.menu-entry')[1].click();
+    await t.render();
+    t.$('.picker-trigger')!.click();
+    await t.render();
+    t.$$('.menu-entry')[2].click();
+    await t.render();
+    http.match('/api/v1/storage/files/f-2/download').forEach((r) => r.flush(new Blob([])));
+    const [firstPermissions, secondPermissions] = http.match('/api/v1/auth/permissions');
+    const [firstModules, secondModules] = http.match('/api/v1/modules/active');
+    secondPermissions.flush(['sul.read']);
+    secondModules.flush([]);
+    firstPermissions.flush(['atacado.admin']);
+    firstModules.flush([]);
+    await t.render();
+    expect(store.activeOrganizationId()).toBe('12');
+    expect(store.permissions()).toEqual(['sul.read']);
+    expect(navigate.mock.calls).toEqual([['/u/0/org/2/dashboard']]);
+  });
+
   it('shows the logo announced for the active organization, a removed one as initials', async () => {
     const t = setup([{ id: '10', name: 'Padaria Aurora', isOwner: true }]);
     expect(t.$('.picker-trigger .org-logo-initials')!.textContent).toBe('PA');

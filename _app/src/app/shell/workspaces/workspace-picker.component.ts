@@ -100,8 +100,10 @@ export class WorkspacePickerComponent {
     // An event logo belongs to the organization that was active when it arrived.
     this.localLogo.set(undefined);
     this.isOpen.set(false);
-    await loadWorkspaceAccess(this.store, this.authApi);
-    await this.router.navigateByUrl(`/u/${userIndex}/org/${entry.index}/dashboard`);
+    // A newer choice made meanwhile wins: this one neither applies its answers nor navigates.
+    if (await loadWorkspaceAccess(this.store, this.authApi)) {
+      await this.router.navigateByUrl(`/u/${userIndex}/org/${entry.index}/dashboard`);
+    }
   }
 
   protected openCreate(): void {
