@@ -3,7 +3,17 @@
 export const ACCOUNTS = {
   member: { email: 'ana@quorvanta.test', password: 'Senha#2026' },
   admin: { email: 'root@quorvanta.test', password: 'Raiz#2026' },
+  inactive: { email: 'inativo@quorvanta.test', password: 'Senha#2026' },
+  pending: { email: 'pendente@quorvanta.test', password: 'Senha#2026' },
 };
+
+/** Failed sign-ins of one e-mail before the fake answers 429 to it. */
+export const LOGIN_ATTEMPTS = 5;
+
+/** Links that exist but have expired. */
+export const EXPIRED_TOKENS = { reset: 'reset-expirado', invitation: 'convite-expirado' };
+
+const HOUR = 3600_000;
 
 const ROLE_PERMISSIONS = {
   owner: ['customers.read', 'customers.create', 'customers.update', 'customers.delete', 'suppliers.read', 'suppliers.create', 'products.read', 'products.create', 'sales.read', 'sales.create', 'organizations.audit.read', 'organizations.update', 'roles.manage'],
@@ -20,11 +30,20 @@ export function register(api) {
     db.users = [
       { id: 1, email: ACCOUNTS.member.email, password: ACCOUNTS.member.password, first_name: 'ANA', last_name: 'souza', name: '', status: 'active', is_super_admin: false, language: 'pt-BR', avatar_url: null },
       { id: 2, email: ACCOUNTS.admin.email, password: ACCOUNTS.admin.password, first_name: 'Rui', last_name: 'Teixeira', name: 'Rui Teixeira', status: 'active', is_super_admin: true, language: 'pt-BR', avatar_url: null },
+      { id: 3, email: ACCOUNTS.inactive.email, password: ACCOUNTS.inactive.password, first_name: 'Ivo', last_name: 'Lima', name: '', status: 'inactive', is_super_admin: false, language: 'pt-BR', avatar_url: null },
+      { id: 4, email: ACCOUNTS.pending.email, password: ACCOUNTS.pending.password, first_name: 'Paula', last_name: 'Reis', name: '', status: 'pending', is_super_admin: false, language: 'pt-BR', avatar_url: null },
     ];
     db.rolePermissions = ROLE_PERMISSIONS;
-    db.resetTokens = new Map();
+    // Reset tokens: token -> {userId, expiresAt}.
+    db.resetTokens = new Map([[EXPIRED_TOKENS.reset, { userId: 1, expiresAt: 0 }]]);
     db.verifyTokens = new Map();
-    db.invitations = new Map([['convite-valido', { email: 'novo@quorvanta.test', organizationId: 10, role: 'member' }]]);
+    db.invitations = new Map([
+      ['convite-valido', { email: 'novo@quorvanta.test', organizationId: 10, role: 'member' }],
+      [EXPIRED_TOKENS.invitation, { email: 'velho@quorvanta.test', organizationId: 10, role: 'member', expiresAt: 0 }],
+    ]);
+    db.loginFailures = new Map();
+    // The e-mails the service would have sent: {to, kind: 'reset' | 'verify', token}.
+    db.outbox = [];
   });
 
   api.route('POST', '/api/v1/auth/login', (ctx) => {
@@ -32,8 +51,15 @@ export function register(api) {
     if (typeof email !== 'string' || typeof password !== 'string' || !email || !password) {
       throw api.error(400, 'invalid_request', 'email and password are required');
     }
-    const user = ctx.db.users.find((u) => u.email.toLowerCase() === email.trim().toLowerCase());
-    if (!user || user.password !== password) throw api.error(401, 'invalid_credentials', 'invalid credentials');
+    const key = email.trim().toLowerCase();
+    const failures = ctx.db.loginFailures.get(key) ?? 0;
+    if (failures >= LOGIN_ATTEMPTS) throw api.error(429, 'rate_limited', 'too many requests');
+    const user = ctx.db.users.find((u) => u.email.toLowerCase() === key);
+    if (!user || user.password !== password) {
+      ctx.db.loginFailures.set(key, failures + 1);
+      throw api.error(401, 'invalid_credentials', 'invalid credentials');
+    }
+    ctx.db.loginFailures.delete(key);
     if (user.status === 'inactive') throw api.error(403, 'user_inactive', 'user inactive');
     if (user.status === 'pending') throw api.error(403, 'user_pending', 'user pending');
     return api.issueSession(ctx, user, { remember: remember === true });
@@ -85,7 +111,7 @@ export function register(api) {
   });
 
   api.route('POST', '/api/v1/auth/register', (ctx) => {
-    const { first_name, last_name, email, password } = ctx.body ?? {};
+    const { first_name, last_name, email, password, phone } = ctx.body ?? {};
     if (![first_name, last_name, email, password].every((v) => typeof v === 'string' && v.trim())) {
       throw api.error(400, 'invalid_request', 'first_name, last_name, email and password are required');
     }
@@ -93,10 +119,14 @@ export function register(api) {
     if (ctx.db.users.some((u) => u.email.toLowerCase() === email.trim().toLowerCase())) {
       throw api.error(409, 'user_exists', 'user already exists');
     }
-    const user = { id: api.nextId(ctx.db.users), email: email.trim(), password, first_name, last_name, name: '', status: 'pending', is_super_admin: false, language: 'pt-BR', avatar_url: null };
+    if (phone !== undefined && (typeof phone !== 'string' || !/^\+\d{1,4} [\d() -]+$/.test(phone))) {
+      throw api.error(400, 'invalid_request', 'phone must be a calling code and a number');
+    }
+    const user = { id: api.nextId(ctx.db.users), email: email.trim(), password, first_name, last_name, name: '', phone: phone ?? null, status: 'pending', is_super_admin: false, language: 'pt-BR', avatar_url: null };
     ctx.db.users.push(user);
     const verify = api.newToken(12);
     ctx.db.verifyTokens.set(verify, user.id);
+    ctx.db.outbox.push({ to: user.email, kind: 'verify', token: verify });
     ctx.status = 201;
     return { message: 'verification_sent', id: user.id };
   });
@@ -104,16 +134,22 @@ export function register(api) {
   api.route('POST', '/api/v1/auth/forgot-password', (ctx) => {
     const email = String(ctx.body?.email ?? '').trim().toLowerCase();
     const user = ctx.db.users.find((u) => u.email.toLowerCase() === email);
-    if (user) ctx.db.resetTokens.set(api.newToken(12), user.id);
+    if (user) {
+      const reset = api.newToken(12);
+      ctx.db.resetTokens.set(reset, { userId: user.id, expiresAt: Date.now() + HOUR });
+      ctx.db.outbox.push({ to: user.email, kind: 'reset', token: reset });
+    }
     return { message: 'if_the_account_exists_an_email_was_sent' };
   });
 
   api.route('POST', '/api/v1/auth/reset-password', (ctx) => {
     const { token, password } = ctx.body ?? {};
-    const userId = ctx.db.resetTokens.get(token);
-    if (userId === undefined) throw api.error(400, 'invalid_token', 'reset token is not valid');
+    const entry = ctx.db.resetTokens.get(token);
+    if (entry === undefined) throw api.error(400, 'invalid_token', 'reset token is not valid');
+    if (entry.expiresAt <= Date.now()) throw api.error(400, 'invalid_token', 'reset token is not valid');
     if (typeof password !== 'string' || password.length < 8) throw api.error(400, 'invalid_request', 'password too short');
-    ctx.db.users.find((u) => u.id === userId).password = password;
+    ctx.db.users.find((u) => u.id === entry.userId).password = password;
+    ctx.db.loginFailures.delete(ctx.db.users.find((u) => u.id === entry.userId).email.toLowerCase());
     ctx.db.resetTokens.delete(token);
     return { message: 'password_reset' };
   });
@@ -131,7 +167,9 @@ export function register(api) {
   api.route('POST', '/api/v1/invitations/accept', (ctx) => {
     const { token, password } = ctx.body ?? {};
     const invite = ctx.db.invitations.get(token);
-    if (!invite) throw api.error(400, 'invalid_token', 'invitation is not valid');
+    if (!invite || (invite.expiresAt !== undefined && invite.expiresAt <= Date.now())) {
+      throw api.error(400, 'invalid_token', 'invitation is not valid');
+    }
     if (typeof password !== 'string' || password.length < 8) throw api.error(400, 'invalid_request', 'password too short');
     const user = { id: api.nextId(ctx.db.users), email: invite.email, password, first_name: '', last_name: '', name: '', status: 'active', is_super_admin: false, language: 'pt-BR', avatar_url: null };
     ctx.db.users.push(user);

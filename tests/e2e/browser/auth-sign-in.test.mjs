@@ -1,0 +1,145 @@
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+
+import { LOGIN_ATTEMPTS } from '../../fake-api/resources/auth.mjs';
+import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+
+const dashboard = '/u/0/org/0/dashboard';
+
+describe('sign-in page', () => {
+  let app;
+  let browser;
+
+  before(async () => {
+    app = await startApp();
+  });
+  after(async () => {
+    await app?.close();
+  });
+  beforeEach(async () => {
+    await app.reset();
+  });
+
+  async function open(path = '/auth/login', options = {}) {
+    browser = await launchBrowser(options);
+    await browser.page.goto(app.url + path);
+    await untilElement(browser.page, 'app-login form');
+    return browser.page;
+  }
+
+  async function closeBrowser() {
+    await browser?.close();
+    browser = null;
+  }
+
+  async function signIn(page, { email, password }) {
+    if (email !== undefined) await page.fill('app-login app-text-field input', email);
+    await page.fill('app-login app-password-field input', password);
+    await page.click('app-login button[type=submit]');
+  }
+
+  const statusText = (page) => page.locator('app-login .form-status').textContent({ timeout: 5000 });
+
+  it('signs in, remembers the account through a sign-out and signs in again with the password only', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await signIn(page, ACCOUNTS.member);
+    await untilPath(page, dashboard);
+    await untilElement(page, 'app-shell app-dashboard');
+
+    await page.click('app-user-menu button.card');
+    await page.click('app-user-menu [role=menuitem].danger');
+    await untilPath(page, '/auth/login');
+    await untilElement(page, 'app-login .saved-account');
+    assert.match(await page.locator('app-login h1').textContent(), /Olá, Ana/);
+    assert.equal(await page.locator('app-login app-text-field').count(), 0);
+    assert.equal(await page.evaluate(() => document.body.dataset.fields), '1');
+
+    await signIn(page, { password: ACCOUNTS.member.password });
+    await untilPath(page, dashboard);
+    const logins = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
+    assert.deepEqual(
+      logins.map((r) => r.body),
+      [
+        { ...ACCOUNTS.member, remember: true },
+        { ...ACCOUNTS.member, remember: true },
+      ],
+    );
+    assert.deepEqual(browser.errors, []);
+  });
+
+  it('a wrong password shows its message and keeps the e-mail; repeated failures are rate limited', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await signIn(page, { email: ACCOUNTS.member.email, password: 'errada' });
+    await until(async () => (await statusText(page)).includes('E-mail ou senha incorretos.'));
+    assert.equal(await page.inputValue('app-login app-text-field input'), ACCOUNTS.member.email);
+    assert.match(await page.locator('app-toast-container').textContent(), /E-mail ou senha incorretos\./);
+
+    for (let i = 1; i < LOGIN_ATTEMPTS; i++) {
+      await page.click('app-login button[type=submit]');
+      await until(async () => !(await page.locator('app-login button[type=submit]').isDisabled()));
+    }
+    await page.click('app-login button[type=submit]');
+    await until(async () => (await statusText(page)).includes('Muitas tentativas'));
+    assert.equal(await page.evaluate(() => location.pathname), '/auth/login');
+  });
+
+  for (const [name, account, message] of [
+    ['inactive', ACCOUNTS.inactive, 'Sua conta está inativa'],
+    ['pending', ACCOUNTS.pending, 'aguardando aprovação'],
+  ]) {
+    it(`the ${name} account is told so`, async (t) => {
+      t.after(closeBrowser);
+      const page = await open();
+      await signIn(page, account);
+      await until(async () => (await statusText(page)).includes(message));
+    });
+  }
+
+  it('an API that answers an HTML page shows the generic message', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    await app.fail({ path: '/api/v1/auth/login', status: 502, html: true });
+    await signIn(page, ACCOUNTS.member);
+    await until(async () => (await statusText(page)).trim() === 'Ocorreu um erro. Tente novamente.');
+  });
+
+  for (const [redirect, landing] of [
+    ['/u/0/org/1/dashboard', '/u/0/org/1/dashboard'],
+    ['//evil.example/x', dashboard],
+    ['https://evil.example/', dashboard],
+  ]) {
+    it(`redirect ${redirect} lands on ${landing}`, async (t) => {
+      t.after(closeBrowser);
+      const page = await open(`/auth/login?redirect=${encodeURIComponent(redirect)}`);
+      await signIn(page, ACCOUNTS.member);
+      await untilPath(page, landing);
+    });
+  }
+
+  it('inside the host, the tokens are kept and later requests carry the bearer token', async (t) => {
+    t.after(closeBrowser);
+    const page = await open('/auth/login', { desktop: true });
+    await signIn(page, ACCOUNTS.member);
+    await untilPath(page, dashboard);
+    const stored = await page.evaluate(() => ({
+      access: localStorage.getItem('quorvanta.desktop_access_token'),
+      refresh: localStorage.getItem('quorvanta.desktop_refresh_token'),
+    }));
+    assert.ok(stored.access && stored.refresh);
+
+    const me = await until(async () => {
+      const log = await app.requests();
+      const signedIn = log.findIndex((r) => r.path === '/api/v1/auth/login');
+      return log.slice(signedIn + 1).find((r) => r.path === '/api/v1/auth/me');
+    });
+    assert.equal(me.headers.authorization, `Bearer ${stored.access}`);
+    assert.equal(me.headers['x-auth-mode'], 'bearer');
+    assert.equal(me.headers.cookie, undefined);
+    const bridged = await page.evaluate(() =>
+      window.__DESKTOP_INTERNALS__.calls.map((c) => c.command + ' ' + c.args.url),
+    );
+    assert.ok(bridged.includes('desktop_api_request /api/v1/auth/login'));
+  });
+});
