@@ -1,4 +1,5 @@
 import {
+  HttpContext,
   HttpClient,
   HttpErrorResponse,
   HttpParams,
@@ -12,6 +13,7 @@ import { TestBed } from '@angular/core/testing';
 import { IDBFactory, IDBObjectStore } from 'fake-indexeddb';
 import { firstValueFrom } from 'rxjs';
 
+import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { runStoreRequest } from '../offline/offline-database';
 import {
   listQueuedSales,
@@ -217,6 +219,16 @@ describe('offlineCacheInterceptor', () => {
       backend.expectOne(url).flush(body);
       await pending;
     }
+    expect(await onlyStoredAfterSentinel()).toEqual([]);
+  });
+
+  it('keeps no copy of an answer its caller marks as too sensitive to keep', async () => {
+    await touchSession();
+    const url = '/api/v1/customers/7/identifier';
+    const context = new HttpContext().set(SKIP_OFFLINE_CACHE, true);
+    const pending = firstValueFrom(http.get(url, { context }));
+    backend.expectOne(url).flush({ data: { identifier: '123.456.789-09' } });
+    await pending;
     expect(await onlyStoredAfterSentinel()).toEqual([]);
   });
 

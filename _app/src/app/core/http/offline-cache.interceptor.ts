@@ -17,6 +17,7 @@ import {
   touchSession,
   wipeOfflineSession,
 } from '../offline/offline-engine';
+import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { AuthStore } from '../session/auth-store';
 import { isAbsoluteUrl } from './api-url';
 import { organizationHeader, sessionOrganizationId } from './organization.interceptor';
@@ -84,7 +85,12 @@ async function storedAnswer(key: string, url: string): Promise<HttpResponse<unkn
  * reached (status 0) or fails (5xx) while the offline session is valid.
  */
 export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
-  if (isAbsoluteUrl(req.url) || !isCacheableRequest(req) || !isOfflineStoreAvailable())
+  if (
+    isAbsoluteUrl(req.url) ||
+    !isCacheableRequest(req) ||
+    req.context.get(SKIP_OFFLINE_CACHE) ||
+    !isOfflineStoreAvailable()
+  )
     return next(req);
 
   const ownerId = getOfflineOwner();
