@@ -11,7 +11,10 @@ export function storedCompact(storage: Pick<Storage, 'getItem'> | null | undefin
   }
 }
 
-export function storeCompact(storage: Pick<Storage, 'setItem'> | null | undefined, compact: boolean): void {
+export function storeCompact(
+  storage: Pick<Storage, 'setItem'> | null | undefined,
+  compact: boolean,
+): void {
   try {
     storage?.setItem(compactSidebarKey, String(compact));
   } catch {

@@ -13,13 +13,20 @@ import { ShellComponent } from './shell.component';
 import { compactSidebarKey } from './shell-preferences';
 import { shortcutFor } from './shortcuts/keyboard-shortcuts';
 
-@Component({ template: '<input id="field" /><textarea></textarea><div contenteditable="true"></div>' })
+@Component({
+  template: '<input id="field" /><textarea></textarea><div contenteditable="true"></div>',
+})
 class Page {}
 
 @Component({ selector: 'app-login', template: '' })
 class Login {}
 
-const counterPaths = ['/api/v1/customers', '/api/v1/suppliers', '/api/v1/products', '/api/v1/services'];
+const counterPaths = [
+  '/api/v1/customers',
+  '/api/v1/suppliers',
+  '/api/v1/products',
+  '/api/v1/services',
+];
 
 describe('shortcutFor', () => {
   const input = document.createElement('input');
@@ -40,7 +47,9 @@ describe('shortcutFor', () => {
     ['Escape', { target: body }, 'closeAll'],
     ['x', { target: body }, null],
   ])('%s %o -> %s', (key, rest, expected) => {
-    expect(shortcutFor({ key, ctrlKey: false, metaKey: false, altKey: false, ...rest })).toBe(expected);
+    expect(shortcutFor({ key, ctrlKey: false, metaKey: false, altKey: false, ...rest })).toBe(
+      expected,
+    );
   });
 });
 
@@ -61,7 +70,8 @@ describe('ShellComponent', () => {
 
   async function shell(): Promise<ShellComponent> {
     harness = await RouterTestingHarness.create('/u/0/org/0/dashboard');
-    return harness.fixture.debugElement.query((d) => d.componentInstance instanceof ShellComponent).componentInstance;
+    return harness.fixture.debugElement.query((d) => d.componentInstance instanceof ShellComponent)
+      .componentInstance;
   }
 
   beforeEach(() => {
@@ -70,7 +80,11 @@ describe('ShellComponent', () => {
     TestBed.configureTestingModule({
       providers: [
         provideRouter([
-          { path: 'u/:userIndex/org/:organizationIndex', component: ShellComponent, children: [{ path: 'dashboard', component: Page }] },
+          {
+            path: 'u/:userIndex/org/:organizationIndex',
+            component: ShellComponent,
+            children: [{ path: 'dashboard', component: Page }],
+          },
           { path: 'auth/login', component: Login },
         ]),
         provideHttpClient(),
@@ -80,7 +94,15 @@ describe('ShellComponent', () => {
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
     store.setAuthenticated(
-      { id: 7, firstName: 'Ana', lastName: 'Lima', name: 'Ana Lima', email: 'ana@x.test', status: 'active', isSuperAdmin: false },
+      {
+        id: 7,
+        firstName: 'Ana',
+        lastName: 'Lima',
+        name: 'Ana Lima',
+        email: 'ana@x.test',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       [{ id: '10', name: 'Padaria', isOwner: true }],
     );
     store.setActiveOrganization(0, '10');
@@ -100,7 +122,11 @@ describe('ShellComponent', () => {
     press('n', field);
     press('?', field);
     press('b', field);
-    expect([frame.movementOpen(), frame.shortcutsOpen(), frame.sidebarCollapsed()]).toEqual([false, false, true]);
+    expect([frame.movementOpen(), frame.shortcutsOpen(), frame.sidebarCollapsed()]).toEqual([
+      false,
+      false,
+      true,
+    ]);
 
     expect(press('k', field, { ctrlKey: true }).defaultPrevented).toBe(true);
     await harness.fixture.whenStable();
@@ -129,9 +155,18 @@ describe('ShellComponent', () => {
   });
 
   it('a sign-out answered with 500 still ends the session, and the counters stop', async () => {
-    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'setTimeout', 'clearTimeout'], shouldAdvanceTime: true });
+    vi.useFakeTimers({
+      toFake: ['setInterval', 'clearInterval', 'setTimeout', 'clearTimeout'],
+      shouldAdvanceTime: true,
+    });
     (window as unknown as Record<string, unknown>)['__DESKTOP_INTERNALS__'] = {
-      invoke: async () => ({ available: false, current_version: '0.1.0', version: null, body: null, date: null }),
+      invoke: async () => ({
+        available: false,
+        current_version: '0.1.0',
+        version: null,
+        body: null,
+        date: null,
+      }),
     };
     localStorage.setItem(desktopAccessTokenKey, 'A');
     localStorage.setItem(desktopRefreshTokenKey, 'R');
@@ -140,7 +175,8 @@ describe('ShellComponent', () => {
     expect(requestsTo(counterPaths).map((r) => r.request.url)).toEqual(counterPaths);
 
     await vi.advanceTimersByTimeAsync(counterRefreshMs);
-    for (const req of requestsTo(counterPaths)) req.flush({ data: [], pagination: { total: 3, total_pages: 3 } });
+    for (const req of requestsTo(counterPaths))
+      req.flush({ data: [], pagination: { total: 3, total_pages: 3 } });
 
     const el: HTMLElement = harness.fixture.nativeElement;
     (el.querySelector('app-user-menu .card') as HTMLElement).click();

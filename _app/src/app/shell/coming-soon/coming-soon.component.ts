@@ -17,8 +17,8 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
       <p class="label">PRÓXIMO MÓDULO</p>
       <h2>Menos telas soltas.<br /><span>Mais contexto no trabalho.</span></h2>
       <p class="text">
-        Estamos conectando esta experiência à mesma base de dados, permissões e padrões que já mantêm sua
-        operação organizada.
+        Estamos conectando esta experiência à mesma base de dados, permissões e padrões que já
+        mantêm sua operação organizada.
       </p>
       <ol class="steps">
         <li><b>01</b> Descoberta</li>
@@ -28,18 +28,75 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
     </section>
   `,
   styles: `
-    :host { display: grid; gap: 24px; padding: var(--page-gutter); }
-    .card { max-width: 760px; padding: 28px; border: 1px solid var(--line); border-radius: 20px; background: var(--card); }
-    .status { display: inline-flex; align-items: center; gap: 6px; margin: 0; font: 700 11px var(--font-mono); letter-spacing: 0.1em; color: var(--success); }
-    .dot { width: 8px; height: 8px; border-radius: 50%; background: var(--success); }
-    .label { margin: 18px 0 4px; font: 700 10px var(--font-mono); letter-spacing: 0.12em; color: var(--ink-faint); }
-    h2 { margin: 0 0 10px; font-size: var(--text-3xl); line-height: var(--leading-tight); }
-    h2 span { color: var(--purple); }
-    .text { margin: 0; color: var(--muted); max-width: 56ch; }
-    .steps { display: flex; flex-wrap: wrap; gap: 10px; list-style: none; margin: 22px 0 0; padding: 0; }
-    .steps li { padding: 8px 14px; border: 1px solid var(--line); border-radius: 999px; font-weight: 600; font-size: var(--text-sm); }
-    .steps b { font-family: var(--font-mono); color: var(--purple); margin-right: 6px; }
-    .steps .muted { opacity: 0.5; }
+    :host {
+      display: grid;
+      gap: 24px;
+      padding: var(--page-gutter);
+    }
+    .card {
+      max-width: 760px;
+      padding: 28px;
+      border: 1px solid var(--line);
+      border-radius: 20px;
+      background: var(--card);
+    }
+    .status {
+      display: inline-flex;
+      align-items: center;
+      gap: 6px;
+      margin: 0;
+      font: 700 11px var(--font-mono);
+      letter-spacing: 0.1em;
+      color: var(--success);
+    }
+    .dot {
+      width: 8px;
+      height: 8px;
+      border-radius: 50%;
+      background: var(--success);
+    }
+    .label {
+      margin: 18px 0 4px;
+      font: 700 10px var(--font-mono);
+      letter-spacing: 0.12em;
+      color: var(--ink-faint);
+    }
+    h2 {
+      margin: 0 0 10px;
+      font-size: var(--text-3xl);
+      line-height: var(--leading-tight);
+    }
+    h2 span {
+      color: var(--purple);
+    }
+    .text {
+      margin: 0;
+      color: var(--muted);
+      max-width: 56ch;
+    }
+    .steps {
+      display: flex;
+      flex-wrap: wrap;
+      gap: 10px;
+      list-style: none;
+      margin: 22px 0 0;
+      padding: 0;
+    }
+    .steps li {
+      padding: 8px 14px;
+      border: 1px solid var(--line);
+      border-radius: 999px;
+      font-weight: 600;
+      font-size: var(--text-sm);
+    }
+    .steps b {
+      font-family: var(--font-mono);
+      color: var(--purple);
+      margin-right: 6px;
+    }
+    .steps .muted {
+      opacity: 0.5;
+    }
   `,
 })
 export class ComingSoonComponent {}

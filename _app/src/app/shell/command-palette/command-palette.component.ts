@@ -58,7 +58,9 @@ export class CommandPaletteComponent {
       case 'ArrowDown':
       case 'ArrowUp':
         event.preventDefault();
-        this.selected.set(movedSelection(this.selected(), count, event.key === 'ArrowDown' ? 1 : -1));
+        this.selected.set(
+          movedSelection(this.selected(), count, event.key === 'ArrowDown' ? 1 : -1),
+        );
         break;
       case 'Enter': {
         const action = this.actions()[this.selected()];

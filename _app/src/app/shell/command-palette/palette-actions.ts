@@ -7,10 +7,34 @@ export interface PaletteAction {
 }
 
 export const paletteActions: readonly PaletteAction[] = [
-  { id: 'new-sale', symbol: '＋', title: 'Registrar uma nova venda', subtitle: 'COMERCIAL · VENDA', key: '↵' },
-  { id: 'find-client', symbol: '◎', title: 'Encontrar um cliente', subtitle: 'RELACIONAMENTO · BUSCA', key: '⌘ C' },
-  { id: 'cashflow', symbol: '⌁', title: 'Consultar o fluxo de caixa', subtitle: 'FINANCEIRO · PREVISÃO', key: '⌘ F' },
-  { id: 'automation', symbol: '✦', title: 'Criar uma automação', subtitle: 'INTELIGÊNCIA · NOVA REGRA', key: '⌘ A' },
+  {
+    id: 'new-sale',
+    symbol: '＋',
+    title: 'Registrar uma nova venda',
+    subtitle: 'COMERCIAL · VENDA',
+    key: '↵',
+  },
+  {
+    id: 'find-client',
+    symbol: '◎',
+    title: 'Encontrar um cliente',
+    subtitle: 'RELACIONAMENTO · BUSCA',
+    key: '⌘ C',
+  },
+  {
+    id: 'cashflow',
+    symbol: '⌁',
+    title: 'Consultar o fluxo de caixa',
+    subtitle: 'FINANCEIRO · PREVISÃO',
+    key: '⌘ F',
+  },
+  {
+    id: 'automation',
+    symbol: '✦',
+    title: 'Criar uma automação',
+    subtitle: 'INTELIGÊNCIA · NOVA REGRA',
+    key: '⌘ A',
+  },
 ];
 
 /** Actions whose title or subtitle holds the search text, ignoring case; all for an empty search. */

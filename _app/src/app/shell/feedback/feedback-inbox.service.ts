@@ -16,7 +16,9 @@ export class FeedbackInboxService {
   readonly items = signal<readonly InboxFeedback[]>([]);
   readonly loading = signal(false);
   readonly error = signal<string | null>(null);
-  readonly unreadCount = computed(() => this.items().filter((item) => item.response_unread === true).length);
+  readonly unreadCount = computed(
+    () => this.items().filter((item) => item.response_unread === true).length,
+  );
 
   load(): void {
     // Nothing to fetch yet: the inbox is empty.

@@ -12,14 +12,25 @@ const choices = [
   template: `
     @if (isOpen()) {
       <div class="scrim" (click)="close.emit()">
-        <section class="card" role="dialog" aria-modal="true" aria-labelledby="movement-title" (click)="$event.stopPropagation()">
+        <section
+          class="card"
+          role="dialog"
+          aria-modal="true"
+          aria-labelledby="movement-title"
+          (click)="$event.stopPropagation()"
+        >
           <button type="button" class="x" aria-label="Fechar" (click)="close.emit()">×</button>
           <p class="step">NOVO MOVIMENTO · 01</p>
           <h2 id="movement-title">O que você quer colocar em movimento?</h2>
           <p class="lead">Comece por uma ação. A Quorvanta conecta o restante do contexto.</p>
           <div class="choices">
             @for (choice of choices; track choice.id) {
-              <button type="button" class="choice" [attr.data-choice]="choice.id" (click)="close.emit()">
+              <button
+                type="button"
+                class="choice"
+                [attr.data-choice]="choice.id"
+                (click)="close.emit()"
+              >
                 <span class="symbol" aria-hidden="true">{{ choice.symbol }}</span>
                 <strong>{{ choice.title }}</strong>
                 <small>{{ choice.note }}</small>
@@ -31,17 +42,81 @@ const choices = [
     }
   `,
   styles: `
-    .scrim { position: fixed; inset: 0; z-index: 80; display: grid; place-items: center; padding: 16px; background: rgba(37, 16, 36, 0.45); }
-    .card { position: relative; width: min(640px, 100%); padding: 28px; border-radius: 20px; background: var(--card); box-shadow: 0 30px 80px rgba(37, 16, 36, 0.3); }
-    .x { position: absolute; top: 14px; right: 14px; width: 34px; height: 34px; border: 1px solid var(--line); border-radius: 10px; background: transparent; color: var(--ink); font-size: 20px; cursor: pointer; }
-    .step { margin: 0; font: 700 11px var(--font-mono); letter-spacing: 0.12em; color: var(--purple); }
-    h2 { margin: 8px 0; font-size: var(--text-2xl); line-height: var(--leading-tight); }
-    .lead { margin: 0 0 20px; color: var(--muted); }
-    .choices { display: grid; grid-template-columns: repeat(auto-fit, minmax(160px, 1fr)); gap: 12px; }
-    .choice { display: grid; gap: 6px; justify-items: start; padding: 16px; border: 1px solid var(--line); border-radius: 14px; background: var(--surface); color: var(--ink); font: inherit; text-align: left; cursor: pointer; }
-    .choice:hover { border-color: var(--purple); }
-    .symbol { font-size: 20px; color: var(--purple); }
-    small { font: 600 10px var(--font-mono); letter-spacing: 0.08em; color: var(--muted); }
+    .scrim {
+      position: fixed;
+      inset: 0;
+      z-index: 80;
+      display: grid;
+      place-items: center;
+      padding: 16px;
+      background: rgba(37, 16, 36, 0.45);
+    }
+    .card {
+      position: relative;
+      width: min(640px, 100%);
+      padding: 28px;
+      border-radius: 20px;
+      background: var(--card);
+      box-shadow: 0 30px 80px rgba(37, 16, 36, 0.3);
+    }
+    .x {
+      position: absolute;
+      top: 14px;
+      right: 14px;
+      width: 34px;
+      height: 34px;
+      border: 1px solid var(--line);
+      border-radius: 10px;
+      background: transparent;
+      color: var(--ink);
+      font-size: 20px;
+      cursor: pointer;
+    }
+    .step {
+      margin: 0;
+      font: 700 11px var(--font-mono);
+      letter-spacing: 0.12em;
+      color: var(--purple);
+    }
+    h2 {
+      margin: 8px 0;
+      font-size: var(--text-2xl);
+      line-height: var(--leading-tight);
+    }
+    .lead {
+      margin: 0 0 20px;
+      color: var(--muted);
+    }
+    .choices {
+      display: grid;
+      grid-template-columns: repeat(auto-fit, minmax(160px, 1fr));
+      gap: 12px;
+    }
+    .choice {
+      display: grid;
+      gap: 6px;
+      justify-items: start;
+      padding: 16px;
+      border: 1px solid var(--line);
+      border-radius: 14px;
+      background: var(--surface);
+      color: var(--ink);
+      font: inherit;
+      text-align: left;
+      cursor: pointer;
+    }
+    .choice:hover {
+      border-color: var(--purple);
+    }
+    .symbol {
+      font-size: 20px;
+      color: var(--purple);
+    }
+    small {
+      font: 600 10px var(--font-mono);
+      letter-spacing: 0.08em;
+      color: var(--muted);
+    }
   `,
 })
 export class MovementModalComponent {

@@ -34,7 +34,15 @@ describe('MainNavigationComponent', () => {
     TestBed.inject(I18nService).setLocale('pt-BR');
     const store = TestBed.inject(AuthStore);
     store.setAuthenticated(
-      { id: 1, firstName: 'A', lastName: 'B', name: 'A B', email: 'a@b.test', status: 'active', isSuperAdmin: false },
+      {
+        id: 1,
+        firstName: 'A',
+        lastName: 'B',
+        name: 'A B',
+        email: 'a@b.test',
+        status: 'active',
+        isSuperAdmin: false,
+      },
       [{ id: '10', name: 'Org', isOwner: false }],
     );
     store.setActiveOrganization(0, '10');
@@ -68,7 +76,16 @@ describe('MainNavigationComponent', () => {
       data: [
         {
           key: 'navigation_menu',
-          value: { groups: [{ label: 'CADASTRO', items: [{ id: 'crm', label: 'CRM', route: '{base}/coming-soon', icon: 'relationship' }] }] },
+          value: {
+            groups: [
+              {
+                label: 'CADASTRO',
+                items: [
+                  { id: 'crm', label: 'CRM', route: '{base}/coming-soon', icon: 'relationship' },
+                ],
+              },
+            ],
+          },
         },
       ],
     });
@@ -91,34 +108,57 @@ describe('MainNavigationComponent', () => {
 
   it('a failed settings request keeps the built-in menu; sales is shown disabled for ROOT only', async () => {
     const fixture = await render();
-    http.expectOne((r) => r.url === '/api/v1/settings/platform').flush(null, { status: 403, statusText: 'Forbidden' });
+    http
+      .expectOne((r) => r.url === '/api/v1/settings/platform')
+      .flush(null, { status: 403, statusText: 'Forbidden' });
     answerCounters({ customers: 0, suppliers: 0, products: 0, services: 0 });
     fixture.detectChanges();
     await fixture.whenStable();
 
     const el: HTMLElement = fixture.nativeElement;
-    expect([...el.querySelectorAll('.group-label')].map((h) => h.textContent)).toEqual(['SEU NEGÓCIO', 'CADASTRO', 'ADMINISTRAÇÃO']);
+    expect([...el.querySelectorAll('.group-label')].map((h) => h.textContent)).toEqual([
+      'SEU NEGÓCIO',
+      'CADASTRO',
+      'ADMINISTRAÇÃO',
+    ]);
     const sales = el.querySelector('.item.disabled')!;
     expect(sales.tagName).toBe('SPAN');
-    expect(sales.getAttribute('aria-label')).toBe('Vendas: disponível apenas para ROOT durante o desenvolvimento');
-    expect(sales.getAttribute('title')).toBe('Vendas — disponível apenas para ROOT durante o desenvolvimento');
+    expect(sales.getAttribute('aria-label')).toBe(
+      'Vendas: disponível apenas para ROOT durante o desenvolvimento',
+    );
+    expect(sales.getAttribute('title')).toBe(
+      'Vendas — disponível apenas para ROOT durante o desenvolvimento',
+    );
     expect(sales.querySelector('.status.beta')?.textContent).toBe('DEV');
   });
 
   it('a stored route is followed through the router and an unknown one shows the not-found page', async () => {
     const fixture = await render();
-    http.expectOne((r) => r.url === '/api/v1/settings/platform').flush({
-      data: [
-        {
-          key: 'navigation_menu',
-          value: { groups: [{ label: 'X', items: [{ id: 'away', label: 'Fora', route: '//elsewhere.example/x', icon: 'flag' }] }] },
-        },
-      ],
-    });
+    http
+      .expectOne((r) => r.url === '/api/v1/settings/platform')
+      .flush({
+        data: [
+          {
+            key: 'navigation_menu',
+            value: {
+              groups: [
+                {
+                  label: 'X',
+                  items: [
+                    { id: 'away', label: 'Fora', route: '//elsewhere.example/x', icon: 'flag' },
+                  ],
+                },
+              ],
+            },
+          },
+        ],
+      });
     fixture.detectChanges();
     await fixture.whenStable();
 
-    const link = [...fixture.nativeElement.querySelectorAll('a.item')].find((a) => a.textContent.includes('Fora')) as HTMLAnchorElement;
+    const link = [...fixture.nativeElement.querySelectorAll('a.item')].find((a) =>
+      a.textContent.includes('Fora'),
+    ) as HTMLAnchorElement;
     expect(link.getAttribute('href')).toBe('/elsewhere.example/x');
     link.click();
     await fixture.whenStable();

@@ -1,5 +1,13 @@
 import { HttpClient } from '@angular/common/http';
-import { ChangeDetectionStrategy, Component, DestroyRef, computed, inject, input, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  computed,
+  inject,
+  input,
+  signal,
+} from '@angular/core';
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { NgTemplateOutlet } from '@angular/common';
 import { Router, RouterLink, RouterLinkActive, UrlTree } from '@angular/router';
@@ -79,7 +87,10 @@ export class MainNavigationComponent {
     inject(HttpClient)
       .get('/api/v1/settings/platform', { params: { module: 'system', limit: 10 } })
       .pipe(takeUntilDestroyed(destroyRef))
-      .subscribe({ next: (answer) => this.custom.set(customMenuFrom(answer)), error: () => undefined });
+      .subscribe({
+        next: (answer) => this.custom.set(customMenuFrom(answer)),
+        error: () => undefined,
+      });
     timer(0, counterRefreshMs)
       .pipe(takeUntilDestroyed(destroyRef))
       .subscribe(() => this.loadCounters(destroyRef));

@@ -29,7 +29,8 @@ function context(patch: Partial<NavigationContext> = {}): NavigationContext {
 }
 
 const ids = (groups: PreparedGroup[]) => groups.map((g) => [g.label, g.items.map((i) => i.id)]);
-const item = (groups: PreparedGroup[], id: string) => groups.flatMap((g) => g.items).find((i) => i.id === id);
+const item = (groups: PreparedGroup[], id: string) =>
+  groups.flatMap((g) => g.items).find((i) => i.id === id);
 
 describe('navigationGroups: built-in menu', () => {
   it.each([
@@ -44,7 +45,10 @@ describe('navigationGroups: built-in menu', () => {
     },
     {
       who: 'organization administrator with products.read',
-      ctx: { permissions: ['products.read', 'suppliers.read'], canAccessOrganizationSettings: true },
+      ctx: {
+        permissions: ['products.read', 'suppliers.read'],
+        canAccessOrganizationSettings: true,
+      },
       expected: [
         ['SEU NEGÓCIO', ['dashboard', 'sales', 'stock']],
         ['CADASTRO', ['clients', 'products', 'services', 'suppliers']],
@@ -67,8 +71,16 @@ describe('navigationGroups: built-in menu', () => {
 
   it('routes follow the workspace base; sales is disabled with DEV except for a super administrator', () => {
     const member = navigationGroups(context({ userIndex: 2, organizationIndex: 3 }));
-    expect(item(member, 'clients')).toMatchObject({ route: '/u/2/org/3/customers', statusBadge: 7, statusType: 'count' });
-    expect(item(member, 'sales')).toMatchObject({ disabled: true, statusBadge: 'DEV', statusType: 'beta' });
+    expect(item(member, 'clients')).toMatchObject({
+      route: '/u/2/org/3/customers',
+      statusBadge: 7,
+      statusType: 'count',
+    });
+    expect(item(member, 'sales')).toMatchObject({
+      disabled: true,
+      statusBadge: 'DEV',
+      statusType: 'beta',
+    });
     expect(item(member, 'sales')?.children?.map((c) => c.route)).toEqual([
       '/u/2/org/3/sales/pdv',
       '/u/2/org/3/sales',
@@ -76,10 +88,20 @@ describe('navigationGroups: built-in menu', () => {
       '/u/2/org/3/sales/quotes',
     ]);
 
-    const root = navigationGroups(context({ isSuperAdmin: true, userIndex: null, organizationIndex: null }));
-    expect(item(root, 'sales')).toMatchObject({ disabled: false, statusBadge: 'ROOT', statusType: 'active' });
+    const root = navigationGroups(
+      context({ isSuperAdmin: true, userIndex: null, organizationIndex: null }),
+    );
+    expect(item(root, 'sales')).toMatchObject({
+      disabled: false,
+      statusBadge: 'ROOT',
+      statusType: 'active',
+    });
     expect(item(root, 'dashboard')?.route).toBe('/u/0/org/0/dashboard');
-    expect(item(root, 'platform-control')).toMatchObject({ route: '/platform', label: 'Configurações', statusBadge: 'ROOT' });
+    expect(item(root, 'platform-control')).toMatchObject({
+      route: '/platform',
+      label: 'Configurações',
+      statusBadge: 'ROOT',
+    });
   });
 });
 
@@ -88,14 +110,21 @@ describe('navigationGroups: custom menu', () => {
     groups: [
       {
         label: 'MEU GRUPO',
-        items: ['clients', 'suppliers', 'products', 'services', 'stock'].map((id) => ({ id, label: id.toUpperCase(), route: `{base}/${id}`, icon: 'flag' })),
+        items: ['clients', 'suppliers', 'products', 'services', 'stock'].map((id) => ({
+          id,
+          label: id.toUpperCase(),
+          route: `{base}/${id}`,
+          icon: 'flag',
+        })),
       },
     ],
   };
 
   it('naming all five registry entries, it is shown unchanged after filtering', () => {
     const groups = navigationGroups(context({ custom: full, permissions: ['products.read'] }));
-    expect(ids(groups)).toEqual([['MEU GRUPO', ['clients', 'suppliers', 'products', 'services', 'stock']]]);
+    expect(ids(groups)).toEqual([
+      ['MEU GRUPO', ['clients', 'suppliers', 'products', 'services', 'stock']],
+    ]);
     expect(item(groups, 'stock')?.label).toBe('STOCK');
   });
 
@@ -122,7 +151,11 @@ describe('navigationGroups: custom menu', () => {
   ])('$name', ({ groups, expected }) => {
     const shown = navigationGroups(context({ custom: { groups }, isSuperAdmin: true }));
     expect(ids(shown).slice(0, expected.length)).toEqual(expected);
-    expect(item(shown, 'stock')).toMatchObject({ statusBadge: 'ATIVO', statusType: 'active', route: '/u/0/org/1/stock' });
+    expect(item(shown, 'stock')).toMatchObject({
+      statusBadge: 'ATIVO',
+      statusType: 'active',
+      route: '/u/0/org/1/stock',
+    });
   });
 
   it('coming-soon routes end with the item id; a custom settings entry follows the settings rule', () => {
@@ -162,9 +195,20 @@ describe('resolveRoute', () => {
 });
 
 describe('customMenuFrom', () => {
-  const menu = { groups: [{ label: 'G', items: [{ id: 'a', label: 'A', route: '/a' }, { id: 1 }] }] };
+  const menu = {
+    groups: [{ label: 'G', items: [{ id: 'a', label: 'A', route: '/a' }, { id: 1 }] }],
+  };
   it.each([
-    ['the navigation entry', { data: [{ key: 'other', value: {} }, { key: 'navigation_menu', value: menu }] }, { groups: [{ label: 'G', items: [{ id: 'a', label: 'A', route: '/a' }] }] }],
+    [
+      'the navigation entry',
+      {
+        data: [
+          { key: 'other', value: {} },
+          { key: 'navigation_menu', value: menu },
+        ],
+      },
+      { groups: [{ label: 'G', items: [{ id: 'a', label: 'A', route: '/a' }] }] },
+    ],
     ['empty groups', { data: [{ key: 'navigation_menu', value: { groups: [] } }] }, null],
     ['no entry', { data: [] }, null],
     ['no data', null, null],

@@ -74,24 +74,72 @@ export function workspaceBase(userIndex: number | null, organizationIndex: numbe
 
 type RegistryId = 'clients' | 'suppliers' | 'products' | 'services' | 'stock';
 
-const registryOrder: readonly RegistryId[] = ['clients', 'suppliers', 'products', 'services', 'stock'];
+const registryOrder: readonly RegistryId[] = [
+  'clients',
+  'suppliers',
+  'products',
+  'services',
+  'stock',
+];
 
 function activeBadge(texts: NavigationTexts): Pick<NavigationItem, 'statusBadge' | 'statusType'> {
   return { statusBadge: texts.active, statusType: 'active' };
 }
 
-function registryItem(id: RegistryId, texts: NavigationTexts, c: NavigationCounters): NavigationItem {
+function registryItem(
+  id: RegistryId,
+  texts: NavigationTexts,
+  c: NavigationCounters,
+): NavigationItem {
   switch (id) {
     case 'clients':
-      return { id, label: texts.clients, route: '{base}/customers', icon: 'clients', statusBadge: c.clientsCount, statusType: 'count' };
+      return {
+        id,
+        label: texts.clients,
+        route: '{base}/customers',
+        icon: 'clients',
+        statusBadge: c.clientsCount,
+        statusType: 'count',
+      };
     case 'products':
-      return { id, label: 'Produtos', route: '{base}/products', icon: 'package', statusBadge: c.productsCount, statusType: 'count', permission: 'products.read' };
+      return {
+        id,
+        label: 'Produtos',
+        route: '{base}/products',
+        icon: 'package',
+        statusBadge: c.productsCount,
+        statusType: 'count',
+        permission: 'products.read',
+      };
     case 'services':
-      return { id, label: 'Serviços', route: '{base}/services', icon: 'briefcase', statusBadge: c.servicesCount, statusType: 'count', permission: 'products.read' };
+      return {
+        id,
+        label: 'Serviços',
+        route: '{base}/services',
+        icon: 'briefcase',
+        statusBadge: c.servicesCount,
+        statusType: 'count',
+        permission: 'products.read',
+      };
     case 'suppliers':
-      return { id, label: 'Fornecedores', route: '{base}/suppliers', icon: 'briefcase', statusBadge: c.suppliersCount, statusType: 'count', permission: 'suppliers.read' };
+      return {
+        id,
+        label: 'Fornecedores',
+        route: '{base}/suppliers',
+        icon: 'briefcase',
+        statusBadge: c.suppliersCount,
+        statusType: 'count',
+        permission: 'suppliers.read',
+      };
     case 'stock':
-      return { id, label: 'Estoque', route: '{base}/stock', icon: 'storage', permission: 'products.read', ...activeBadge(texts) };
+      return {
+        id,
+        label: 'Estoque',
+        route: '{base}/stock',
+        icon: 'storage',
+        permission: 'products.read',
+        ...activeBadge(texts),
+      };
   }
 }
 
@@ -103,31 +151,60 @@ const salesChildren: readonly [string, string, string][] = [
 ];
 
 /** The menu used while no custom one is stored. */
-export function builtInNavigation(texts: NavigationTexts, counters: NavigationCounters): NavigationGroup[] {
+export function builtInNavigation(
+  texts: NavigationTexts,
+  counters: NavigationCounters,
+): NavigationGroup[] {
   const item = (id: RegistryId) => registryItem(id, texts, counters);
   return [
     {
       label: texts.business,
       items: [
-        { id: 'dashboard', label: texts.dashboard, route: '{base}/dashboard', icon: 'dashboard', ...activeBadge(texts) },
+        {
+          id: 'dashboard',
+          label: texts.dashboard,
+          route: '{base}/dashboard',
+          icon: 'dashboard',
+          ...activeBadge(texts),
+        },
         {
           id: 'sales',
           label: 'Vendas',
           route: '{base}/sales/pdv',
           icon: 'sales',
           permission: 'sales.read',
-          children: salesChildren.map(([id, label, route]) => ({ id, label, route: `{base}${route}`, permission: 'sales.read' })),
+          children: salesChildren.map(([id, label, route]) => ({
+            id,
+            label,
+            route: `{base}${route}`,
+            permission: 'sales.read',
+          })),
         },
         item('stock'),
       ],
     },
-    { label: texts.registry, items: [item('clients'), item('products'), item('services'), item('suppliers')] },
+    {
+      label: texts.registry,
+      items: [item('clients'), item('products'), item('services'), item('suppliers')],
+    },
     { label: texts.operation, items: [] },
     {
       label: texts.administration,
       items: [
-        { id: 'storage', label: texts.storage, route: '{base}/storage', icon: 'storage', ...activeBadge(texts) },
-        { id: 'settings', label: texts.settings, route: '{base}/settings', icon: 'settings', ...activeBadge(texts) },
+        {
+          id: 'storage',
+          label: texts.storage,
+          route: '{base}/storage',
+          icon: 'storage',
+          ...activeBadge(texts),
+        },
+        {
+          id: 'settings',
+          label: texts.settings,
+          route: '{base}/settings',
+          icon: 'settings',
+          ...activeBadge(texts),
+        },
       ],
     },
   ];
@@ -140,7 +217,9 @@ export function completeCustomMenu(
   counters: NavigationCounters,
 ): NavigationGroup[] {
   const present = new Set(groups.flatMap((g) => g.items.map((i) => i.id)));
-  const missing = registryOrder.filter((id) => !present.has(id)).map((id) => registryItem(id, texts, counters));
+  const missing = registryOrder
+    .filter((id) => !present.has(id))
+    .map((id) => registryItem(id, texts, counters));
   const copy = groups.map((g) => ({ ...g, items: [...g.items] }));
   if (missing.length === 0) return copy;
   const registry = copy.find((g) => g.label === texts.registry);
@@ -155,7 +234,10 @@ export function completeCustomMenu(
  */
 export function resolveRoute(route: string, base: string): string {
   // `${base}` first: it holds `{base}`, which would otherwise leave a stray "$".
-  const text = String(route ?? '').replace('${base}', base).replace('{base}', base).trim();
+  const text = String(route ?? '')
+    .replace('${base}', base)
+    .replace('{base}', base)
+    .trim();
   return '/' + text.replace(/^[/\\]+/, '');
 }
 
@@ -164,7 +246,10 @@ function prepareItem(item: NavigationItem, base: string, isSuperAdmin: boolean):
   if (route.endsWith('/coming-soon')) route += `/${item.id}`;
   const prepared: PreparedItem = { ...item, route, disabled: false };
   if (Array.isArray(item.children)) {
-    prepared.children = item.children.map((child) => ({ ...child, route: resolveRoute(child.route, base) }));
+    prepared.children = item.children.map((child) => ({
+      ...child,
+      route: resolveRoute(child.route, base),
+    }));
   }
   if (item.id === 'sales') {
     prepared.disabled = !isSuperAdmin;
@@ -189,14 +274,24 @@ export function navigationGroups(ctx: NavigationContext): PreparedGroup[] {
   const groups = source
     .map((group) => ({
       label: group.label,
-      items: group.items.map((item) => prepareItem(item, base, ctx.isSuperAdmin)).filter((item) => isVisible(item, ctx)),
+      items: group.items
+        .map((item) => prepareItem(item, base, ctx.isSuperAdmin))
+        .filter((item) => isVisible(item, ctx)),
     }))
     .filter((group) => group.items.length > 0);
   if (ctx.isSuperAdmin) {
     groups.push({
       label: ctx.texts.platformAdministration,
       items: [
-        { id: 'platform-control', label: ctx.texts.settings, route: '/platform', icon: 'settings', statusBadge: 'ROOT', statusType: 'active', disabled: false },
+        {
+          id: 'platform-control',
+          label: ctx.texts.settings,
+          route: '/platform',
+          icon: 'settings',
+          statusBadge: 'ROOT',
+          statusType: 'active',
+          disabled: false,
+        },
       ],
     });
   }
@@ -206,12 +301,16 @@ export function navigationGroups(ctx: NavigationContext): PreparedGroup[] {
 function isItem(value: unknown): value is NavigationItem {
   if (typeof value !== 'object' || value === null) return false;
   const v = value as Record<string, unknown>;
-  return typeof v['id'] === 'string' && typeof v['label'] === 'string' && typeof v['route'] === 'string';
+  return (
+    typeof v['id'] === 'string' && typeof v['label'] === 'string' && typeof v['route'] === 'string'
+  );
 }
 
 function cleanItem(value: NavigationItem): NavigationItem {
   const { children, ...rest } = value;
-  return Array.isArray(children) ? { ...rest, children: children.filter(isItem).map(cleanItem) } : rest;
+  return Array.isArray(children)
+    ? { ...rest, children: children.filter(isItem).map(cleanItem) }
+    : rest;
 }
 
 /** The custom menu in a platform settings answer: `navigation_menu` with a non-empty `groups`. */

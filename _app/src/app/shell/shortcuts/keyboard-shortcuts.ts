@@ -1,4 +1,10 @@
-export type ShortcutAction = 'togglePalette' | 'openShortcuts' | 'openMovement' | 'openNotifications' | 'toggleSidebar' | 'closeAll';
+export type ShortcutAction =
+  | 'togglePalette'
+  | 'openShortcuts'
+  | 'openMovement'
+  | 'openNotifications'
+  | 'toggleSidebar'
+  | 'closeAll';
 
 type KeyInput = Pick<KeyboardEvent, 'key' | 'ctrlKey' | 'metaKey' | 'altKey' | 'target'>;
 
@@ -6,7 +12,12 @@ function isTyping(target: EventTarget | null): boolean {
   if (!target || typeof (target as Element).tagName !== 'string') return false;
   const element = target as HTMLElement;
   const tag = element.tagName.toLowerCase();
-  return tag === 'input' || tag === 'textarea' || tag === 'select' || element.getAttribute('contenteditable') === 'true';
+  return (
+    tag === 'input' ||
+    tag === 'textarea' ||
+    tag === 'select' ||
+    element.getAttribute('contenteditable') === 'true'
+  );
 }
 
 /** What a key press asks of the frame; null when it is not a shortcut here. */

@@ -12,7 +12,13 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
   template: `
     <aside class="sidebar" [class.collapsed]="collapsed()" aria-label="Navegação principal">
       <div class="brand">
-        <img src="quorvanta-logo.png" alt="Quorvanta" aria-label="Quorvanta" width="34" height="34" />
+        <img
+          src="quorvanta-logo.png"
+          alt="Quorvanta"
+          aria-label="Quorvanta"
+          width="34"
+          height="34"
+        />
         @if (!collapsed()) {
           <div class="brand-text">
             <strong>{{ config.name() }}</strong>
@@ -29,7 +35,10 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
     </aside>
   `,
   styles: `
-    :host { display: block; height: 100%; }
+    :host {
+      display: block;
+      height: 100%;
+    }
     .sidebar {
       display: flex;
       flex-direction: column;
@@ -37,13 +46,39 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       background: var(--surface);
       border-right: 1px solid var(--line);
     }
-    .brand { display: flex; align-items: center; gap: 10px; padding: 18px 16px 12px; }
-    .collapsed .brand { justify-content: center; padding: 18px 0 12px; }
-    .brand img { width: 34px; height: 34px; border-radius: 10px; object-fit: contain; }
-    .brand-text { display: grid; line-height: 1.15; min-width: 0; }
-    .brand-text strong { font: 800 15px var(--font-display); letter-spacing: 0.06em; color: var(--deep); }
-    :host-context([data-theme='dark']) .brand-text strong { color: var(--ink); }
-    .version { font: 500 11px var(--font-mono); color: var(--muted); }
+    .brand {
+      display: flex;
+      align-items: center;
+      gap: 10px;
+      padding: 18px 16px 12px;
+    }
+    .collapsed .brand {
+      justify-content: center;
+      padding: 18px 0 12px;
+    }
+    .brand img {
+      width: 34px;
+      height: 34px;
+      border-radius: 10px;
+      object-fit: contain;
+    }
+    .brand-text {
+      display: grid;
+      line-height: 1.15;
+      min-width: 0;
+    }
+    .brand-text strong {
+      font: 800 15px var(--font-display);
+      letter-spacing: 0.06em;
+      color: var(--deep);
+    }
+    :host-context([data-theme='dark']) .brand-text strong {
+      color: var(--ink);
+    }
+    .version {
+      font: 500 11px var(--font-mono);
+      color: var(--muted);
+    }
     .env {
       margin-left: auto;
       padding: 3px 7px;
@@ -53,7 +88,12 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       font: 700 10px var(--font-mono);
       letter-spacing: 0.08em;
     }
-    .scroll { flex: 1; min-height: 0; overflow-y: auto; overflow-x: hidden; }
+    .scroll {
+      flex: 1;
+      min-height: 0;
+      overflow-y: auto;
+      overflow-x: hidden;
+    }
   `,
 })
 export class SidebarComponent {

@@ -34,7 +34,10 @@ export function flagOf(option: LanguageOption): string {
 }
 
 /** The stored code (legacy values mapped) when it is an option; else the one of the current locale. */
-export function initialLanguageCode(stored: string | null | undefined, locale: string): LanguageCode {
+export function initialLanguageCode(
+  stored: string | null | undefined,
+  locale: string,
+): LanguageCode {
   const code = stored ? (legacyCodes[stored] ?? stored) : null;
   const known = languageOptions.find((o) => o.code === code);
   if (known) return known.code;

@@ -11,7 +11,9 @@ describe('TopbarComponent language menu', () => {
   beforeEach(() => {
     TestBed.resetTestingModule();
     localStorage.clear();
-    TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
+    TestBed.configureTestingModule({
+      providers: [provideHttpClient(), provideHttpClientTesting()],
+    });
   });
 
   async function render() {
@@ -30,7 +32,9 @@ describe('TopbarComponent language menu', () => {
     fixture.detectChanges();
     expect(button.getAttribute('aria-expanded')).toBe('true');
 
-    const english = [...el.querySelectorAll<HTMLButtonElement>('.language-menu button')].find((b) => b.textContent?.includes('English'))!;
+    const english = [...el.querySelectorAll<HTMLButtonElement>('.language-menu button')].find((b) =>
+      b.textContent?.includes('English'),
+    )!;
     english.click();
     fixture.detectChanges();
     expect(TestBed.inject(I18nService).locale()).toBe('en');
@@ -46,6 +50,8 @@ describe('TopbarComponent language menu', () => {
     flag.dispatchEvent(new Event('error'));
     fixture.detectChanges();
     expect(el.querySelector('.language-button img')).toBeNull();
-    expect(el.querySelector('.language-button .flag-text')?.textContent).toBe(el.querySelector('.language-button .code')?.textContent);
+    expect(el.querySelector('.language-button .flag-text')?.textContent).toBe(
+      el.querySelector('.language-button .code')?.textContent,
+    );
   });
 });

@@ -1,11 +1,26 @@
 import { DOCUMENT, NgTemplateOutlet } from '@angular/common';
-import { ChangeDetectionStrategy, Component, computed, inject, input, output, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  inject,
+  input,
+  output,
+  signal,
+} from '@angular/core';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SyncStatusButtonComponent } from '../sync/sync-status-button.component';
-import { LanguageCode, LanguageOption, flagOf, initialLanguageCode, languageCodeKey, languageOptions } from './language-options';
+import {
+  LanguageCode,
+  LanguageOption,
+  flagOf,
+  initialLanguageCode,
+  languageCodeKey,
+  languageOptions,
+} from './language-options';
 
 @Component({
   selector: 'app-topbar',
@@ -30,8 +45,12 @@ export class TopbarComponent {
   protected readonly isSuperAdmin = computed(() => this.store.user()?.isSuperAdmin === true);
   protected readonly options = languageOptions;
   protected readonly languageOpen = signal(false);
-  protected readonly code = signal<LanguageCode>(initialLanguageCode(this.storedCode(), this.i18n.locale()));
-  protected readonly current = computed(() => languageOptions.find((o) => o.code === this.code()) ?? languageOptions[0]);
+  protected readonly code = signal<LanguageCode>(
+    initialLanguageCode(this.storedCode(), this.i18n.locale()),
+  );
+  protected readonly current = computed(
+    () => languageOptions.find((o) => o.code === this.code()) ?? languageOptions[0],
+  );
   /** Flags whose picture could not be loaded show their code instead. */
   protected readonly brokenFlags = signal<ReadonlySet<LanguageCode>>(new Set());
   protected readonly flagOf = flagOf;

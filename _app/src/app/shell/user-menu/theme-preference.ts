@@ -15,7 +15,10 @@ export function applyTheme(doc: Document, theme: ThemeName): void {
   doc.documentElement.setAttribute('data-theme', theme);
 }
 
-export function storeTheme(storage: Pick<Storage, 'setItem'> | null | undefined, theme: ThemeName): void {
+export function storeTheme(
+  storage: Pick<Storage, 'setItem'> | null | undefined,
+  theme: ThemeName,
+): void {
   try {
     storage?.setItem(themeStorageKey, theme);
   } catch {

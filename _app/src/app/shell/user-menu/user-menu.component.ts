@@ -19,7 +19,13 @@ import { AuthStore } from '../../core/session/auth-store';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { workspaceBase } from '../navigation/navigation-model';
 import { ThemeName, applyTheme, storeTheme, storedTheme } from './theme-preference';
-import { avatarColors, avatarPicture, avatarStorageKeyPrefix, menuInitials, placeholderName } from './user-avatar';
+import {
+  avatarColors,
+  avatarPicture,
+  avatarStorageKeyPrefix,
+  menuInitials,
+  placeholderName,
+} from './user-avatar';
 
 @Component({
   selector: 'app-user-menu',
@@ -38,7 +44,10 @@ export class UserMenuComponent {
   private readonly store = inject(AuthStore);
   protected readonly canAccessSettings = this.store.canAccessOrganizationSettings;
   private readonly i18n = inject(I18nService);
-  protected readonly t = computed(() => ({ ...this.i18n.app().navigation, ...this.i18n.app().userMenu }));
+  protected readonly t = computed(() => ({
+    ...this.i18n.app().navigation,
+    ...this.i18n.app().userMenu,
+  }));
 
   protected readonly open = signal(false);
   protected readonly theme = signal<ThemeName>(storedTheme(this.storage()));
@@ -47,7 +56,9 @@ export class UserMenuComponent {
   protected readonly shownPicture = signal<string | null>(null);
 
   protected readonly name = computed(() => this.store.user()?.name?.trim() || placeholderName);
-  protected readonly role = computed(() => (this.store.user()?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR'));
+  protected readonly role = computed(() =>
+    this.store.user()?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR',
+  );
   protected readonly initials = computed(() => menuInitials(this.name()));
   protected readonly colors = computed(() => avatarColors(this.store.user(), this.name()));
   private readonly picture = computed(() => {
