@@ -30,19 +30,4 @@ export function register(api) {
     else ctx.db.platformSettings.push({ key, module_name, value });
     return { data: { key, module_name, value } };
   });
-
-  // An organization's own settings (the branding profile among them), for members only.
-  api.route('POST', '/api/v1/settings/organization', (ctx) => {
-    const user = api.requireUser(ctx);
-    const orgId = Number(ctx.organizationId());
-    if (!orgId) throw api.error(400, 'organization_required', 'X-Organization-ID is required');
-    const member = ctx.db.memberships?.some((m) => m.user_id === user.id && m.organization_id === orgId);
-    if (!member && !user.is_super_admin) throw api.error(403, 'forbidden', 'not a member of this organization');
-    const { key, module_name, value } = ctx.body ?? {};
-    if (typeof key !== 'string' || typeof module_name !== 'string') throw api.error(400, 'invalid_request', 'key and module_name are required');
-    const found = ctx.db.organizationSettings.find((s) => s.organization_id === orgId && s.key === key && s.module_name === module_name);
-    if (found) found.value = value;
-    else ctx.db.organizationSettings.push({ organization_id: orgId, key, module_name, value });
-    return { data: { key, module_name, value } };
-  });
 }
