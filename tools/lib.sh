@@ -52,4 +52,7 @@ e2e_options=(
   -DQV_AUTOMATION=ON -DQV_BUILD_TESTS=OFF -DQV_APP_IDENTIFIER=com.quorvanta.desktop.test
   -DQV_API_BETA=http://127.0.0.1:39101 -DQV_API_PRODUCTION=http://127.0.0.1:39102 -DQV_API_LOCAL=http://localhost:3005
   -DQV_UPDATE_ENDPOINT=http://127.0.0.1:39103/downloads/latest.json -DQV_UPDATE_INSECURE_TRANSPORT=ON
+  # Updates signed with the test key; a recorder starts in place of the installer.
+  "-DQV_UPDATE_PUBKEY=$(base64 -w0 "$root/desktop/tests/data/update/test.pub")"
+  "-DQV_UPDATE_TEST_LAUNCHER=$root/tests/e2e/window/update-launcher.sh"
 )
