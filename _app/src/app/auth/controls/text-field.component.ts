@@ -94,7 +94,8 @@ export class TextFieldComponent extends ValueAccessorBase<string> {
       if (titled !== text) {
         const { selectionStart, selectionEnd } = el;
         el.value = titled;
-        el.setSelectionRange(selectionStart, selectionEnd);
+        // Inputs such as e-mail have no selection to put back.
+        if (selectionStart !== null) el.setSelectionRange(selectionStart, selectionEnd);
         text = titled;
       }
     }
