@@ -58,7 +58,10 @@ async function open<T>(component: Type<T>, url: string) {
     http: TestBed.inject(HttpTestingController),
     typeInto,
     text: (selector: string) => el.querySelector(selector)?.textContent?.trim() ?? null,
-    toasts: () => TestBed.inject(ToastService).toasts().map((t) => `${t.tone}: ${t.message}`),
+    toasts: () =>
+      TestBed.inject(ToastService)
+        .toasts()
+        .map((t) => `${t.tone}: ${t.message}`),
     submitButton: () => el.querySelector<HTMLButtonElement>('button[type=submit]'),
     async submit() {
       el.querySelector('form')!.dispatchEvent(new Event('submit'));
@@ -103,13 +106,31 @@ describe('sign-up', () => {
   it.each([
     [
       'names title-cased and trimmed, no phone',
-      { firstName: ' ana maria ', lastName: 'DE souza', email: ' ana@x.io ', password: ' p w ', phone: '' },
+      {
+        firstName: ' ana maria ',
+        lastName: 'DE souza',
+        email: ' ana@x.io ',
+        password: ' p w ',
+        phone: '',
+      },
       { first_name: 'Ana Maria', last_name: 'De Souza', email: 'ana@x.io', password: ' p w ' },
     ],
     [
       'with a phone',
-      { firstName: 'Ana', lastName: 'Souza', email: 'a@x.io', password: 'p', phone: ' +55 (11) 98765-4321 ' },
-      { first_name: 'Ana', last_name: 'Souza', email: 'a@x.io', password: 'p', phone: '+55 (11) 98765-4321' },
+      {
+        firstName: 'Ana',
+        lastName: 'Souza',
+        email: 'a@x.io',
+        password: 'p',
+        phone: ' +55 (11) 98765-4321 ',
+      },
+      {
+        first_name: 'Ana',
+        last_name: 'Souza',
+        email: 'a@x.io',
+        password: 'p',
+        phone: '+55 (11) 98765-4321',
+      },
     ],
   ])('body: %s', (_name, fields, body) => {
     expect(signUpBody(fields)).toEqual(body);
@@ -150,14 +171,18 @@ describe('sign-up', () => {
   it('an existing account shows its message and keeps the form', async () => {
     const t = await filled();
     await t.submit();
-    t.http.expectOne('/api/v1/auth/register').flush(
-      { error: 'user_exists', message: 'user already exists' },
-      { status: 409, statusText: 'Conflict' },
-    );
+    t.http
+      .expectOne('/api/v1/auth/register')
+      .flush(
+        { error: 'user_exists', message: 'user already exists' },
+        { status: 409, statusText: 'Conflict' },
+      );
     await settle();
     t.fixture.detectChanges();
     expect(t.text('.form-status')).toBe(pt.register.userExists);
-    expect(t.el.querySelector<HTMLInputElement>('app-password-field input')!.value).toBe('Senha#2026');
+    expect(t.el.querySelector<HTMLInputElement>('app-password-field input')!.value).toBe(
+      'Senha#2026',
+    );
   });
 
   it('keeps the button disabled until the terms are accepted', async () => {
@@ -193,7 +218,9 @@ describe('password reset', () => {
     const t = await open(ResetPasswordComponent, '/page');
     expect(t.el.querySelector('form')).toBeNull();
     expect(t.text('app-state-card h2')).toBe(pt.ui.invalidLinkTitle);
-    expect(t.el.querySelector('app-state-card a')?.getAttribute('href')).toBe('/auth/forgot-password');
+    expect(t.el.querySelector('app-state-card a')?.getAttribute('href')).toBe(
+      '/auth/forgot-password',
+    );
     await t.router.navigateByUrl('/page?token=t1');
     t.fixture.detectChanges();
     expect(t.el.querySelector('form')).not.toBeNull();
@@ -213,7 +240,9 @@ describe('password reset', () => {
     expect(t.submitButton()!.disabled).toBe(false);
     await t.submit();
     t.http.expectNone('/api/v1/auth/reset-password');
-    expect(t.text('.form-status')).toBe(TestBed.inject(I18nService).validation().passwordsDoNotMatch);
+    expect(t.text('.form-status')).toBe(
+      TestBed.inject(I18nService).validation().passwordsDoNotMatch,
+    );
 
     second.value = 'Nova#Senha1';
     second.dispatchEvent(new Event('input'));
@@ -243,7 +272,9 @@ describe('invitation', () => {
     confirm.dispatchEvent(new Event('input'));
     t.fixture.detectChanges();
     const lines = t.el.querySelectorAll('app-password-field .error');
-    expect(lines[1].textContent?.trim()).toBe(TestBed.inject(I18nService).validation().passwordsDoNotMatch);
+    expect(lines[1].textContent?.trim()).toBe(
+      TestBed.inject(I18nService).validation().passwordsDoNotMatch,
+    );
     expect(t.submitButton()!.disabled).toBe(true);
 
     confirm.value = 'Senha#2026';
@@ -289,11 +320,14 @@ describe('legal pages', () => {
   it.each([
     ['terms', TermsComponent, pt.legal.terms, '/privacy'],
     ['privacy', PrivacyComponent, pt.legal.privacy, '/terms'],
-  ])('%s lists the sections and links the other page', async (_name, component, sections, other) => {
-    const t = await open(component as Type<unknown>, '/page');
-    const headings = [...t.el.querySelectorAll('.legal h2')].map((h) => h.textContent);
-    expect(headings).toEqual(sections.map((s) => s.heading));
-    const links = [...t.el.querySelectorAll('.auth-links a')].map((a) => a.getAttribute('href'));
-    expect(links).toEqual([other, '/auth/login']);
-  });
+  ])(
+    '%s lists the sections and links the other page',
+    async (_name, component, sections, other) => {
+      const t = await open(component as Type<unknown>, '/page');
+      const headings = [...t.el.querySelectorAll('.legal h2')].map((h) => h.textContent);
+      expect(headings).toEqual(sections.map((s) => s.heading));
+      const links = [...t.el.querySelectorAll('.auth-links a')].map((a) => a.getAttribute('href'));
+      expect(links).toEqual([other, '/auth/login']);
+    },
+  );
 });

@@ -117,7 +117,10 @@ export class AcceptInviteComponent {
     this.isLoading.set(true);
     try {
       await firstValueFrom(
-        this.api.acceptInvitation({ token: this.token, password: this.form.getRawValue().password }),
+        this.api.acceptInvitation({
+          token: this.token,
+          password: this.form.getRawValue().password,
+        }),
       );
       this.toast.success(this.t().ui.inviteSuccess);
       await this.router.navigateByUrl('/auth/login');

@@ -6,11 +6,24 @@ import { RouterLink } from '@angular/router';
   selector: 'app-auth-switch',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [RouterLink],
-  template: `<p class="auth-switch">{{ question() }} <a [routerLink]="href()"><ng-content /></a></p>`,
+  template: `<p class="auth-switch">
+    {{ question() }} <a [routerLink]="href()"><ng-content /></a>
+  </p>`,
   styles: `
-    .auth-switch { margin: 0; text-align: center; font-size: var(--text-sm); color: var(--muted); }
-    a { color: var(--purple); font-weight: 700; text-decoration: none; }
-    a:hover { text-decoration: underline; }
+    .auth-switch {
+      margin: 0;
+      text-align: center;
+      font-size: var(--text-sm);
+      color: var(--muted);
+    }
+    a {
+      color: var(--purple);
+      font-weight: 700;
+      text-decoration: none;
+    }
+    a:hover {
+      text-decoration: underline;
+    }
   `,
 })
 export class AuthSwitchComponent {

@@ -23,9 +23,25 @@ import { ValueAccessorBase } from './value-accessor';
     </label>
   `,
   styles: `
-    .checkbox { display: flex; align-items: flex-start; gap: 10px; font-size: var(--text-sm); color: var(--ink-soft); cursor: pointer; }
-    input { width: 18px; height: 18px; margin: 1px 0 0; flex: none; accent-color: var(--purple); }
-    .text ::ng-deep a { color: var(--purple); font-weight: 600; }
+    .checkbox {
+      display: flex;
+      align-items: flex-start;
+      gap: 10px;
+      font-size: var(--text-sm);
+      color: var(--ink-soft);
+      cursor: pointer;
+    }
+    input {
+      width: 18px;
+      height: 18px;
+      margin: 1px 0 0;
+      flex: none;
+      accent-color: var(--purple);
+    }
+    .text ::ng-deep a {
+      color: var(--purple);
+      font-weight: 600;
+    }
   `,
 })
 export class CheckboxComponent extends ValueAccessorBase<boolean> {

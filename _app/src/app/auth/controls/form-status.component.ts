@@ -6,15 +6,32 @@ import { ChangeDetectionStrategy, Component, input } from '@angular/core';
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     @if (message()) {
-      <p class="form-status visible" [class]="tone()" [attr.role]="tone() === 'error' ? 'alert' : 'status'">
+      <p
+        class="form-status visible"
+        [class]="tone()"
+        [attr.role]="tone() === 'error' ? 'alert' : 'status'"
+      >
         {{ message() }}
       </p>
     }
   `,
   styles: `
-    .form-status { margin: 0; padding: 10px 12px; border-radius: 8px; font-size: var(--text-sm); background: color-mix(in srgb, var(--purple) 8%, var(--card)); color: var(--ink); }
-    .form-status.error { background: color-mix(in srgb, var(--danger) 10%, var(--card)); color: var(--danger); }
-    .form-status.success { background: color-mix(in srgb, var(--success) 10%, var(--card)); color: var(--success); }
+    .form-status {
+      margin: 0;
+      padding: 10px 12px;
+      border-radius: 8px;
+      font-size: var(--text-sm);
+      background: color-mix(in srgb, var(--purple) 8%, var(--card));
+      color: var(--ink);
+    }
+    .form-status.error {
+      background: color-mix(in srgb, var(--danger) 10%, var(--card));
+      color: var(--danger);
+    }
+    .form-status.success {
+      background: color-mix(in srgb, var(--success) 10%, var(--card));
+      color: var(--success);
+    }
   `,
 })
 export class FormStatusComponent {

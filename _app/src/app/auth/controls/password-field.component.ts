@@ -1,4 +1,12 @@
-import { ChangeDetectionStrategy, Component, computed, forwardRef, inject, input, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  forwardRef,
+  inject,
+  input,
+  signal,
+} from '@angular/core';
 import { NG_VALUE_ACCESSOR } from '@angular/forms';
 
 import { I18nService } from '../../core/i18n/i18n.service';
@@ -11,7 +19,11 @@ import { ValueAccessorBase } from './value-accessor';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent],
   providers: [
-    { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => PasswordFieldComponent), multi: true },
+    {
+      provide: NG_VALUE_ACCESSOR,
+      useExisting: forwardRef(() => PasswordFieldComponent),
+      multi: true,
+    },
   ],
   template: `
     <div class="field" [class.invalid]="!!error()">
@@ -59,13 +71,35 @@ import { ValueAccessorBase } from './value-accessor';
   `,
   styleUrl: './field.css',
   styles: `
-    .box:not(:has(.icon:not(:empty))) input { padding-left: 12px; }
-    input { padding-right: 44px; }
-    input::-ms-reveal { display: none; }
-    input::-ms-clear { display: none; }
-    input::-webkit-credentials-auto-fill-button { visibility: hidden; }
-    .reveal { position: absolute; right: 6px; display: inline-flex; padding: 8px; border: 0; border-radius: 6px; background: none; color: var(--muted); cursor: pointer; }
-    .reveal:hover { color: var(--ink); }
+    .box:not(:has(.icon:not(:empty))) input {
+      padding-left: 12px;
+    }
+    input {
+      padding-right: 44px;
+    }
+    input::-ms-reveal {
+      display: none;
+    }
+    input::-ms-clear {
+      display: none;
+    }
+    input::-webkit-credentials-auto-fill-button {
+      visibility: hidden;
+    }
+    .reveal {
+      position: absolute;
+      right: 6px;
+      display: inline-flex;
+      padding: 8px;
+      border: 0;
+      border-radius: 6px;
+      background: none;
+      color: var(--muted);
+      cursor: pointer;
+    }
+    .reveal:hover {
+      color: var(--ink);
+    }
   `,
 })
 export class PasswordFieldComponent extends ValueAccessorBase<string> {

@@ -1,4 +1,12 @@
-import { ChangeDetectionStrategy, Component, computed, forwardRef, inject, input, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  forwardRef,
+  inject,
+  input,
+  signal,
+} from '@angular/core';
 import { NG_VALUE_ACCESSOR } from '@angular/forms';
 
 import { I18nService } from '../../core/i18n/i18n.service';
@@ -49,7 +57,9 @@ import { ValueAccessorBase } from './value-accessor';
               [attr.aria-label]="t().ui.backToCountries"
               [disabled]="disabled()"
               (click)="leaveCustom()"
-            > × </button>
+            >
+              ×
+            </button>
           </div>
         } @else {
           <select
@@ -60,7 +70,9 @@ import { ValueAccessorBase } from './value-accessor';
             (blur)="onTouched()"
           >
             @for (row of ddiList; track row.code) {
-              <option [value]="row.code" [selected]="row.code === selectedDdi()">{{ row.flag }} {{ row.code }}</option>
+              <option [value]="row.code" [selected]="row.code === selectedDdi()">
+                {{ row.flag }} {{ row.code }}
+              </option>
             }
             <option value="custom">{{ t().ui.otherDdi }}</option>
           </select>
@@ -94,10 +106,29 @@ import { ValueAccessorBase } from './value-accessor';
   `,
   styleUrl: './field.css',
   styles: `
-    .row { display: grid; grid-template-columns: 104px 1fr; gap: 8px; }
-    .custom { position: relative; display: flex; }
-    .custom input { padding-right: 30px; }
-    .back { position: absolute; right: 4px; top: 50%; transform: translateY(-50%); padding: 4px 6px; border: 0; background: none; color: var(--muted); cursor: pointer; }
+    .row {
+      display: grid;
+      grid-template-columns: 104px 1fr;
+      gap: 8px;
+    }
+    .custom {
+      position: relative;
+      display: flex;
+    }
+    .custom input {
+      padding-right: 30px;
+    }
+    .back {
+      position: absolute;
+      right: 4px;
+      top: 50%;
+      transform: translateY(-50%);
+      padding: 4px 6px;
+      border: 0;
+      background: none;
+      color: var(--muted);
+      cursor: pointer;
+    }
   `,
 })
 export class PhoneFieldComponent extends ValueAccessorBase<string> {

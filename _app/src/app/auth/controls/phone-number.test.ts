@@ -32,7 +32,14 @@ describe('parseStoredPhone', () => {
   it.each([
     ['empty', '', '+55', false, '+', ''],
     ['not text', 42, '+55', false, '+', ''],
-    ['Brazilian mobile as the field hands it', '+55 (11) 98765-4321', '+55', false, '+', '(11) 98765-4321'],
+    [
+      'Brazilian mobile as the field hands it',
+      '+55 (11) 98765-4321',
+      '+55',
+      false,
+      '+',
+      '(11) 98765-4321',
+    ],
     ['Portugal, three groups of three', '+351 912345678', '+351', false, '+', '912 345 678'],
     ['an unlisted code', '+999 1234567', '+55', true, '+999', '123 4567'],
     ['no code: read as Brazilian', '11987654321', '+55', false, '+', '(11) 98765-4321'],

@@ -105,7 +105,9 @@ export function parseStoredPhone(value: unknown): PhoneState {
 }
 
 /** The code in use: the custom one (normalised, "+55" when empty) or the selected one. */
-export function activeDdiOf(state: Pick<PhoneState, 'selectedDdi' | 'isCustomDdi' | 'customDdiValue'>): string {
+export function activeDdiOf(
+  state: Pick<PhoneState, 'selectedDdi' | 'isCustomDdi' | 'customDdiValue'>,
+): string {
   if (!state.isCustomDdi) return state.selectedDdi;
   const custom = state.customDdiValue.trim();
   if (custom === '' || custom === '+') return defaultDdi;
@@ -136,7 +138,9 @@ export function parseTypedPhone(
 /** The custom code input keeps digits and one leading "+". */
 export function sanitizeCustomDdi(text: string): string {
   const kept = text.replace(/[^\d+]/g, '');
-  return kept.startsWith('+') ? '+' + kept.slice(1).replace(/\+/g, '') : '+' + kept.replace(/\+/g, '');
+  return kept.startsWith('+')
+    ? '+' + kept.slice(1).replace(/\+/g, '')
+    : '+' + kept.replace(/\+/g, '');
 }
 
 /** The form's value: empty, or the code, a blank and the formatted number. */
@@ -145,6 +149,8 @@ export function phoneValue(activeDdi: string, rawNumber: string): string {
   return number === '' ? '' : `${activeDdi} ${number}`;
 }
 
-export function dynamicPlaceholderOf(state: Pick<PhoneState, 'selectedDdi' | 'isCustomDdi'>): string {
+export function dynamicPlaceholderOf(
+  state: Pick<PhoneState, 'selectedDdi' | 'isCustomDdi'>,
+): string {
   return state.selectedDdi === defaultDdi && !state.isCustomDdi ? '(11) 90000-0000' : '00000-0000';
 }

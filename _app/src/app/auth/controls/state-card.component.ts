@@ -14,8 +14,18 @@ export type StateCardTone = 'neutral' | 'success' | 'error';
     <section class="state-card" [class]="tone()">
       <span class="state-icon">
         @if (tone() === 'error') {
-          <svg viewBox="0 0 24 24" width="1em" height="1em" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" aria-hidden="true">
-            <circle cx="12" cy="12" r="9" /><path d="M12 7.5v5.5M12 16.4v.1" />
+          <svg
+            viewBox="0 0 24 24"
+            width="1em"
+            height="1em"
+            fill="none"
+            stroke="currentColor"
+            stroke-width="1.8"
+            stroke-linecap="round"
+            aria-hidden="true"
+          >
+            <circle cx="12" cy="12" r="9" />
+            <path d="M12 7.5v5.5M12 16.4v.1" />
           </svg>
         } @else {
           <app-icon [name]="tone() === 'success' ? 'check' : 'info'" />
@@ -31,13 +41,52 @@ export type StateCardTone = 'neutral' | 'success' | 'error';
     </section>
   `,
   styles: `
-    .state-card { --tone: var(--purple); display: grid; gap: 12px; justify-items: start; padding: var(--auth-card-padding); border: 1px solid var(--line); border-top: 4px solid var(--tone); border-radius: 14px; background: var(--card); }
-    .state-card.success { --tone: var(--success); }
-    .state-card.error { --tone: var(--danger); }
-    .state-icon { display: inline-flex; padding: 10px; border-radius: 50%; font-size: 22px; color: var(--tone); background: color-mix(in srgb, var(--tone) 12%, var(--card)); }
-    h2 { margin: 0; font-size: var(--text-xl); }
-    p { margin: 0; color: var(--ink-soft); }
-    .state-action { display: flex; align-items: center; justify-content: center; gap: 8px; width: 100%; min-height: var(--auth-button-height); border-radius: 10px; background: var(--deep); color: #fff; font-weight: 700; text-decoration: none; }
+    .state-card {
+      --tone: var(--purple);
+      display: grid;
+      gap: 12px;
+      justify-items: start;
+      padding: var(--auth-card-padding);
+      border: 1px solid var(--line);
+      border-top: 4px solid var(--tone);
+      border-radius: 14px;
+      background: var(--card);
+    }
+    .state-card.success {
+      --tone: var(--success);
+    }
+    .state-card.error {
+      --tone: var(--danger);
+    }
+    .state-icon {
+      display: inline-flex;
+      padding: 10px;
+      border-radius: 50%;
+      font-size: 22px;
+      color: var(--tone);
+      background: color-mix(in srgb, var(--tone) 12%, var(--card));
+    }
+    h2 {
+      margin: 0;
+      font-size: var(--text-xl);
+    }
+    p {
+      margin: 0;
+      color: var(--ink-soft);
+    }
+    .state-action {
+      display: flex;
+      align-items: center;
+      justify-content: center;
+      gap: 8px;
+      width: 100%;
+      min-height: var(--auth-button-height);
+      border-radius: 10px;
+      background: var(--deep);
+      color: #fff;
+      font-weight: 700;
+      text-decoration: none;
+    }
   `,
 })
 export class StateCardComponent {

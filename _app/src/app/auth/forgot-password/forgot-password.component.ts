@@ -88,7 +88,9 @@ export class ForgotPasswordComponent {
     this.isLoading.set(true);
     // The answer never tells whether the address has an account: both ends show the same card.
     try {
-      await firstValueFrom(this.api.forgotPassword({ email: this.form.getRawValue().email.trim() }));
+      await firstValueFrom(
+        this.api.forgotPassword({ email: this.form.getRawValue().email.trim() }),
+      );
       this.toast.success(this.t().forgot.success);
     } catch {
       this.toast.info(this.t().ui.checkEmailDesc);

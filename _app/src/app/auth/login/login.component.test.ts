@@ -47,7 +47,10 @@ async function open(url = '/auth/login') {
     el,
     page,
     store: TestBed.inject(AuthStore),
-    toasts: () => TestBed.inject(ToastService).toasts().map((t) => `${t.tone}: ${t.message}`),
+    toasts: () =>
+      TestBed.inject(ToastService)
+        .toasts()
+        .map((t) => `${t.tone}: ${t.message}`),
     status: () => el.querySelector('.form-status')?.textContent?.trim() ?? null,
     fill(email: string | null, password: string, remember = true) {
       page.form.patchValue({ password, remember, ...(email === null ? {} : { email }) });
@@ -74,7 +77,12 @@ describe('app-login', () => {
   it.each([
     ['401', 401, { error: 'invalid_credentials' }, pt.login.errors.invalidCredentials],
     ['429', 429, { error: 'too_many' }, pt.login.errors.rateLimited],
-    ['inactive', 403, { error: 'user_inactive', message: 'user inactive' }, pt.login.errors.userInactive],
+    [
+      'inactive',
+      403,
+      { error: 'user_inactive', message: 'user inactive' },
+      pt.login.errors.userInactive,
+    ],
     ['pending', 403, { error: 'user_pending' }, pt.login.errors.userPending],
     ['a bare code', 500, { error: 'boom_failure' }, pt.login.error],
     ['an HTML page', 502, '<html><body>Bad gateway</body></html>', pt.login.error],
@@ -185,7 +193,10 @@ describe('app-login', () => {
 
   describe('with a remembered account', () => {
     beforeEach(() => {
-      localStorage.setItem(savedAccountKey, JSON.stringify({ name: 'Ana Souza', email: 'ana@quorvanta.test' }));
+      localStorage.setItem(
+        savedAccountKey,
+        JSON.stringify({ name: 'Ana Souza', email: 'ana@quorvanta.test' }),
+      );
       localStorage.setItem('quorvanta.user_avatar.current', 'data:image/png;base64,AA==');
     });
 
@@ -193,7 +204,9 @@ describe('app-login', () => {
       const t = await open();
       expect(t.el.querySelector('h1')?.textContent).toContain(`${pt.ui.savedGreeting}, Ana`);
       expect(t.el.querySelector('app-text-field')).toBeNull();
-      expect(t.el.querySelector('.saved-account img')?.getAttribute('alt')).toBe(`${pt.ui.photoOf} Ana Souza`);
+      expect(t.el.querySelector('.saved-account img')?.getAttribute('alt')).toBe(
+        `${pt.ui.photoOf} Ana Souza`,
+      );
       t.fill('other@quorvanta.test', 'Senha#2026', false);
       const done = t.submit();
       const req = t.http.expectOne('/api/v1/auth/login');
@@ -206,18 +219,21 @@ describe('app-login', () => {
       expect(localStorage.getItem(savedAccountKey)).toBeNull();
     });
 
-    it.each(['.forget', '.switch-account'])('%s forgets the account and empties the form', async (button) => {
-      const t = await open();
-      t.fill(null, 'typed');
-      t.page.errorMsg.set('old');
-      t.el.querySelector<HTMLButtonElement>(button)!.click();
-      t.fixture.detectChanges();
-      expect(localStorage.getItem(savedAccountKey)).toBeNull();
-      expect(t.page.form.getRawValue()).toEqual({ email: '', password: '', remember: true });
-      expect(t.page.form.touched || t.page.form.dirty).toBe(false);
-      expect(t.status()).toBeNull();
-      expect(t.el.querySelector('app-text-field input')).not.toBeNull();
-      expect(document.body.dataset['fields']).toBe('2');
-    });
+    it.each(['.forget', '.switch-account'])(
+      '%s forgets the account and empties the form',
+      async (button) => {
+        const t = await open();
+        t.fill(null, 'typed');
+        t.page.errorMsg.set('old');
+        t.el.querySelector<HTMLButtonElement>(button)!.click();
+        t.fixture.detectChanges();
+        expect(localStorage.getItem(savedAccountKey)).toBeNull();
+        expect(t.page.form.getRawValue()).toEqual({ email: '', password: '', remember: true });
+        expect(t.page.form.touched || t.page.form.dirty).toBe(false);
+        expect(t.status()).toBeNull();
+        expect(t.el.querySelector('app-text-field input')).not.toBeNull();
+        expect(document.body.dataset['fields']).toBe('2');
+      },
+    );
   });
 });

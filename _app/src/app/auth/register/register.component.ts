@@ -26,7 +26,11 @@ export class RegisterComponent {
   readonly errorMsg = signal<string | null>(null);
   readonly successDone = signal(false);
 
-  private readonly name = [Validators.required, Validators.minLength(2), capitalizedNameValidator()];
+  private readonly name = [
+    Validators.required,
+    Validators.minLength(2),
+    capitalizedNameValidator(),
+  ];
   readonly form = inject(NonNullableFormBuilder).group({
     firstName: ['', this.name],
     lastName: ['', this.name],

@@ -38,7 +38,11 @@ describe('readSavedAccount', () => {
     ['JSON null', { [savedAccountKey]: 'null' }, null],
     ['blank e-mail', { [savedAccountKey]: '{"name":"Ana","email":"  "}' }, null],
     ['e-mail not text', { [savedAccountKey]: '{"email":7}' }, null],
-    ['name defaults to the trimmed e-mail', { [savedAccountKey]: `{"email":" ${ana} "}` }, { name: ana, email: ana }],
+    [
+      'name defaults to the trimmed e-mail',
+      { [savedAccountKey]: `{"email":" ${ana} "}` },
+      { name: ana, email: ana },
+    ],
     [
       'own avatar first',
       {
@@ -58,7 +62,10 @@ describe('readSavedAccount', () => {
     ],
     [
       'then the current one',
-      { [savedAccountKey]: `{"name":"Ana","email":"${ana}"}`, 'quorvanta.user_avatar.current': 'data:c' },
+      {
+        [savedAccountKey]: `{"name":"Ana","email":"${ana}"}`,
+        'quorvanta.user_avatar.current': 'data:c',
+      },
       { name: 'Ana', email: ana, avatarUrl: 'data:c' },
     ],
   ])('%s', (_name, entries, expected) => {
@@ -86,9 +93,27 @@ describe('savedAccountFor', () => {
     ['the name', { name: 'Ana S.' }, {}, { name: 'Ana S.' }],
     ['first and last name', {}, {}, { name: 'Ana Souza' }],
     ['the e-mail', { firstName: '', lastName: '' }, {}, { name: 'ana@quorvanta.test' }],
-    ['own avatar', { avatarUrl: 'data:u' }, { 'quorvanta.user_avatar.7': 'data:id' }, { avatarUrl: 'data:u' }],
-    ['avatar by id', {}, { 'quorvanta.user_avatar.7': 'data:id', 'quorvanta.user_avatar.ana@quorvanta.test': 'data:e' }, { avatarUrl: 'data:id' }],
-    ['avatar by e-mail', {}, { 'quorvanta.user_avatar.ana@quorvanta.test': 'data:e' }, { avatarUrl: 'data:e' }],
+    [
+      'own avatar',
+      { avatarUrl: 'data:u' },
+      { 'quorvanta.user_avatar.7': 'data:id' },
+      { avatarUrl: 'data:u' },
+    ],
+    [
+      'avatar by id',
+      {},
+      {
+        'quorvanta.user_avatar.7': 'data:id',
+        'quorvanta.user_avatar.ana@quorvanta.test': 'data:e',
+      },
+      { avatarUrl: 'data:id' },
+    ],
+    [
+      'avatar by e-mail',
+      {},
+      { 'quorvanta.user_avatar.ana@quorvanta.test': 'data:e' },
+      { avatarUrl: 'data:e' },
+    ],
   ])('takes %s', (_name, patch, entries, expected) => {
     const storage = memoryStorage(entries);
     const account = savedAccountFor({ ...user, ...patch }, storage);

@@ -26,7 +26,11 @@ export class WaitlistComponent {
   readonly errorMsg = signal<string | null>(null);
   readonly done = signal(false);
 
-  private readonly name = [Validators.required, Validators.minLength(2), capitalizedNameValidator()];
+  private readonly name = [
+    Validators.required,
+    Validators.minLength(2),
+    capitalizedNameValidator(),
+  ];
   readonly form = inject(NonNullableFormBuilder).group({
     firstName: ['', this.name],
     lastName: ['', this.name],
