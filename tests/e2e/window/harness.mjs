@@ -96,6 +96,15 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     refresh: () => request(base, 'POST', `${session}/refresh`, {}),
     rect: () => request(base, 'GET', `${session}/window/rect`),
     setRect: (rect) => request(base, 'POST', `${session}/window/rect`, rect),
+    find: async (css) => Object.values(await request(base, 'POST', `${session}/element`, { using: 'css selector', value: css }))[0],
+    async type(css, text) {
+      const id = await window.find(css);
+      await request(base, 'POST', `${session}/element/${id}/clear`, {}).catch(() => null);
+      await request(base, 'POST', `${session}/element/${id}/value`, { text });
+    },
+    async click(css) {
+      await request(base, 'POST', `${session}/element/${await window.find(css)}/click`, {});
+    },
     screenshot: async () => Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
     closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),
     async stop() {
