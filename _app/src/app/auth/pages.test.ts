@@ -82,7 +82,9 @@ describe('app-auth-shell', () => {
     const group = t.el.querySelector('.locale-switcher')!;
     expect(group.getAttribute('aria-label')).toBe('Português (Brasil)');
     const buttons = [...group.querySelectorAll('button')];
-    expect(buttons.map((b) => [b.textContent, b.lang, b.getAttribute('aria-pressed')])).toEqual([
+    expect(
+      buttons.map((b) => [b.textContent?.trim(), b.lang, b.getAttribute('aria-pressed')]),
+    ).toEqual([
       ['PT', 'pt-BR', 'true'],
       ['EN', 'en', 'false'],
       ['ES', 'es', 'false'],
