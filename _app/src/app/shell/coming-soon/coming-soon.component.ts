@@ -59,7 +59,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
       margin: 18px 0 4px;
       font: 700 10px var(--font-mono);
       letter-spacing: 0.12em;
-      color: var(--ink-faint);
+      color: var(--muted);
     }
     h2 {
       margin: 0 0 10px;
@@ -67,7 +67,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
       line-height: var(--leading-tight);
     }
     h2 span {
-      color: var(--purple);
+      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
     }
     .text {
       margin: 0;
@@ -91,7 +91,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
     }
     .steps b {
       font-family: var(--font-mono);
-      color: var(--purple);
+      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
       margin-right: 6px;
     }
     .steps .muted {

@@ -14,8 +14,6 @@ export interface InboxFeedback {
 @Injectable({ providedIn: 'root' })
 export class FeedbackInboxService {
   readonly items = signal<readonly InboxFeedback[]>([]);
-  readonly loading = signal(false);
-  readonly error = signal<string | null>(null);
   readonly unreadCount = computed(
     () => this.items().filter((item) => item.response_unread === true).length,
   );

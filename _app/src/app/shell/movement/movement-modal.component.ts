@@ -76,7 +76,7 @@ const choices = [
       margin: 0;
       font: 700 11px var(--font-mono);
       letter-spacing: 0.12em;
-      color: var(--purple);
+      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
     }
     h2 {
       margin: 8px 0;
@@ -106,11 +106,11 @@ const choices = [
       cursor: pointer;
     }
     .choice:hover {
-      border-color: var(--purple);
+      border-color: color-mix(in srgb, var(--purple) 55%, var(--ink));
     }
     .symbol {
       font-size: 20px;
-      color: var(--purple);
+      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
     }
     small {
       font: 600 10px var(--font-mono);

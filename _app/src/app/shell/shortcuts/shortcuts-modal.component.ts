@@ -62,7 +62,7 @@ const shortcuts = [
       margin: 0;
       font: 700 11px var(--font-mono);
       letter-spacing: 0.12em;
-      color: var(--purple);
+      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
     }
     h2 {
       margin: 6px 0 4px;
