@@ -1,7 +1,11 @@
 #include "platform/http_client.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -132,6 +136,57 @@ TEST(HttpClient, OneClientServesSeveralRequests) {
     ASSERT_TRUE(result.response) << result.error;
     EXPECT_EQ(result.response->body, c.answer);
   }
+}
+
+// Answers one connection with `answer`, byte for byte.
+class Scripted {
+ public:
+  explicit Scripted(std::string answer) : answer_(std::move(answer)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 1);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      int conn = accept(fd_, nullptr, nullptr);
+      if (conn < 0) return;
+      char buf[4096];
+      (void)recv(conn, buf, sizeof buf, 0);
+      send(conn, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      close(conn);
+    });
+  }
+  ~Scripted() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    close(fd_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::string answer_;
+  int fd_;
+  int port_;
+  std::thread thread_;
+};
+
+TEST(HttpClient, SkipsInterimAnswersFoldsLinesAndLeavesTrailersOut) {
+  Scripted server(
+      "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n"
+      "HTTP/1.1 200 OK\r\nX-Folded: a\r\n  b\r\nTransfer-Encoding: chunked\r\nTrailer: X-Sum\r\n\r\n"
+      "2\r\n{}\r\n0\r\nX-Sum: 9\r\n\r\n");
+  Request req;
+  req.url = server.url();
+  Result result = perform(req);
+  ASSERT_TRUE(result.response) << result.error;
+  EXPECT_EQ(result.response->body, "{}");
+  EXPECT_EQ(header(*result.response, "X-Interim"), "<absent>");
+  EXPECT_EQ(header(*result.response, "X-Folded"), "a b");
+  EXPECT_EQ(header(*result.response, "X-Sum"), "<absent>");
 }
 
 }  // namespace

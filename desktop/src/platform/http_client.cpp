@@ -37,6 +37,7 @@ struct Exchange {
   unsigned status = 0;        // of the latest status line
   bool head_complete = false;  // the latest answer's header block has ended
   bool has_location = false;
+  bool body_started = false;  // header lines after the body are trailers, not headers
   std::vector<Header> headers;
   std::string body;
 };
@@ -51,6 +52,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     ex.body.clear();
     ex.head_complete = false;
     ex.has_location = false;
+    ex.body_started = false;
     ex.status = 0;
     std::size_t sp = line.find(' ');
     if (sp != std::string_view::npos) {
@@ -61,6 +63,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     }
     return n;
   }
+  if (ex.body_started) return n;
   std::string_view content = trim_ows(line);
   if (content.empty()) {
     if (ex.status >= 200) ex.head_complete = true;
@@ -84,6 +87,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& ex = *static_cast<Exchange*>(user);
   const std::size_t n = size * count;
+  ex.body_started = true;
   if (ex.max_body && ex.body.size() + n > ex.max_body) {
     ex.body_too_long = true;
     return 0;  // aborts the transfer
