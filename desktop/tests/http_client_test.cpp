@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -187,6 +189,34 @@ TEST(HttpClient, SkipsInterimAnswersFoldsLinesAndLeavesTrailersOut) {
   EXPECT_EQ(header(*result.response, "X-Interim"), "<absent>");
   EXPECT_EQ(header(*result.response, "X-Folded"), "a b");
   EXPECT_EQ(header(*result.response, "X-Sum"), "<absent>");
+}
+
+TEST(HttpClient, VerifiesServerCertificates) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qv-tls-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+  const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
+                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " +
+                           cert + " 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  httplib::SSLServer server(cert.c_str(), key.c_str());
+  server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  Request req;
+  req.url = "https://127.0.0.1:" + std::to_string(port) + "/x";
+  req.https_only = true;
+  Result result = perform(req);
+  server.stop();
+  thread.join();
+  std::filesystem::remove_all(dir);
+
+  // A certificate the system does not trust is refused before anything is sent.
+  EXPECT_FALSE(result.response);
+  EXPECT_FALSE(result.head);
+  EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
 }
 
 }  // namespace
