@@ -10,7 +10,7 @@ import { ValueAccessorBase } from './value-accessor';
     { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => CheckboxComponent), multi: true },
   ],
   template: `
-    <label class="checkbox">
+    <label class="auth-checkbox">
       <input
         type="checkbox"
         [attr.name]="name() || null"
@@ -23,7 +23,10 @@ import { ValueAccessorBase } from './value-accessor';
     </label>
   `,
   styles: `
-    .checkbox {
+    :host {
+      display: block;
+    }
+    .auth-checkbox {
       display: flex;
       align-items: flex-start;
       gap: 10px;
