@@ -405,6 +405,20 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
   }
 }
 
+TEST_F(UpdateCommands, WithoutInsecureTransportPlainHttpDownloadsAreRefused) {
+  offer("nsis.exe", "nsis.exe.minisig");
+  Settings secure{"https://127.0.0.1:1/latest.json", base64(fixture("test.pub")), false, "0.1.0", "Quorvanta"};
+  auto service = Service::create(secure, {});
+  ASSERT_TRUE(service) << service.error();
+  auto manifest = parse_manifest(manifest_for("0.2.0", "nsis.exe.minisig"));
+  ASSERT_TRUE(manifest);
+  Update update{"0.1.0", *manifest, *select_download(*manifest)};
+  ASSERT_TRUE(update.download.url.starts_with("http://"));
+  auto bytes = (*service)->download(update);
+  EXPECT_FALSE(bytes);
+  EXPECT_TRUE(server_.seen().empty());
+}
+
 TEST_F(UpdateCommands, InstallWithNothingNewerAnswersNullWithoutDownloading) {
   server_.serve("/latest.json", 200, manifest_for("0.1.0", "nsis.exe.minisig"));
   auto outcome = commands::install_update_and_restart(app_);
