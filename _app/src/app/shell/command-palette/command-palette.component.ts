@@ -5,7 +5,6 @@ import {
   DestroyRef,
   ElementRef,
   computed,
-  effect,
   inject,
   input,
   output,
@@ -13,6 +12,7 @@ import {
   viewChild,
 } from '@angular/core';
 
+import { bindModalFocus } from '../modal-focus';
 import { PaletteAction, matchingActions, movedSelection } from './palette-actions';
 
 @Component({
@@ -29,14 +29,14 @@ export class CommandPaletteComponent {
   protected readonly query = signal('');
   protected readonly selected = signal(0);
   protected readonly actions = computed(() => matchingActions(this.query()));
-  private readonly search = viewChild<ElementRef<HTMLInputElement>>('search');
+  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
 
   constructor() {
     const win = inject(DOCUMENT).defaultView;
     const onKey = (event: KeyboardEvent) => this.onKey(event);
     win?.addEventListener('keydown', onKey);
     inject(DestroyRef).onDestroy(() => win?.removeEventListener('keydown', onKey));
-    effect(() => this.search()?.nativeElement.focus());
+    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
   }
 
   protected run(_action: PaletteAction): void {
@@ -51,10 +51,6 @@ export class CommandPaletteComponent {
     if (!this.isOpen()) return;
     const count = this.actions().length;
     switch (event.key) {
-      case 'Escape':
-        event.preventDefault();
-        this.close.emit();
-        break;
       case 'ArrowDown':
       case 'ArrowUp':
         event.preventDefault();

@@ -1,4 +1,13 @@
-import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  input,
+  output,
+  viewChild,
+} from '@angular/core';
+
+import { bindModalFocus } from '../modal-focus';
 
 const choices = [
   { id: 'sale', symbol: '↗', title: 'Nova venda', note: 'DO CONTATO AO RECEBIMENTO' },
@@ -13,6 +22,7 @@ const choices = [
     @if (isOpen()) {
       <div class="scrim" (click)="close.emit()">
         <section
+          #card
           class="card"
           role="dialog"
           aria-modal="true"
@@ -122,5 +132,10 @@ const choices = [
 export class MovementModalComponent {
   readonly isOpen = input(false);
   readonly close = output<void>();
+  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
   protected readonly choices = choices;
+
+  constructor() {
+    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
+  }
 }

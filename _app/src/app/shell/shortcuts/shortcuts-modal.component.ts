@@ -1,4 +1,13 @@
-import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  input,
+  output,
+  viewChild,
+} from '@angular/core';
+
+import { bindModalFocus } from '../modal-focus';
 
 const shortcuts = [
   ['Buscar em tudo', '⌘ K'],
@@ -14,7 +23,13 @@ const shortcuts = [
   template: `
     @if (isOpen()) {
       <div class="backdrop" (click)="close.emit()"></div>
-      <section class="dialog" role="dialog" aria-modal="true" aria-labelledby="shortcuts-title">
+      <section
+        #card
+        class="dialog"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="shortcuts-title"
+      >
         <header>
           <div>
             <p class="eyebrow">PRODUTIVIDADE</p>
@@ -26,8 +41,7 @@ const shortcuts = [
         <ul>
           @for (s of shortcuts; track s[0]) {
             <li>
-              <span>{{ s[0] }}</span
-              ><kbd>{{ s[1] }}</kbd>
+              <span>{{ s[0] }}</span><kbd>{{ s[1] }}</kbd>
             </li>
           }
         </ul>
@@ -113,5 +127,10 @@ const shortcuts = [
 export class ShortcutsModalComponent {
   readonly isOpen = input(false);
   readonly close = output<void>();
+  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
   protected readonly shortcuts = shortcuts;
+
+  constructor() {
+    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
+  }
 }
