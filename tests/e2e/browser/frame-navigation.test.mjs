@@ -126,4 +126,27 @@ describe('the signed-in frame', () => {
     await untilElement(page, 'app-not-found');
     assert.equal(new URL(page.url()).host, new URL(app.url).host);
   });
+
+  it('on a narrow window the sidebar is an overlay, and widening the window closes it', async (t) => {
+    t.after(closeBrowser);
+    browser = await launchBrowser();
+    const { page } = browser;
+    await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    await page.setViewportSize({ width: 700, height: 800 });
+    await page.goto(app.url + '/u/0/org/0/dashboard');
+    await untilElement(page, 'app-shell app-main-navigation a.item');
+    const sideVisible = () => page.evaluate(() => getComputedStyle(document.querySelector('app-shell .side')).visibility === 'visible');
+
+    assert.equal(await sideVisible(), false);
+    await page.click('app-topbar .mobile-only');
+    await untilElement(page, 'app-shell .scrim[aria-label="Fechar menu lateral"]');
+    await until(sideVisible, { message: 'open overlay' });
+    // Full width inside the overlay, never the compact rail.
+    await until(async () => (await sideWidth(page)) === 290, { message: 'overlay width' });
+
+    await page.setViewportSize({ width: 1000, height: 800 });
+    await until(async () => (await page.locator('app-shell .scrim').count()) === 0, { message: 'menu closed' });
+    await page.setViewportSize({ width: 700, height: 800 });
+    await until(async () => !(await sideVisible()), { message: 'overlay stays closed' });
+  });
 });
