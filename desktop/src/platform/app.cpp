@@ -250,6 +250,14 @@ class GtkApp final : public App {
       const std::string module = command.substr(7, bar == std::string::npos ? std::string::npos : bar - 7);
       const std::string name = bar == std::string::npos ? "" : command.substr(bar + 1);
       if (serve_builtin(window, module, name, args, *responder)) return;
+      // Resources (a pending update) belong to the module that made them.
+      if (module == "resources" && name == "close") {
+        for (const auto& [owner, plugin] : plugins_) {
+          if (plugin->handle("close", args, responder)) return;
+        }
+        responder->resolve(nullptr);
+        return;
+      }
       if (auto plugin = this->plugin(module); plugin && plugin->handle(name, args, responder)) return;
       responder->reject("Command " + command + " not found");
       return;
