@@ -171,12 +171,15 @@ describe('ShellComponent', () => {
     localStorage.setItem(desktopAccessTokenKey, 'A');
     localStorage.setItem(desktopRefreshTokenKey, 'R');
     await shell();
+    const answerCounts = () => {
+      const counts = requestsTo(counterPaths);
+      for (const req of counts) req.flush({ data: [], pagination: { total: 3, total_pages: 3 } });
+      return counts.map((r) => r.request.url);
+    };
     await vi.advanceTimersByTimeAsync(0);
-    expect(requestsTo(counterPaths).map((r) => r.request.url)).toEqual(counterPaths);
-
+    expect(answerCounts()).toEqual(counterPaths);
     await vi.advanceTimersByTimeAsync(counterRefreshMs);
-    for (const req of requestsTo(counterPaths))
-      req.flush({ data: [], pagination: { total: 3, total_pages: 3 } });
+    expect(answerCounts()).toEqual(counterPaths);
 
     const el: HTMLElement = harness.fixture.nativeElement;
     (el.querySelector('app-user-menu .card') as HTMLElement).click();

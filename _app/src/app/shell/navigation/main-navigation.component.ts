@@ -11,7 +11,7 @@ import {
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { NgTemplateOutlet } from '@angular/common';
 import { Router, RouterLink, RouterLinkActive, UrlTree } from '@angular/router';
-import { Observable, catchError, forkJoin, map, of, timer } from 'rxjs';
+import { Observable, catchError, exhaustMap, filter, forkJoin, map, of, timer } from 'rxjs';
 
 import { CatalogApiService } from '../../core/api/catalog-api.service';
 import { CustomersApiService } from '../../core/api/customers-api.service';
@@ -91,22 +91,24 @@ export class MainNavigationComponent {
         next: (answer) => this.custom.set(customMenuFrom(answer)),
         error: () => undefined,
       });
+    // Between sign-out and leaving the frame there is no session to count for; a count still
+    // waiting for its answer is not asked for again.
     timer(0, counterRefreshMs)
-      .pipe(takeUntilDestroyed(destroyRef))
-      .subscribe(() => this.loadCounters(destroyRef));
+      .pipe(
+        filter(() => this.store.status() === 'authenticated'),
+        exhaustMap(() => this.countAll()),
+        takeUntilDestroyed(destroyRef),
+      )
+      .subscribe((counters) => this.counters.set(counters));
   }
 
-  private loadCounters(destroyRef: DestroyRef): void {
-    // Between sign-out and leaving the frame there is no session to count for.
-    if (this.store.status() !== 'authenticated') return;
-    forkJoin({
+  private countAll(): Observable<NavigationCounters> {
+    return forkJoin({
       clientsCount: totalOf(this.customers.list(1, 1, '', 'active')),
       suppliersCount: totalOf(this.suppliers.list(1, 1, '', 'active')),
       productsCount: totalOf(this.catalog.list('product', 1, 1, { status: 'active' })),
       servicesCount: totalOf(this.catalog.list('service', 1, 1, { status: 'active' })),
-    })
-      .pipe(takeUntilDestroyed(destroyRef))
-      .subscribe((counters) => this.counters.set(counters));
+    });
   }
 
   /** Menu routes are stored text: they go through the router's parser, never out as raw links. */
