@@ -3,6 +3,7 @@ import { RouterLink } from '@angular/router';
 
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../shared/components/page-header/page-header.component';
+import { AuthSubmitComponent } from './controls/auth-submit.component';
 import { AuthSwitchComponent } from './controls/auth-switch.component';
 import { CheckboxComponent } from './controls/checkbox.component';
 import { FieldErrorPipe } from './controls/field-error.pipe';
@@ -16,6 +17,7 @@ import { AuthShellComponent } from './shell/auth-shell.component';
 /** What every sign-in page template draws with. */
 export const authPageImports = [
   AuthShellComponent,
+  AuthSubmitComponent,
   AuthSwitchComponent,
   CheckboxComponent,
   FieldErrorPipe,

@@ -66,17 +66,12 @@ export function passwordsMatch(group: AbstractControl): ValidationErrors | null 
           /></app-password-field>
           <app-form-status tone="error" [message]="errorMsg()" />
           <button
-            type="submit"
-            class="auth-submit"
-            [disabled]="form.invalid || isLoading()"
-            [attr.aria-busy]="isLoading() ? 'true' : null"
-          >
-            @if (isLoading()) {
-              {{ t().ui.activating }}
-            } @else {
-              {{ t().ui.activateSubmit }} <app-icon name="arrow-right" />
-            }
-          </button>
+            appAuthSubmit
+            [label]="t().ui.activateSubmit"
+            [busyLabel]="t().ui.activating"
+            [busy]="isLoading()"
+            [invalid]="form.invalid"
+          ></button>
         </form>
         <div class="auth-links">
           <a routerLink="/auth/login">{{ t().ui.backToLogin }}</a>

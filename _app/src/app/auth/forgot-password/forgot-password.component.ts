@@ -43,17 +43,12 @@ import { authPageImports } from '../page-imports';
           /></app-text-field>
           <app-form-status tone="error" [message]="errorMsg()" />
           <button
-            type="submit"
-            class="auth-submit"
-            [disabled]="form.invalid || isLoading()"
-            [attr.aria-busy]="isLoading() ? 'true' : null"
-          >
-            @if (isLoading()) {
-              {{ t().forgot.submitting }}
-            } @else {
-              {{ t().forgot.submit }} <app-icon name="arrow-right" />
-            }
-          </button>
+            appAuthSubmit
+            [label]="t().forgot.submit"
+            [busyLabel]="t().forgot.submitting"
+            [busy]="isLoading()"
+            [invalid]="form.invalid"
+          ></button>
         </form>
         <div class="auth-links">
           <app-auth-switch [question]="t().ui.rememberPassword" href="/auth/login">{{

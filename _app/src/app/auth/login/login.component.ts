@@ -13,6 +13,7 @@ import { ToastService } from '../../core/toast/toast.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
+import { AuthSubmitComponent } from '../controls/auth-submit.component';
 import { AuthSwitchComponent } from '../controls/auth-switch.component';
 import { CheckboxComponent } from '../controls/checkbox.component';
 import { FieldErrorPipe } from '../controls/field-error.pipe';
@@ -47,6 +48,7 @@ function listOrEmpty<T>(source: Observable<T[]>): Observable<T[]> {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     AuthShellComponent,
+    AuthSubmitComponent,
     AuthSwitchComponent,
     CheckboxComponent,
     FieldErrorPipe,

@@ -63,17 +63,12 @@ import { authPageImports } from '../page-imports';
           /></app-password-field>
           <app-form-status tone="error" [message]="errorMsg()" />
           <button
-            type="submit"
-            class="auth-submit"
-            [disabled]="form.invalid || isLoading()"
-            [attr.aria-busy]="isLoading() ? 'true' : null"
-          >
-            @if (isLoading()) {
-              {{ t().ui.saving }}
-            } @else {
-              {{ t().ui.saveSubmit }} <app-icon name="arrow-right" />
-            }
-          </button>
+            appAuthSubmit
+            [label]="t().ui.saveSubmit"
+            [busyLabel]="t().ui.saving"
+            [busy]="isLoading()"
+            [invalid]="form.invalid"
+          ></button>
         </form>
       }
     </app-auth-shell>
