@@ -49,7 +49,7 @@ export async function startApp({ staticDir = distDir } = {}) {
     /** The log of API requests so far. */
     requests: () => control('GET', '/__control/requests'),
     /** Injects a failure: {method?, path, status?, body?, html?, drop?, delay?, times?}. */
-    fail: (spec) => control('POST', '/__control/failures', spec),
+    fail: (failure) => control('POST', '/__control/failures', failure),
     reset: () => control('POST', '/__control/reset'),
     /** Signs in through the API from Node; answers the tokens and the Set-Cookie values. */
     async signIn({ email, password }) {
