@@ -1,63 +1,32 @@
-import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
-import { NonNullableFormBuilder, Validators } from '@angular/forms';
-import { firstValueFrom } from 'rxjs';
+import { ChangeDetectionStrategy, Component, computed } from '@angular/core';
 
-import { AuthApiService } from '../../core/auth/auth-api.service';
-import { capitalizedNameValidator } from '../../core/auth/session-user';
-import { I18nService } from '../../core/i18n/i18n.service';
-import { ToastService } from '../../core/toast/toast.service';
 import { authPageImports } from '../page-imports';
-import { signUpBody } from '../sign-up-body';
+import { SignUpPage, signUpForm } from '../sign-up/sign-up-page';
 
 @Component({
   selector: 'app-register',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [...authPageImports],
-  templateUrl: './register.component.html',
+  templateUrl: '../sign-up/sign-up-page.html',
   styleUrl: '../auth-page.css',
 })
-export class RegisterComponent {
-  private readonly api = inject(AuthApiService);
-  private readonly toast = inject(ToastService);
-  private readonly i18n = inject(I18nService);
-  protected readonly t = this.i18n.dict;
-
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
-  readonly successDone = signal(false);
-
-  private readonly name = [
-    Validators.required,
-    Validators.minLength(2),
-    capitalizedNameValidator(),
-  ];
-  readonly form = inject(NonNullableFormBuilder).group({
-    firstName: ['', this.name],
-    lastName: ['', this.name],
-    email: ['', [Validators.required, Validators.email]],
-    phone: [''],
-    password: ['', [Validators.required, Validators.minLength(8)]],
-    terms: [false, Validators.requiredTrue],
+export class RegisterComponent extends SignUpPage {
+  protected readonly page = 'register';
+  protected readonly fields = 5;
+  readonly form = signUpForm(true);
+  protected readonly copy = computed(() => {
+    const { ui, register } = this.t();
+    return {
+      eyebrow: ui.eyebrowRegister,
+      title: ui.titleRegister,
+      accent: ui.account,
+      lead: ui.leadRegister,
+      doneTitle: ui.checkEmailTitle,
+      doneDescription: ui.registerDoneDesc,
+      doneAction: ui.backToLogin,
+      submit: ui.submitRegister,
+      submitting: register.submitting,
+      success: register.success,
+    };
   });
-
-  async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
-    this.errorMsg.set(null);
-    this.isLoading.set(true);
-    try {
-      await firstValueFrom(this.api.register(signUpBody(this.form.getRawValue())));
-      this.successDone.set(true);
-      this.toast.success(this.t().register.success);
-    } catch (error) {
-      const message = this.i18n.translateApiError(error);
-      this.errorMsg.set(message);
-      this.toast.error(message);
-    } finally {
-      this.isLoading.set(false);
-    }
-  }
 }

@@ -1,0 +1,85 @@
+import { Directive, inject, signal, type Signal } from '@angular/core';
+import { FormControl, FormGroup, NonNullableFormBuilder, Validators } from '@angular/forms';
+import { firstValueFrom } from 'rxjs';
+
+import { AuthApiService } from '../../core/auth/auth-api.service';
+import { capitalizedNameValidator } from '../../core/auth/session-user';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ToastService } from '../../core/toast/toast.service';
+import { signUpBody } from '../sign-up-body';
+
+/** What a sign-up page says; the form and the request behind it are the same. */
+export interface SignUpCopy {
+  eyebrow: string;
+  title: string;
+  accent: string;
+  lead: string;
+  doneTitle: string;
+  doneDescription: string;
+  doneAction: string;
+  submit: string;
+  submitting: string;
+  success: string;
+}
+
+export interface SignUpControls {
+  firstName: FormControl<string>;
+  lastName: FormControl<string>;
+  email: FormControl<string>;
+  phone?: FormControl<string>;
+  password: FormControl<string>;
+  terms?: FormControl<boolean>;
+}
+
+/** The sign-up form; `contact` adds the optional phone and the required terms agreement. */
+export function signUpForm(contact: boolean): FormGroup<SignUpControls> {
+  const fb = inject(NonNullableFormBuilder);
+  const name = [Validators.required, Validators.minLength(2), capitalizedNameValidator()];
+  return new FormGroup<SignUpControls>({
+    firstName: fb.control('', name),
+    lastName: fb.control('', name),
+    email: fb.control('', [Validators.required, Validators.email]),
+    ...(contact && { phone: fb.control('') }),
+    password: fb.control('', [Validators.required, Validators.minLength(8)]),
+    ...(contact && { terms: fb.control(false, Validators.requiredTrue) }),
+  });
+}
+
+/** A page that opens an account: its own frame and texts around the shared sign-up form. */
+@Directive()
+export abstract class SignUpPage {
+  private readonly api = inject(AuthApiService);
+  private readonly toast = inject(ToastService);
+  private readonly i18n = inject(I18nService);
+  protected readonly t = this.i18n.dict;
+
+  protected abstract readonly page: string;
+  protected abstract readonly fields: number;
+  protected abstract readonly copy: Signal<SignUpCopy>;
+  abstract readonly form: FormGroup<SignUpControls>;
+
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+  readonly done = signal(false);
+
+  async submit(): Promise<void> {
+    if (this.isLoading()) return;
+    if (this.form.invalid) {
+      this.form.markAllAsTouched();
+      return;
+    }
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    try {
+      await firstValueFrom(this.api.register(signUpBody(this.form.getRawValue())));
+      this.done.set(true);
+      this.toast.success(this.copy().success);
+    } catch (error) {
+      const message = this.i18n.translateApiError(error);
+      this.errorMsg.set(message);
+      this.toast.error(message);
+    } finally {
+      this.isLoading.set(false);
+    }
+  }
+}
