@@ -15,6 +15,7 @@ import { RegisterComponent } from './register/register.component';
 import { ResetPasswordComponent } from './reset-password/reset-password.component';
 import { signUpBody } from './sign-up-body';
 import { VerifyEmailComponent } from './verify-email/verify-email.component';
+import { WaitlistComponent } from './waitlist/waitlist.component';
 
 @Component({ template: '' })
 class Elsewhere {}
@@ -193,6 +194,39 @@ describe('sign-up', () => {
     t.fixture.detectChanges();
     expect(t.submitButton()!.disabled).toBe(true);
     expect(t.text('.box-error')).toBe(TestBed.inject(I18nService).validation().acceptTerms);
+  });
+
+  it('the waitlist asks for no phone or terms and sends the same body', async () => {
+    const t = await open(WaitlistComponent, '/page');
+    expect(document.body.dataset['authPage']).toBe('waitlist');
+    expect(document.body.dataset['fields']).toBe('4');
+    expect(t.el.querySelector('app-phone-field, app-checkbox, .box-error')).toBeNull();
+    const names = t.el.querySelectorAll<HTMLInputElement>('app-text-field input');
+    for (const [input, text] of [
+      [names[0], 'ana'],
+      [names[1], 'souza'],
+    ] as const) {
+      input.value = text;
+      input.dispatchEvent(new Event('input'));
+    }
+    t.typeInto('app-text-field[formcontrolname=email] input', ' ana@quorvanta.test ');
+    t.typeInto('app-password-field input', 'Senha#2026');
+    expect(t.submitButton()!.disabled).toBe(false);
+    expect(t.text('button[type=submit]')).toBe(pt.waitlist.submit);
+    await t.submit();
+    const req = t.http.expectOne('/api/v1/auth/register');
+    expect(req.request.body).toEqual({
+      first_name: 'Ana',
+      last_name: 'Souza',
+      email: 'ana@quorvanta.test',
+      password: 'Senha#2026',
+    });
+    req.flush({ message: 'verification_sent' }, { status: 201, statusText: 'Created' });
+    await settle();
+    t.fixture.detectChanges();
+    expect(t.el.querySelector('form')).toBeNull();
+    expect(t.text('app-state-card h2')).toBe(pt.waitlist.submittedTitle);
+    expect(t.toasts()).toEqual([`success: ${pt.waitlist.success}`]);
   });
 });
 
