@@ -1,4 +1,4 @@
-import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import {
   NonNullableFormBuilder,
   Validators,
@@ -9,8 +9,7 @@ import { ActivatedRoute, Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
-import { I18nService } from '../../core/i18n/i18n.service';
-import { ToastService } from '../../core/toast/toast.service';
+import { AuthFormPage } from '../auth-form-page';
 import { authPageImports } from '../page-imports';
 
 /** `passwordsMismatch` on the group when both passwords are filled and differ. */
@@ -81,16 +80,11 @@ export function passwordsMatch(group: AbstractControl): ValidationErrors | null 
   `,
   styleUrl: '../auth-page.css',
 })
-export class AcceptInviteComponent {
+export class AcceptInviteComponent extends AuthFormPage {
   private readonly api = inject(AuthApiService);
-  private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
-  private readonly i18n = inject(I18nService);
-  protected readonly t = this.i18n.dict;
 
   readonly token = inject(ActivatedRoute).snapshot.queryParamMap.get('token') || null;
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
 
   private readonly password = ['', [Validators.required, Validators.minLength(8)]] as const;
   readonly form = inject(NonNullableFormBuilder).group(
@@ -99,11 +93,7 @@ export class AcceptInviteComponent {
   );
 
   async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
+    if (!this.canSend(this.form)) return;
     if (!this.token) {
       this.errorMsg.set(this.t().ui.inviteInvalid);
       return;
@@ -120,9 +110,7 @@ export class AcceptInviteComponent {
       this.toast.success(this.t().ui.inviteSuccess);
       await this.router.navigateByUrl('/auth/login');
     } catch (error) {
-      const message = this.i18n.translateApiError(error);
-      this.errorMsg.set(message);
-      this.toast.error(message);
+      this.fail(this.i18n.translateApiError(error));
     } finally {
       this.isLoading.set(false);
     }

@@ -3,8 +3,7 @@ import { NonNullableFormBuilder, Validators } from '@angular/forms';
 import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
-import { I18nService } from '../../core/i18n/i18n.service';
-import { ToastService } from '../../core/toast/toast.service';
+import { AuthFormPage } from '../auth-form-page';
 import { authPageImports } from '../page-imports';
 
 @Component({
@@ -60,13 +59,9 @@ import { authPageImports } from '../page-imports';
   `,
   styleUrl: '../auth-page.css',
 })
-export class ForgotPasswordComponent {
+export class ForgotPasswordComponent extends AuthFormPage {
   private readonly api = inject(AuthApiService);
-  private readonly toast = inject(ToastService);
-  protected readonly t = inject(I18nService).dict;
 
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
   readonly done = signal(false);
 
   readonly form = inject(NonNullableFormBuilder).group({
@@ -74,11 +69,7 @@ export class ForgotPasswordComponent {
   });
 
   async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
+    if (!this.canSend(this.form)) return;
     this.errorMsg.set(null);
     this.isLoading.set(true);
     // The answer never tells whether the address has an account: both ends show the same card.

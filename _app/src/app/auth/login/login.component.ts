@@ -6,13 +6,12 @@ import { catchError, firstValueFrom, forkJoin, map, of, type Observable } from '
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
-import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
-import { ToastService } from '../../core/toast/toast.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
+import { AuthFormPage } from '../auth-form-page';
 import { AuthSubmitComponent } from '../controls/auth-submit.component';
 import { AuthSwitchComponent } from '../controls/auth-switch.component';
 import { CheckboxComponent } from '../controls/checkbox.component';
@@ -63,20 +62,15 @@ function listOrEmpty<T>(source: Observable<T[]>): Observable<T[]> {
   templateUrl: './login.component.html',
   styleUrls: ['../auth-page.css', './login.component.css'],
 })
-export class LoginComponent {
+export class LoginComponent extends AuthFormPage {
   private readonly api = inject(AuthApiService);
   private readonly transport = inject(AuthTransportService);
   private readonly store = inject(AuthStore);
-  private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
   private readonly route = inject(ActivatedRoute);
-  private readonly i18n = inject(I18nService);
   private readonly storage = pageStorage();
-  protected readonly t = this.i18n.dict;
 
   readonly savedAccount = signal<SavedAccount | null>(readSavedAccount(this.storage));
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
   protected readonly avatarFailed = signal(false);
 
   readonly form = inject(NonNullableFormBuilder).group({
@@ -102,11 +96,7 @@ export class LoginComponent {
   }
 
   async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
+    if (!this.canSend(this.form)) return;
     this.errorMsg.set(null);
     this.isLoading.set(true);
     const value = this.form.getRawValue();
@@ -177,9 +167,8 @@ export class LoginComponent {
     }
   }
 
-  private fail(message: string): void {
-    this.errorMsg.set(message);
-    this.toast.error(message);
+  protected override fail(message: string): void {
+    super.fail(message);
     this.isLoading.set(false);
   }
 }

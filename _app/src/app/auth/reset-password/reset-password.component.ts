@@ -5,8 +5,7 @@ import { ActivatedRoute } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
-import { I18nService } from '../../core/i18n/i18n.service';
-import { ToastService } from '../../core/toast/toast.service';
+import { AuthFormPage } from '../auth-form-page';
 import { authPageImports } from '../page-imports';
 
 @Component({
@@ -75,15 +74,10 @@ import { authPageImports } from '../page-imports';
   `,
   styleUrl: '../auth-page.css',
 })
-export class ResetPasswordComponent {
+export class ResetPasswordComponent extends AuthFormPage {
   private readonly api = inject(AuthApiService);
-  private readonly toast = inject(ToastService);
-  private readonly i18n = inject(I18nService);
-  protected readonly t = this.i18n.dict;
 
   readonly token = signal<string | null>(null);
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
   readonly done = signal(false);
 
   private readonly password = ['', [Validators.required, Validators.minLength(8)]] as const;
@@ -93,17 +87,14 @@ export class ResetPasswordComponent {
   });
 
   constructor() {
+    super();
     inject(ActivatedRoute)
       .queryParamMap.pipe(takeUntilDestroyed())
       .subscribe((params) => this.token.set(params.get('token') || null));
   }
 
   async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
+    if (!this.canSend(this.form)) return;
     const { password, confirm } = this.form.getRawValue();
     const token = this.token();
     if (password !== confirm) return this.fail(this.i18n.validation().passwordsDoNotMatch);
@@ -119,10 +110,5 @@ export class ResetPasswordComponent {
     } finally {
       this.isLoading.set(false);
     }
-  }
-
-  private fail(message: string): void {
-    this.errorMsg.set(message);
-    this.toast.error(message);
   }
 }

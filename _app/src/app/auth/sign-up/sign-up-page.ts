@@ -4,8 +4,7 @@ import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { capitalizedNameValidator } from '../../core/auth/session-user';
-import { I18nService } from '../../core/i18n/i18n.service';
-import { ToastService } from '../../core/toast/toast.service';
+import { AuthFormPage } from '../auth-form-page';
 import { signUpBody } from '../sign-up-body';
 
 /** What a sign-up page says; the form and the request behind it are the same. */
@@ -47,27 +46,18 @@ export function signUpForm(contact: boolean): FormGroup<SignUpControls> {
 
 /** A page that opens an account: its own frame and texts around the shared sign-up form. */
 @Directive()
-export abstract class SignUpPage {
+export abstract class SignUpPage extends AuthFormPage {
   private readonly api = inject(AuthApiService);
-  private readonly toast = inject(ToastService);
-  private readonly i18n = inject(I18nService);
-  protected readonly t = this.i18n.dict;
 
   protected abstract readonly page: string;
   protected abstract readonly fields: number;
   protected abstract readonly copy: Signal<SignUpCopy>;
   abstract readonly form: FormGroup<SignUpControls>;
 
-  readonly isLoading = signal(false);
-  readonly errorMsg = signal<string | null>(null);
   readonly done = signal(false);
 
   async submit(): Promise<void> {
-    if (this.isLoading()) return;
-    if (this.form.invalid) {
-      this.form.markAllAsTouched();
-      return;
-    }
+    if (!this.canSend(this.form)) return;
     this.errorMsg.set(null);
     this.isLoading.set(true);
     try {
@@ -75,9 +65,7 @@ export abstract class SignUpPage {
       this.done.set(true);
       this.toast.success(this.copy().success);
     } catch (error) {
-      const message = this.i18n.translateApiError(error);
-      this.errorMsg.set(message);
-      this.toast.error(message);
+      this.fail(this.i18n.translateApiError(error));
     } finally {
       this.isLoading.set(false);
     }

@@ -1,0 +1,32 @@
+import { Directive, inject, signal } from '@angular/core';
+import type { AbstractControl } from '@angular/forms';
+
+import { I18nService } from '../core/i18n/i18n.service';
+import { ToastService } from '../core/toast/toast.service';
+
+/** The sending state every sign-in form page keeps: busy while its request runs, and its error. */
+@Directive()
+export abstract class AuthFormPage {
+  protected readonly toast = inject(ToastService);
+  protected readonly i18n = inject(I18nService);
+  protected readonly t = this.i18n.dict;
+
+  readonly isLoading = signal(false);
+  readonly errorMsg = signal<string | null>(null);
+
+  /** Whether a send may start: never a second one, and an invalid form shows its errors instead. */
+  protected canSend(form: AbstractControl): boolean {
+    if (this.isLoading()) return false;
+    if (form.invalid) {
+      form.markAllAsTouched();
+      return false;
+    }
+    return true;
+  }
+
+  /** A failure shows beside the form and as a toast. */
+  protected fail(message: string): void {
+    this.errorMsg.set(message);
+    this.toast.error(message);
+  }
+}
