@@ -12,7 +12,7 @@ import { NG_VALUE_ACCESSOR } from '@angular/forms';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { nextControlId } from './control-ids';
-import { ValueAccessorBase } from './value-accessor';
+import { FieldControl } from './field-control';
 
 @Component({
   selector: 'app-password-field',
@@ -102,29 +102,19 @@ import { ValueAccessorBase } from './value-accessor';
     }
   `,
 })
-export class PasswordFieldComponent extends ValueAccessorBase<string> {
+export class PasswordFieldComponent extends FieldControl {
   private readonly i18n = inject(I18nService);
 
-  readonly id = input<string>();
   readonly label = input('Senha');
   readonly placeholder = input('••••••••');
-  readonly required = input(false);
   readonly autoComplete = input('current-password');
-  readonly error = input<string | null>(null);
-  readonly help = input<string | null>(null);
   readonly minLength = input<number | null>();
 
   readonly revealed = signal(false);
-  private readonly generatedId = nextControlId('pwd');
-  protected readonly inputId = computed(() => this.id() || this.generatedId);
-  protected readonly errorId = computed(() => `${this.inputId()}-error`);
+  protected readonly generatedId = nextControlId('pwd');
   protected readonly toggleLabel = computed(() =>
     this.revealed() ? this.i18n.dict().ui.hidePassword : this.i18n.dict().ui.showPassword,
   );
-
-  protected emptyValue(): string {
-    return '';
-  }
 
   protected override accept(value: unknown): string {
     return String(value);

@@ -21,7 +21,7 @@ import {
   phoneValue,
   sanitizeCustomDdi,
 } from './phone-number';
-import { ValueAccessorBase } from './value-accessor';
+import { FieldControl } from './field-control';
 
 @Component({
   selector: 'app-phone-field',
@@ -131,19 +131,15 @@ import { ValueAccessorBase } from './value-accessor';
     }
   `,
 })
-export class PhoneFieldComponent extends ValueAccessorBase<string> {
+export class PhoneFieldComponent extends FieldControl {
   private readonly i18n = inject(I18nService);
   protected readonly t = this.i18n.dict;
   protected readonly ddiList = ddiList;
 
-  readonly id = input<string>();
   readonly label = input('');
   /** Kept for the form API; the placeholder shown follows the country code. */
   readonly placeholder = input('');
-  readonly required = input(false);
   readonly autoComplete = input('tel');
-  readonly error = input<string | null>(null);
-  readonly help = input<string | null>(null);
   readonly hasIcon = input(true);
 
   readonly selectedDdi = signal(defaultDdi);
@@ -161,13 +157,7 @@ export class PhoneFieldComponent extends ValueAccessorBase<string> {
     dynamicPlaceholderOf({ selectedDdi: this.selectedDdi(), isCustomDdi: this.isCustomDdi() }),
   );
 
-  private readonly generatedId = nextControlId('phone');
-  protected readonly inputId = computed(() => this.id() || this.generatedId);
-  protected readonly errorId = computed(() => `${this.inputId()}-error`);
-
-  protected emptyValue(): string {
-    return '';
-  }
+  protected readonly generatedId = nextControlId('phone');
 
   override writeValue(value: unknown): void {
     const state = parseStoredPhone(value);

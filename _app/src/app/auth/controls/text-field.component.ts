@@ -1,9 +1,9 @@
-import { ChangeDetectionStrategy, Component, computed, forwardRef, input } from '@angular/core';
+import { ChangeDetectionStrategy, Component, forwardRef, input } from '@angular/core';
 import { NG_VALUE_ACCESSOR } from '@angular/forms';
 
 import { toTitleCase } from '../../core/auth/session-user';
 import { nextControlId } from './control-ids';
-import { ValueAccessorBase } from './value-accessor';
+import { FieldControl } from './field-control';
 
 @Component({
   selector: 'app-text-field',
@@ -47,29 +47,19 @@ import { ValueAccessorBase } from './value-accessor';
   `,
   styleUrl: './field.css',
 })
-export class TextFieldComponent extends ValueAccessorBase<string> {
-  readonly id = input<string>();
+export class TextFieldComponent extends FieldControl {
   readonly label = input('');
   readonly type = input('text');
   readonly placeholder = input('');
-  readonly required = input(false);
   readonly autoComplete = input<string>();
   readonly autoCapitalize = input<string>();
   readonly capitalizeWords = input(false);
-  readonly error = input<string | null>(null);
-  readonly help = input<string | null>(null);
   readonly hasIcon = input(false);
 
-  private readonly generatedId = nextControlId('field');
-  protected readonly inputId = computed(() => this.id() || this.generatedId);
-  protected readonly errorId = computed(() => `${this.inputId()}-error`);
+  protected readonly generatedId = nextControlId('field');
 
   // What the form holds, which a written value shown title-cased may differ from.
   private formValue = '';
-
-  protected emptyValue(): string {
-    return '';
-  }
 
   override writeValue(value: unknown): void {
     this.formValue = value === null || value === undefined ? '' : String(value);
