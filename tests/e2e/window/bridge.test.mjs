@@ -100,12 +100,14 @@ test('cookies on the page origin persist across a restart', async () => {
     const first = await startWindow({ profile });
     await poll(() => first.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
     const written = await first.execute(`
-      document.cookie = 'locale=en; path=/; max-age=31536000; SameSite=Lax';
+      document.cookie = 'probe=kept; path=/; max-age=31536000; SameSite=Lax';
       document.cookie = 'offline_owner=42; path=/';
       document.cookie = 'gone=1; path=/';
       document.cookie = 'gone=; path=/; max-age=0';
       return document.cookie;`);
-    assert.equal(written, 'locale=en; offline_owner=42');
+    assert.match(written, /probe=kept/);
+    assert.match(written, /offline_owner=42/);
+    assert.doesNotMatch(written, /gone/);
     await first.closeWindow();
     await first.waitForExit();
     await first.stop();
@@ -114,7 +116,7 @@ test('cookies on the page origin persist across a restart', async () => {
     try {
       await poll(() => second.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
       const cookies = await second.execute('return document.cookie;');
-      assert.match(cookies, /locale=en/);
+      assert.match(cookies, /probe=kept/);
       assert.match(cookies, /offline_owner=42/);
       assert.doesNotMatch(cookies, /gone/);
     } finally {
