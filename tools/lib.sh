@@ -2,6 +2,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export PATH="$root/tools/node24/node_modules/.bin:$PATH"
 export TZ=America/Sao_Paulo
+export NG_CLI_ANALYTICS=false
 jobs=$(nproc 2>/dev/null || echo 2)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
