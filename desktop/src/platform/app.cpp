@@ -202,11 +202,11 @@ class GtkApp final : public App {
     return std::make_shared<Responder>([reply](bool ok, std::string body) {
       post_to_main([reply, ok, body = std::move(body)] {
         if (ok) {
-          JSCContext* js = jsc_context_new();
+          // The answer travels as JSON text; one context serves to make those strings.
+          static JSCContext* const js = jsc_context_new();
           JSCValue* result = jsc_value_new_string(js, body.c_str());
           webkit_script_message_reply_return_value(reply, result);
           g_object_unref(result);
-          g_object_unref(js);
         } else {
           webkit_script_message_reply_return_error_message(reply, body.c_str());
         }

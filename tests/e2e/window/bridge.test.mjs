@@ -6,7 +6,7 @@ let window;
 
 before(async () => {
   window = await startWindow();
-  await poll(() => window.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+  await window.settled();
 });
 
 after(async () => {
@@ -28,7 +28,7 @@ test('the globals exist before the first page script, and again after a reload',
   const foreign = await invoke(window, 'desktop_api_request', { method: 'GET', url: '/api/v1/auth/me', headers: {} });
   assert.deepEqual(foreign, { ok: false, error: 'Command desktop_api_request not allowed by ACL' });
   await window.navigate('quorvanta://quorvanta.localhost/index.html');
-  await poll(() => window.execute('return !!document.querySelector("app-root");'), { message: 'the page again' });
+  await window.settled();
 });
 
 test('the grant allows the read-only built-ins and refuses everything else', async () => {
@@ -98,7 +98,7 @@ test('cookies on the page origin persist across a restart', async () => {
   const profile = makeProfile();
   try {
     const first = await startWindow({ profile });
-    await poll(() => first.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+    await first.settled();
     const written = await first.execute(`
       document.cookie = 'probe=kept; path=/; max-age=31536000; SameSite=Lax';
       document.cookie = 'offline_owner=42; path=/';
@@ -114,7 +114,7 @@ test('cookies on the page origin persist across a restart', async () => {
 
     const second = await startWindow({ profile });
     try {
-      await poll(() => second.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+      await second.settled();
       const cookies = await second.execute('return document.cookie;');
       assert.match(cookies, /probe=kept/);
       assert.match(cookies, /offline_owner=42/);

@@ -40,7 +40,14 @@ export async function poll(check, { timeout = 15000, interval = 100, message = '
 // A profile folder for one program; reuse it to start the program again with the same data.
 export function makeProfile() {
   const dir = mkdtempSync(join(tmpdir(), 'qv-window-'));
-  return { dir, env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') }, remove: () => rmSync(dir, { recursive: true, force: true }) };
+  return { dir, env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') }, remove: () => {
+      // The web view's helper processes may still be writing caches while they wind down.
+      try {
+        rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch {
+        // Left for the system's temporary-file cleanup.
+      }
+    } };
 }
 
 async function request(base, method, path, body) {
@@ -92,6 +99,20 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
         args,
       }),
     url: () => request(base, 'GET', `${session}/url`),
+    // The page has rendered and its router has settled on a route (the same URL twice in a row).
+    async settled() {
+      let last = null;
+      return poll(
+        async () => {
+          const rendered = await window.execute('return (document.querySelector("app-root")?.children.length ?? 0) > 0;');
+          const url = await window.url();
+          const same = rendered && url === last;
+          last = url;
+          return same ? url : null;
+        },
+        { timeout: 30000, interval: 300, message: 'the page to settle' },
+      );
+    },
     navigate: (url) => request(base, 'POST', `${session}/url`, { url }),
     refresh: () => request(base, 'POST', `${session}/refresh`, {}),
     rect: () => request(base, 'GET', `${session}/window/rect`),

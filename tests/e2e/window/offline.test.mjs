@@ -41,7 +41,7 @@ test('the page origin keeps a sealed value and its key in IndexedDB across a res
   const profile = makeProfile();
   try {
     const first = await startWindow({ profile });
-    await poll(() => first.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+    await first.settled();
     assert.deepEqual(await first.run(writeKey), { ok: true, value: { secure: true, extractable: false } });
     await first.closeWindow();
     await first.waitForExit();
@@ -49,7 +49,7 @@ test('the page origin keeps a sealed value and its key in IndexedDB across a res
 
     const second = await startWindow({ profile });
     try {
-      await poll(() => second.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+      await second.settled();
       assert.deepEqual(await second.run(readKey), { ok: true, value: 'olá, mundo' });
     } finally {
       await second.stop();

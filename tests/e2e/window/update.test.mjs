@@ -47,7 +47,7 @@ test('the window checks, refuses a tampered installer, then starts a verified on
   // The launcher finds the record path in the environment the program passes on to it.
   const window = await startWindow({ profile, env: { QV_UPDATE_LAUNCH_RECORD: record } });
   try {
-    await poll(() => window.execute('return !!document.querySelector("app-root");'), { message: 'the page' });
+    await window.settled();
 
     manifest = offer('0.1.0', 'nsis.exe.minisig');
     assert.deepEqual(await invoke(window, 'check_for_updates'), {
