@@ -376,7 +376,9 @@ void Builder::run(Context context) {
   }, new Ready{app, std::move(setup_)}, nullptr);
 
   gtk_main();
-  std::exit(app->exit_status());
+  // Detached network tasks may still be running: end without tearing down statics under them.
+  std::fflush(nullptr);
+  std::_Exit(app->exit_status());
 }
 
 }  // namespace quorvanta::platform
