@@ -74,7 +74,6 @@ class Builder {
   Builder();  // draws a fresh invoke key from the system's random source
   Builder& invoke_handler(InvokeHandler handler);
   Builder& setup(SetupHook hook);
-  const InvokeKey& invoke_key() const { return key_; }
 
   // Builds the application and runs its event loop; does not return. A failure to build the
   // application or to create its window is fatal (a line on standard error, exit 101).
