@@ -40,7 +40,11 @@ const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.jso
 
 test('signing in lands on the workspace, later requests carry the bearer token and the banner offers the update', async () => {
   await poll(() => window.url().then((u) => u.includes('/auth/login')), { timeout: 30000, message: 'the sign-in page' });
-  await poll(() => window.execute('return !!document.querySelector("app-password-field input");'), { message: 'the form' });
+  await window.settled();
+  await poll(
+    () => window.execute('return !!document.querySelector("input[type=email]") && !!document.querySelector("app-password-field input");'),
+    { message: 'the form' },
+  );
   await window.type('input[type=email]', 'ana@quorvanta.test');
   await window.type('app-password-field input', 'Senha#2026');
   await window.click('button[type=submit]');
