@@ -5,14 +5,10 @@ import { ForgotPasswordComponent } from './auth/forgot-password/forgot-password.
 import { PrivacyComponent } from './auth/legal/privacy.component';
 import { TermsComponent } from './auth/legal/terms.component';
 import { LoginComponent } from './auth/login/login.component';
-import { ProfileComponent } from './auth/profile/profile.component';
 import { RegisterComponent } from './auth/register/register.component';
 import { ResetPasswordComponent } from './auth/reset-password/reset-password.component';
 import { VerifyEmailComponent } from './auth/verify-email/verify-email.component';
 import { WaitlistComponent } from './auth/waitlist/waitlist.component';
-import { CatalogItemPageComponent } from './catalog/catalog-item-page/catalog-item-page.component';
-import { ProductsComponent } from './catalog/products/products.component';
-import { StockComponent } from './catalog/stock/stock.component';
 import {
   authGuard,
   guestGuard,
@@ -27,18 +23,33 @@ import {
   organizationSettingsSections,
   platformSettingsSections,
 } from './core/routing/settings-sections';
-import { CustomerPageComponent } from './customers/customer-page/customer-page.component';
-import { CustomersComponent } from './customers/customers.component';
-import { SalesComponent } from './sales/sales.component';
 import { ComingSoonComponent } from './shell/coming-soon/coming-soon.component';
-import { DashboardComponent } from './shell/dashboard/dashboard.component';
 import { ShellComponent } from './shell/shell.component';
-import { StorageComponent } from './storage/storage.component';
-import { SupplierPageComponent } from './suppliers/supplier-page/supplier-page.component';
-import { SuppliersComponent } from './suppliers/suppliers.component';
 
 type Tree = 'preview' | 'workspace';
 
+// Every business area is its own chunk, fetched when its route is first opened.
+const loadDashboard = () =>
+  import('./shell/dashboard/dashboard.component').then((m) => m.DashboardComponent);
+const loadProfile = () =>
+  import('./auth/profile/profile.component').then((m) => m.ProfileComponent);
+const loadCustomers = () =>
+  import('./customers/customers.component').then((m) => m.CustomersComponent);
+const loadCustomerPage = () =>
+  import('./customers/customer-page/customer-page.component').then((m) => m.CustomerPageComponent);
+const loadSuppliers = () =>
+  import('./suppliers/suppliers.component').then((m) => m.SuppliersComponent);
+const loadSupplierPage = () =>
+  import('./suppliers/supplier-page/supplier-page.component').then((m) => m.SupplierPageComponent);
+const loadProducts = () =>
+  import('./catalog/products/products.component').then((m) => m.ProductsComponent);
+const loadCatalogItemPage = () =>
+  import('./catalog/catalog-item-page/catalog-item-page.component').then(
+    (m) => m.CatalogItemPageComponent,
+  );
+const loadStock = () => import('./catalog/stock/stock.component').then((m) => m.StockComponent);
+const loadSales = () => import('./sales/sales.component').then((m) => m.SalesComponent);
+const loadStorage = () => import('./storage/storage.component').then((m) => m.StorageComponent);
 const loadSettings = () => import('./settings/settings.component').then((m) => m.SettingsComponent);
 const loadPlatformSettings = () =>
   import('./platform/platform-settings.component').then((m) => m.PlatformSettingsComponent);
@@ -54,12 +65,19 @@ function guarded(route: Route, permission: string, data: Record<string, unknown>
 
 function catalogRoutes(kind: 'product' | 'service'): Routes {
   const prefix = kind === 'product' ? 'products' : 'services';
-  const item = CatalogItemPageComponent;
   const data = { catalogKind: kind };
   return [
-    guarded({ path: `${prefix}/new`, component: item }, 'products.create', data),
-    guarded({ path: `${prefix}/:id/:section`, component: item }, 'products.read', data),
-    guarded({ matcher: numericIdMatcher(prefix), component: item }, 'products.read', data),
+    guarded({ path: `${prefix}/new`, loadComponent: loadCatalogItemPage }, 'products.create', data),
+    guarded(
+      { path: `${prefix}/:id/:section`, loadComponent: loadCatalogItemPage },
+      'products.read',
+      data,
+    ),
+    guarded(
+      { matcher: numericIdMatcher(prefix), loadComponent: loadCatalogItemPage },
+      'products.read',
+      data,
+    ),
   ];
 }
 
@@ -80,43 +98,43 @@ function workspaceChildren(tree: Tree): Routes {
   const salesGuards = tree === 'workspace' ? [superAdminGuard] : [];
   return [
     { path: '', pathMatch: 'full', redirectTo: 'dashboard' },
-    { path: 'dashboard', component: DashboardComponent },
-    guarded({ path: 'customers/new', component: CustomerPageComponent }, 'customers.create'),
-    guarded({ path: 'customers/:id/:section', component: CustomerPageComponent }, 'customers.read'),
+    { path: 'dashboard', loadComponent: loadDashboard },
+    guarded({ path: 'customers/new', loadComponent: loadCustomerPage }, 'customers.create'),
+    guarded({ path: 'customers/:id/:section', loadComponent: loadCustomerPage }, 'customers.read'),
     { path: 'customer/new', pathMatch: 'full', redirectTo: 'customers/new' },
-    guarded({ path: 'customers', component: CustomersComponent }, 'customers.read'),
-    guarded({ path: 'customers/:section', component: CustomersComponent }, 'customers.read'),
-    guarded({ path: 'suppliers/new', component: SupplierPageComponent }, 'suppliers.create'),
-    guarded({ path: 'suppliers/:id/:section', component: SupplierPageComponent }, 'suppliers.read'),
-    guarded({ path: 'suppliers', component: SuppliersComponent }, 'suppliers.read'),
-    guarded({ path: 'suppliers/:section', component: SuppliersComponent }, 'suppliers.read'),
-    guarded({ path: 'stock', component: StockComponent }, 'products.read'),
-    guarded({ path: 'sales', component: SalesComponent, canActivate: salesGuards }, 'sales.read'),
+    guarded({ path: 'customers', loadComponent: loadCustomers }, 'customers.read'),
+    guarded({ path: 'customers/:section', loadComponent: loadCustomers }, 'customers.read'),
+    guarded({ path: 'suppliers/new', loadComponent: loadSupplierPage }, 'suppliers.create'),
+    guarded({ path: 'suppliers/:id/:section', loadComponent: loadSupplierPage }, 'suppliers.read'),
+    guarded({ path: 'suppliers', loadComponent: loadSuppliers }, 'suppliers.read'),
+    guarded({ path: 'suppliers/:section', loadComponent: loadSuppliers }, 'suppliers.read'),
+    guarded({ path: 'stock', loadComponent: loadStock }, 'products.read'),
+    guarded({ path: 'sales', loadComponent: loadSales, canActivate: salesGuards }, 'sales.read'),
     guarded(
-      { path: 'sales/:section', component: SalesComponent, canActivate: salesGuards },
+      { path: 'sales/:section', loadComponent: loadSales, canActivate: salesGuards },
       'sales.read',
     ),
     ...catalogRoutes('product'),
     ...catalogRoutes('service'),
     { path: 'products/services', pathMatch: 'full', redirectTo: 'services' },
-    guarded({ path: 'products', component: ProductsComponent }, 'products.read', {
+    guarded({ path: 'products', loadComponent: loadProducts }, 'products.read', {
       catalogKind: 'product',
     }),
-    guarded({ path: 'products/:section', component: ProductsComponent }, 'products.read', {
+    guarded({ path: 'products/:section', loadComponent: loadProducts }, 'products.read', {
       catalogKind: 'product',
     }),
-    guarded({ path: 'services', component: ProductsComponent }, 'products.read', {
+    guarded({ path: 'services', loadComponent: loadProducts }, 'products.read', {
       catalogKind: 'service',
     }),
-    guarded({ path: 'services/:section', component: ProductsComponent }, 'products.read', {
+    guarded({ path: 'services/:section', loadComponent: loadProducts }, 'products.read', {
       catalogKind: 'service',
     }),
-    { path: 'profile', component: ProfileComponent },
-    ...(tree === 'workspace' ? [{ path: 'perfil', component: ProfileComponent }] : []),
+    { path: 'profile', loadComponent: loadProfile },
+    ...(tree === 'workspace' ? [{ path: 'perfil', loadComponent: loadProfile }] : []),
     { path: 'settings', pathMatch: 'full', redirectTo: 'settings/general' },
     ...settingsRoutes(tree),
-    { path: 'storage', component: StorageComponent },
-    ...(tree === 'preview' ? [{ path: 'armazenamento', component: StorageComponent }] : []),
+    { path: 'storage', loadComponent: loadStorage },
+    ...(tree === 'preview' ? [{ path: 'armazenamento', loadComponent: loadStorage }] : []),
     { path: 'coming-soon', component: ComingSoonComponent },
     { path: 'coming-soon/:module', component: ComingSoonComponent },
   ];
