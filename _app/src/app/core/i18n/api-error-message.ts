@@ -91,3 +91,12 @@ export function apiErrorMessage(error: unknown, texts: AuthTexts): string {
   if (message !== '' && !/[\s.]/.test(message)) return pick('login.error', genericError);
   return message || pick('login.error', genericError);
 }
+
+/** The API's own `error` text of a failed request, else the screen's fallback. */
+export function apiErrorText(error: unknown, fallback: string): string {
+  if (typeof error !== 'object' || error === null) return fallback;
+  const body = (error as { error?: unknown }).error;
+  if (typeof body !== 'object' || body === null) return fallback;
+  const text = (body as { error?: unknown }).error;
+  return typeof text === 'string' && text.trim() !== '' ? text : fallback;
+}
