@@ -1,0 +1,155 @@
+import { Component, signal } from '@angular/core';
+import { TestBed } from '@angular/core/testing';
+import { describe, expect, it } from 'vitest';
+import { RegistryBulkBarComponent } from './registry-bulk-bar.component';
+import { RegistryPagerComponent } from './registry-pager.component';
+import { RelatedField } from './related-record';
+import { RelatedRecordDialogComponent } from './related-record-dialog.component';
+
+@Component({
+  imports: [RegistryPagerComponent, RegistryBulkBarComponent],
+  template: `
+    <app-registry-pager
+      [page]="page()"
+      [totalPages]="20"
+      [pageSize]="20"
+      summary="Mostrando 20 de 400 registros"
+      (pageChange)="pages.push($event)"
+      (pageSizeChange)="sizes.push($event)"
+    />
+    <app-registry-bulk-bar countText="2 clientes selecionados" (cleared)="cleared = cleared + 1">
+      <button type="button">Arquivar</button>
+    </app-registry-bulk-bar>
+  `,
+})
+class PagerHost {
+  readonly page = signal(10);
+  pages: number[] = [];
+  sizes: number[] = [];
+  cleared = 0;
+}
+
+describe('registry pager and bulk bar', () => {
+  it('lists the pages, marks the current one and reports moves and sizes', () => {
+    const fixture = TestBed.createComponent(PagerHost);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const buttons = () => Array.from(el.querySelectorAll('nav button, nav span'));
+    expect(buttons().map((b) => b.textContent!.trim())).toEqual([
+      '←',
+      '1',
+      '…',
+      '9',
+      '10',
+      '11',
+      '…',
+      '20',
+      '→',
+    ]);
+    expect(el.querySelector('[aria-current="page"]')!.textContent!.trim()).toBe('10');
+    expect(el.textContent).toContain('Mostrando 20 de 400 registros');
+    const byText = (text: string) =>
+      buttons().find((b) => b.textContent!.trim() === text) as HTMLButtonElement;
+    byText('→').click();
+    byText('10').click();
+    byText('1').click();
+    const select = el.querySelector('select')!;
+    select.value = '50';
+    select.dispatchEvent(new Event('change'));
+    expect(fixture.componentInstance.pages).toEqual([11, 1]);
+    expect(fixture.componentInstance.sizes).toEqual([50]);
+
+    const bar = el.querySelector('[role="region"]')!;
+    expect(bar.getAttribute('aria-label')).toBe('Ações em lote');
+    expect(bar.textContent).toContain('2 clientes selecionados');
+    Array.from(bar.querySelectorAll('button'))
+      .find((b) => b.textContent!.trim() === 'Limpar')!
+      .click();
+    expect(fixture.componentInstance.cleared).toBe(1);
+  });
+});
+
+@Component({
+  imports: [RelatedRecordDialogComponent],
+  template: `
+    <app-related-record-dialog
+      [open]="open()"
+      title="Adicionar contatos"
+      [fields]="fields"
+      [values]="values()"
+      [saving]="saving()"
+      (valueChange)="write($event.key, $event.value)"
+      (submitted)="submits = submits + 1"
+      (cancelled)="cancels = cancels + 1"
+    />
+  `,
+})
+class DialogHost {
+  readonly open = signal(true);
+  readonly saving = signal(false);
+  readonly values = signal<Record<string, unknown>>({ tag_id: 2 });
+  submits = 0;
+  cancels = 0;
+  write(key: string, value: unknown) {
+    this.values.set({ ...this.values(), [key]: value });
+  }
+  readonly fields: RelatedField[] = [
+    { key: 'name', label: 'Nome', type: 'text', required: true },
+    {
+      key: 'address_type',
+      label: 'Tipo',
+      type: 'select',
+      options: [{ value: 'home', label: 'Residencial' }],
+    },
+    { key: 'is_primary', label: 'Principal', type: 'boolean' },
+    { key: 'is_main', label: 'Contato principal', type: 'checkbox' },
+    {
+      key: 'tag_id',
+      label: 'Tag',
+      type: 'picker',
+      options: [
+        { value: 1, label: 'vip' },
+        { value: 2, label: 'novo' },
+      ],
+    },
+    { key: 'content', label: 'Nota', type: 'textarea', full: true },
+  ];
+}
+
+describe('app-related-record-dialog', () => {
+  it('draws each control, writes typed values and submits without the browser check', () => {
+    const fixture = TestBed.createComponent(DialogHost);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const form = el.querySelector('form')!;
+    expect(form.noValidate).toBe(true);
+    expect(el.querySelector('label[for$="-name"]')!.textContent).toContain('*');
+    const picker = el.querySelector<HTMLSelectElement>('select[id$="-tag_id"]')!;
+    expect(Array.from(picker.options).map((o) => o.text.trim())).toEqual(['vip', 'novo']);
+    expect(picker.value).toBe('2');
+
+    const name = el.querySelector<HTMLInputElement>('input[id$="-name"]')!;
+    name.value = 'Ana';
+    name.dispatchEvent(new Event('input'));
+    const yes = el.querySelector<HTMLSelectElement>('select[id$="-is_primary"]')!;
+    yes.value = 'true';
+    yes.dispatchEvent(new Event('change'));
+    const box = el.querySelector<HTMLInputElement>('input[type="checkbox"]')!;
+    box.click();
+    picker.value = '1';
+    picker.dispatchEvent(new Event('change'));
+    expect(fixture.componentInstance.values()).toEqual({
+      tag_id: 1,
+      name: 'Ana',
+      is_primary: true,
+      is_main: true,
+    });
+
+    form.dispatchEvent(new Event('submit', { cancelable: true }));
+    expect(fixture.componentInstance.submits).toBe(1);
+    fixture.componentInstance.saving.set(true);
+    fixture.detectChanges();
+    form.dispatchEvent(new Event('submit', { cancelable: true }));
+    expect(fixture.componentInstance.submits).toBe(1);
+  });
+});
