@@ -53,6 +53,8 @@ export interface Customer {
   legal_basis?: string;
   legal_hold?: boolean;
   metadata?: Record<string, unknown>;
+  /** Write only: the fiscal document typed in the form, stored as the primary identifier. */
+  primary_identifier?: string;
   created_at?: string;
   updated_at?: string;
   /** Filled by `hydrate`. */
