@@ -84,6 +84,11 @@ export function register(api) {
       item(4, 'service', 'Encomenda de festa', { duration_minutes: 90, sale_price: 150 }),
       item(5, 'product', 'Torta antiga', { is_archived: true, is_active: false }),
     ];
+    // A wholesale catalog longer than one page of 100.
+    for (let n = 1; n <= 130; n++) {
+      const code = String(n).padStart(3, '0');
+      db.catalogItems.push({ ...item(100 + n, 'product', `Atacado item ${code}`, { sku: `ATC-${code}`, stock_quantity: n % 10, minimum_stock: 3 }), organization_id: 11 });
+    }
     db.catalogCategories = [
       { id: 1, organization_id: 10, name: 'Pães', description: '', color: '#d97706', is_active: true },
       { id: 2, organization_id: 10, name: 'Confeitaria', description: '', color: '#e11d48', is_active: true },
@@ -199,7 +204,7 @@ export function register(api) {
       const item = ctx.db.catalogItems.find((i) => i.id === line.catalog_item_id);
       if (!item || line.difference === 0) continue;
       item.stock_quantity = line.counted_quantity;
-      ctx.db.stockMovements.push({ id: api.nextId(ctx.db.stockMovements), organization_id: org, item_id: item.id, movement_type: 'adjustment', quantity: line.counted_quantity, reason: 'Inventário', note: count.name, warehouse_id: count.warehouse_id, balance_after: item.stock_quantity, user_name: userName(user), created_at: nowIso() });
+      ctx.db.stockMovements.push({ id: api.nextId(ctx.db.stockMovements), organization_id: org, item_id: item.id, movement_type: 'adjustment', quantity: line.difference, reason: 'Inventário', note: count.name, warehouse_id: count.warehouse_id, balance_after: item.stock_quantity, user_name: userName(user), created_at: nowIso() });
     }
     count.status = 'completed';
     return { data: countView(ctx, count, true) };
@@ -220,11 +225,12 @@ export function register(api) {
     const { org, user, row } = product(ctx);
     const { movement_type: type, quantity, reason = '', note = '', warehouse_id = null } = ctx.body ?? {};
     const qty = Number(quantity);
-    if (!['in', 'out', 'adjustment'].includes(type) || !Number.isFinite(qty) || qty < 0 || (type !== 'adjustment' && qty === 0)) {
+    if (!['in', 'out', 'adjustment'].includes(type) || !Number.isFinite(qty) || qty === 0 || (type !== 'adjustment' && qty < 0)) {
       throw api.error(422, 'invalid_movement', 'movement_type and a positive quantity are required');
     }
     const current = Number(row.stock_quantity) || 0;
-    const next = type === 'in' ? current + qty : type === 'out' ? current - qty : qty;
+    // An adjustment is signed: a negative quantity reduces the balance.
+    const next = type === 'in' ? current + qty : type === 'out' ? current - qty : current + qty;
     if (next < 0) throw api.error(422, 'insufficient_stock', 'not enough stock');
     row.stock_quantity = next;
     row.updated_at = nowIso();
@@ -269,6 +275,16 @@ export function register(api) {
   for (const [segment, kind] of Object.entries(KINDS)) {
     const base = `/api/v1/${segment}`;
     const ofKind = (ctx, org) => ctx.db.catalogItems.filter((i) => i.organization_id === org && i.kind === kind);
+    // SKU and barcode are unique among an organization's items of every kind.
+    const uniqueCodes = (ctx, org, body, selfId) => {
+      const others = ctx.db.catalogItems.filter((i) => i.organization_id === org && i.id !== selfId);
+      for (const [key, code] of [['sku', 'catalog_item_sku_already_exists'], ['barcode', 'catalog_item_barcode_already_exists']]) {
+        const value = String(body?.[key] ?? '').trim();
+        if (value && others.some((i) => String(i[key] ?? '').trim() === value)) {
+          throw api.error(409, code, `${key} already in use`);
+        }
+      }
+    };
     const one = (ctx) => {
       const { org, user } = orgOf(api, ctx);
       const row = ofKind(ctx, org).find((i) => String(i.id) === ctx.params.id);
@@ -336,7 +352,7 @@ export function register(api) {
     api.route('POST', base, (ctx) => {
       const { org, user } = orgOf(api, ctx);
       if (!String(ctx.body?.name ?? '').trim()) throw api.error(422, 'name_required', 'name is required');
-      if (ctx.body.sku && ofKind(ctx, org).some((i) => i.sku === ctx.body.sku)) throw api.error(409, 'sku_taken', 'sku already in use');
+      uniqueCodes(ctx, org, ctx.body, null);
       const at = nowIso();
       const row = { is_active: true, is_archived: false, stock_quantity: 0, minimum_stock: 0, ...ctx.body, id: api.nextId(ctx.db.catalogItems), organization_id: org, kind, created_at: at, updated_at: at };
       ctx.db.catalogItems.push(row);
@@ -358,6 +374,7 @@ export function register(api) {
       const { org, user, row } = one(ctx);
       const { id, organization_id, kind: _k, created_at, ...changes } = ctx.body ?? {};
       if (changes.name !== undefined && !String(changes.name).trim()) throw api.error(422, 'name_required', 'name is required');
+      uniqueCodes(ctx, org, changes, row.id);
       Object.assign(row, changes, { updated_at: nowIso() });
       audit(ctx, org, user, row.id, 'update', 'Item atualizado');
       return { data: strip(row) };

@@ -9,6 +9,7 @@ export function register(api) {
       { user_id: 1, organization_id: 10, role: 'owner', is_owner: true },
       { user_id: 1, organization_id: 11, role: 'member', is_owner: false },
       { user_id: 2, organization_id: 10, role: 'owner', is_owner: false },
+      { user_id: 5, organization_id: 10, role: 'stock_viewer', is_owner: false },
     ];
   });
 

@@ -1,0 +1,144 @@
+import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import { InventoryCount, InventoryCountItem } from '../../core/api/catalog.models';
+import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { CountValues, countDifference, formatStockQuantity, typedCount } from './stock-rules';
+
+/** One inventory count: expected against counted, typed while it is a draft. */
+@Component({
+  selector: 'app-stock-count-sheet',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DialogComponent, ButtonComponent],
+  template: `
+    @let c = count();
+    <app-dialog
+      [open]="!!c"
+      (openChange)="$event || closed.emit()"
+      [title]="c?.name || 'Contagem de estoque'"
+      [description]="(c?.warehouse_name || 'Depósito') + ' · compare o físico com o esperado.'"
+      maxWidth="900px"
+      [closeOnBackdrop]="!saving()"
+    >
+      @if (c) {
+        @let draft = c.status !== 'completed';
+        <p class="count-meta">
+          {{ c.items?.length ?? 0 }} itens ·
+          <span class="stock-tone" [class.stock-tone--healthy]="!draft">{{
+            draft ? 'RASCUNHO' : 'CONCLUÍDO'
+          }}</span>
+        </p>
+        <div class="table-wrap count-table">
+          <table class="registry-table">
+            <thead>
+              <tr>
+                <th scope="col">PRODUTO</th>
+                <th scope="col">ESPERADO</th>
+                <th scope="col">CONTADO</th>
+                <th scope="col">DIFERENÇA</th>
+              </tr>
+            </thead>
+            <tbody>
+              @for (item of c.items ?? []; track item.catalog_item_id) {
+                @let diff = difference(c, item);
+                <tr>
+                  <td>
+                    <strong>{{ item.item_name }}</strong>
+                    <small class="count-sku">{{ item.sku || 'Sem SKU' }}</small>
+                  </td>
+                  <td>{{ qty(item.expected_quantity) }} {{ item.unit || 'un' }}</td>
+                  <td>
+                    @if (draft) {
+                      <input
+                        type="number"
+                        min="0"
+                        step="0.001"
+                        [attr.aria-label]="'Contado de ' + item.item_name"
+                        [value]="values()[item.catalog_item_id] ?? ''"
+                        (input)="typed(item, $any($event.target).value)"
+                      />
+                    } @else {
+                      {{ qty(item.counted_quantity) }} {{ item.unit || 'un' }}
+                    }
+                  </td>
+                  <td [class.count-diff--neg]="diff < 0" [class.count-diff--pos]="diff > 0">
+                    {{ diff > 0 ? '+' : '' }}{{ qty(diff) }}
+                  </td>
+                </tr>
+              }
+            </tbody>
+          </table>
+        </div>
+      }
+      @if (c) {
+        <div dialog-footer class="count-actions">
+          <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="closed.emit()"
+            >Fechar</app-button
+          >
+          @if (c.status !== 'completed' && canManage()) {
+            <app-button
+              variant="secondary"
+              size="sm"
+              [disabled]="saving()"
+              (click)="saveDraft.emit()"
+              >Salvar rascunho</app-button
+            >
+            <app-button size="sm" [disabled]="saving()" (click)="complete.emit()"
+              >Concluir inventário</app-button
+            >
+          }
+        </div>
+      }
+    </app-dialog>
+  `,
+  styles: `
+    .count-meta {
+      margin: 0 0 12px;
+      color: var(--ink-soft);
+      font-size: var(--text-sm);
+    }
+    .count-table {
+      max-height: 56vh;
+      overflow: auto;
+    }
+    .count-table input {
+      max-width: 140px;
+    }
+    .count-sku {
+      display: block;
+      color: var(--muted);
+    }
+    .count-diff--neg {
+      color: var(--danger);
+      font-weight: 700;
+    }
+    .count-diff--pos {
+      color: var(--success);
+      font-weight: 700;
+    }
+    .count-actions {
+      display: flex;
+      justify-content: flex-end;
+      gap: 10px;
+    }
+  `,
+})
+export class StockCountSheetComponent {
+  readonly count = input<InventoryCount | null>(null);
+  readonly values = input<CountValues>({});
+  readonly saving = input(false);
+  readonly canManage = input(false);
+  readonly valueChange = output<{ id: number; value: number | null }>();
+  readonly saveDraft = output<void>();
+  readonly complete = output<void>();
+  readonly closed = output<void>();
+
+  protected readonly qty = formatStockQuantity;
+
+  protected difference(count: InventoryCount, item: InventoryCountItem): number {
+    return countDifference(count, item, this.values());
+  }
+
+  protected typed(item: InventoryCountItem, text: string): void {
+    this.valueChange.emit({ id: item.catalog_item_id, value: typedCount(text) });
+  }
+}

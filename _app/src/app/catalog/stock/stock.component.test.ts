@@ -1,0 +1,117 @@
+import { TestBed } from '@angular/core/testing';
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { provideRouter } from '@angular/router';
+import { AuthStore } from '../../core/session/auth-store';
+import { StockComponent } from './stock.component';
+
+const user = {
+  id: 1,
+  firstName: 'A',
+  lastName: 'B',
+  name: 'A B',
+  email: 'a@b',
+  status: 'active',
+  isSuperAdmin: false,
+  language: 'pt-BR',
+  avatarUrl: null,
+};
+
+function setup(permissions: string[]) {
+  TestBed.configureTestingModule({
+    providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
+  });
+  const auth = TestBed.inject(AuthStore);
+  auth.setAuthenticated(user as never, [
+    { id: '10', name: 'Org', role: 'member', isOwner: false },
+  ]);
+  auth.setActiveOrganization(0, '10');
+  auth.setPermissionsAndModules(permissions, []);
+  const http = TestBed.inject(HttpTestingController);
+  const fixture = TestBed.createComponent(StockComponent);
+  return { fixture, http, el: fixture.nativeElement as HTMLElement };
+}
+
+const buttons = (el: HTMLElement) =>
+  [...el.querySelectorAll('button')].map((b) => b.textContent?.trim() ?? '');
+
+describe('stock page', () => {
+  afterEach(() => TestBed.inject(HttpTestingController).verify());
+
+  it('follows every page of active products by name and shows one row per product', async () => {
+    const { fixture, http, el } = setup(['products.read']);
+    fixture.detectChanges();
+    const first = http.expectOne((r) => r.url === '/api/v1/products');
+    expect(first.request.params.toString()).toBe('page=1&limit=100&status=active&sort=name');
+    first.flush({
+      data: [{ id: 1, name: 'Pão', stock_quantity: 4, minimum_stock: 5 }],
+      pagination: { total: 2, total_pages: 2 },
+    });
+    const second = http.expectOne((r) => r.url === '/api/v1/products');
+    expect(second.request.params.get('page')).toBe('2');
+    second.flush({
+      data: [{ id: 2, name: 'Bolo', stock_quantity: 0 }],
+      pagination: { total: 2, total_pages: 2 },
+    });
+    await fixture.whenStable();
+    expect(el.querySelectorAll('tbody tr')).toHaveLength(2);
+    expect(el.textContent).toContain('2 itens visíveis');
+    expect(el.textContent).toContain('ESTOQUE BAIXO');
+    expect(el.textContent).toContain('SEM SALDO');
+    // Neither the inventory areas nor the movement buttons without their permissions.
+    expect(buttons(el)).not.toContain('Movimentar');
+    expect(buttons(el).some((b) => b.startsWith('Inventários'))).toBe(false);
+  });
+
+  it('with inventory.read alone shows counts and warehouses but no write button', async () => {
+    const { fixture, http, el } = setup(['products.read', 'inventory.read']);
+    fixture.detectChanges();
+    http
+      .expectOne((r) => r.url === '/api/v1/products')
+      .flush({ data: [], pagination: { total: 0, total_pages: 1 } });
+    http.expectOne('/api/v1/inventory/warehouses').flush({
+      data: [{ id: 1, name: 'Loja', code: 'LJ', is_default: true, is_active: true }],
+    });
+    http.expectOne('/api/v1/inventory/counts').flush({
+      data: [
+        {
+          id: 3,
+          name: 'Inventário 1',
+          status: 'draft',
+          warehouse_name: 'Loja',
+          total_items: 2,
+          counted_items: 1,
+        },
+      ],
+    });
+    await fixture.whenStable();
+    const tab = (label: string) =>
+      [...el.querySelectorAll<HTMLButtonElement>('[role=tab]')].find((b) =>
+        b.textContent?.includes(label),
+      )!;
+    tab('Depósitos').click();
+    await fixture.whenStable();
+    expect(el.textContent).toContain('Loja');
+    expect(buttons(el)).not.toContain('Novo depósito');
+    expect(buttons(el)).not.toContain('Editar');
+    tab('Inventários').click();
+    await fixture.whenStable();
+    expect(buttons(el)).not.toContain('Nova contagem');
+    el.querySelector<HTMLButtonElement>('.stock-count-row')!.click();
+    http.expectOne('/api/v1/inventory/counts/3').flush({
+      data: {
+        id: 3,
+        name: 'Inventário 1',
+        status: 'draft',
+        items: [
+          { catalog_item_id: 1, item_name: 'Pão', expected_quantity: 4, counted_quantity: null },
+        ],
+      },
+    });
+    await fixture.whenStable();
+    const all = [...document.querySelectorAll('button')].map((b) => b.textContent?.trim());
+    expect(all).toContain('Fechar');
+    expect(all).not.toContain('Salvar rascunho');
+    expect(all).not.toContain('Concluir inventário');
+  });
+});
