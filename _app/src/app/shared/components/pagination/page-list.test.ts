@@ -1,6 +1,9 @@
-import { canRequestPage, pageList } from './page-list';
+import { canRequestPage, pageCount, pageList } from './page-list';
 
-const show = (page: number, total: number) => pageList(page, total).map((x) => (x === 'gap' ? '…' : x)).join(' ');
+const show = (page: number, total: number) =>
+  pageList(page, total)
+    .map((x) => (x === 'gap' ? '…' : x))
+    .join(' ');
 
 describe('pageList', () => {
   it.each([
@@ -32,5 +35,19 @@ describe('canRequestPage', () => {
     ['while disabled', 3, 2, 5, true, false],
   ])('%s', (_name, target, current, total, disabled, expected) => {
     expect(canRequestPage(target, current, total, disabled)).toBe(expected);
+  });
+});
+
+describe('pageCount', () => {
+  it.each([
+    [0, 1],
+    [1, 1],
+    [10, 1],
+    [11, 2],
+    [21, 3],
+    [-5, 1],
+    [Number.NaN, 1],
+  ])('%s rows make %i pages', (total, pages) => {
+    expect(pageCount(total)).toBe(pages);
   });
 });

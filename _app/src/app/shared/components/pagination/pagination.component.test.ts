@@ -4,8 +4,13 @@ import { PaginationComponent } from './pagination.component';
 
 @Component({
   imports: [PaginationComponent],
-  template: `<app-pagination [page]="page()" [totalPages]="total()" [disabled]="disabled()" [totalItems]="items()"
-    (pageChange)="asked.push($event)" />`,
+  template: `<app-pagination
+    [page]="page()"
+    [totalPages]="total()"
+    [disabled]="disabled()"
+    [totalItems]="items()"
+    (pageChange)="asked.push($event)"
+  />`,
 })
 class HostComponent {
   readonly page = signal(1);
@@ -60,8 +65,13 @@ describe('app-pagination', () => {
       h.items.set(205);
     });
     const info = el.querySelector('.pagination__info')!;
-    expect(info.textContent?.replace(/\s+/g, ' ').trim()).toBe('Mostrando página 2 de 11 (205 itens)');
-    expect(Array.from(info.querySelectorAll('strong')).map((s) => s.textContent)).toEqual(['2', '11']);
+    expect(info.textContent?.replace(/\s+/g, ' ').trim()).toBe(
+      'Mostrando página 2 de 11 (205 itens)',
+    );
+    expect(Array.from(info.querySelectorAll('strong')).map((s) => s.textContent)).toEqual([
+      '2',
+      '11',
+    ]);
     expect(el.querySelector('nav')?.getAttribute('aria-label')).toBe('Paginação');
   });
 });

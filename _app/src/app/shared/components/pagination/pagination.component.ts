@@ -10,32 +10,74 @@ import { canRequestPage, pageList } from './page-list';
       <div class="pagination">
         @if (totalItems() != null) {
           <p class="pagination__info">
-            Mostrando página <strong>{{ page() }}</strong> de <strong>{{ totalPages() }}</strong> ({{ totalItems() }} itens)
+            Mostrando página <strong>{{ page() }}</strong> de
+            <strong>{{ totalPages() }}</strong> ({{ totalItems() }} itens)
           </p>
         }
         <nav aria-label="Paginação">
-          <button type="button" class="pagination__step" aria-label="Página anterior" title="Página anterior"
-            [disabled]="disabled() || page() <= 1" (click)="request(page() - 1)">‹</button>
+          <button
+            type="button"
+            class="pagination__step"
+            aria-label="Página anterior"
+            title="Página anterior"
+            [disabled]="disabled() || page() <= 1"
+            (click)="request(page() - 1)"
+          >
+            ‹
+          </button>
           @for (item of pages(); track $index) {
             @if (item === 'gap') {
               <span class="pagination__gap" aria-hidden="true">…</span>
             } @else {
-              <button type="button" class="pagination__page" [class.active]="item === page()"
-                [attr.aria-current]="item === page() ? 'page' : null" [disabled]="disabled()"
-                (click)="request(item)">{{ item }}</button>
+              <button
+                type="button"
+                class="pagination__page"
+                [class.active]="item === page()"
+                [attr.aria-current]="item === page() ? 'page' : null"
+                [disabled]="disabled()"
+                (click)="request(item)"
+              >
+                {{ item }}
+              </button>
             }
           }
-          <button type="button" class="pagination__step" aria-label="Próxima página" title="Próxima página"
-            [disabled]="disabled() || page() >= totalPages()" (click)="request(page() + 1)">›</button>
+          <button
+            type="button"
+            class="pagination__step"
+            aria-label="Próxima página"
+            title="Próxima página"
+            [disabled]="disabled() || page() >= totalPages()"
+            (click)="request(page() + 1)"
+          >
+            ›
+          </button>
         </nav>
       </div>
     }
   `,
   styles: `
-    .pagination { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; gap: 12px; padding: 12px 0; }
-    .pagination__info { margin: 0; font-size: 0.8rem; color: var(--muted); }
-    .pagination__info strong { color: var(--ink); }
-    nav { display: flex; align-items: center; gap: 4px; margin-left: auto; }
+    .pagination {
+      display: flex;
+      flex-wrap: wrap;
+      align-items: center;
+      justify-content: space-between;
+      gap: 12px;
+      padding: 12px 0;
+    }
+    .pagination__info {
+      margin: 0;
+      font-size: 0.8rem;
+      color: var(--muted);
+    }
+    .pagination__info strong {
+      color: var(--ink);
+    }
+    nav {
+      display: flex;
+      align-items: center;
+      gap: 4px;
+      margin-left: auto;
+    }
     button {
       min-width: 34px;
       height: 34px;
@@ -48,10 +90,24 @@ import { canRequestPage, pageList } from './page-list';
       font-size: 0.8rem;
       cursor: pointer;
     }
-    button:hover:not(:disabled) { border-color: var(--purple); }
-    button.active { background: var(--purple); border-color: var(--purple); color: #fff; font-weight: 700; }
-    button:disabled { opacity: 0.45; cursor: not-allowed; }
-    .pagination__gap { min-width: 22px; text-align: center; color: var(--muted); }
+    button:hover:not(:disabled) {
+      border-color: var(--purple);
+    }
+    button.active {
+      background: var(--purple);
+      border-color: var(--purple);
+      color: #fff;
+      font-weight: 700;
+    }
+    button:disabled {
+      opacity: 0.45;
+      cursor: not-allowed;
+    }
+    .pagination__gap {
+      min-width: 22px;
+      text-align: center;
+      color: var(--muted);
+    }
   `,
 })
 export class PaginationComponent {
@@ -64,6 +120,7 @@ export class PaginationComponent {
   protected readonly pages = computed(() => pageList(this.page(), this.totalPages()));
 
   protected request(target: number): void {
-    if (canRequestPage(target, this.page(), this.totalPages(), this.disabled())) this.pageChange.emit(target);
+    if (canRequestPage(target, this.page(), this.totalPages(), this.disabled()))
+      this.pageChange.emit(target);
   }
 }
