@@ -1,0 +1,80 @@
+import { computed, signal } from '@angular/core';
+import { Observable, Subscription } from 'rxjs';
+import { pageCount } from '../../shared/components/pagination/page-list';
+
+export interface ListAnswer<T> {
+  rows: T[];
+  total: number;
+  page?: number;
+}
+
+export interface ListSource<T> {
+  fetch: (page: number) => Observable<ListAnswer<T>>;
+  isOnline: () => boolean;
+  offlineError: string;
+  failure: string;
+}
+
+/**
+ * One governance list: the rows of one page, always from the server. A new request
+ * replaces the one in flight, so the newest search, filter or page wins.
+ */
+export class ConsoleList<T> {
+  readonly rows = signal<T[]>([]);
+  readonly total = signal(0);
+  readonly page = signal(1);
+  readonly loading = signal(false);
+  readonly error = signal<string | null>(null);
+  readonly pages = computed(() => pageCount(this.total()));
+
+  private inFlight: Subscription | null = null;
+
+  constructor(private readonly source: ListSource<T>) {}
+
+  load(page = this.page()): void {
+    this.cancel();
+    if (!this.source.isOnline()) {
+      this.loading.set(false);
+      this.error.set(this.source.offlineError);
+      return;
+    }
+    this.page.set(page);
+    this.loading.set(true);
+    this.error.set(null);
+    this.inFlight = this.source.fetch(page).subscribe({
+      next: (answer) => {
+        this.rows.set(answer.rows);
+        this.total.set(answer.total);
+        if (typeof answer.page === 'number' && answer.page >= 1) this.page.set(answer.page);
+        this.loading.set(false);
+      },
+      error: () => {
+        // Old rows must not stand in for a list that failed.
+        this.rows.set([]);
+        this.loading.set(false);
+        this.error.set(this.source.failure);
+      },
+    });
+  }
+
+  /** A page outside 1 to the number of pages is ignored. */
+  goTo(page: number): void {
+    if (!Number.isInteger(page) || page < 1 || page > this.pages()) return;
+    this.load(page);
+  }
+
+  cancel(): void {
+    this.inFlight?.unsubscribe();
+    this.inFlight = null;
+  }
+}
+
+/** Rows, total and page out of a console answer; missing members count as empty. */
+export function pagedAnswer<T, R = T>(
+  answer: { data?: T[]; total?: number; page?: number } | null | undefined,
+  clean: (row: T) => R = (row) => row as unknown as R,
+): ListAnswer<R> {
+  const rows = Array.isArray(answer?.data) ? answer.data.map(clean) : [];
+  const total = typeof answer?.total === 'number' ? answer.total : 0;
+  return { rows, total, page: typeof answer?.page === 'number' ? answer.page : undefined };
+}

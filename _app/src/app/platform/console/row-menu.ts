@@ -1,0 +1,49 @@
+/** Where a row's action menu is drawn: fixed coordinates, or a sheet across the bottom. */
+export interface MenuPosition {
+  top: number | null;
+  left: number | null;
+  compact: boolean;
+}
+
+export interface ButtonBox {
+  top: number;
+  bottom: number;
+  right: number;
+}
+
+const MENU_WIDTH_OFFSET = 198;
+const EDGE = 12;
+const GAP = 6;
+
+/** Below its button, right edges aligned; on a narrow window a bottom sheet. */
+export function menuPlacement(button: ButtonBox, windowWidth: number): MenuPosition {
+  if (windowWidth <= 720) return { top: null, left: null, compact: true };
+  const left = Math.max(EDGE, Math.min(button.right - MENU_WIDTH_OFFSET, windowWidth - 210));
+  return { top: button.bottom + GAP, left, compact: false };
+}
+
+/** Moves a menu that would come within 12 px of the bottom edge above its button. */
+export function keepInWindow(
+  position: MenuPosition,
+  menuHeight: number,
+  button: ButtonBox,
+  windowHeight: number,
+): MenuPosition {
+  if (position.compact || position.top === null) return position;
+  if (position.top + menuHeight <= windowHeight - EDGE) return position;
+  return { ...position, top: Math.max(EDGE, button.top - GAP - menuHeight) };
+}
+
+export type RowMenuEntry =
+  | { kind: 'action'; id: string; label: string; disabled?: boolean; danger?: boolean }
+  | { kind: 'divider' };
+
+export const divider: RowMenuEntry = { kind: 'divider' };
+
+export function action(
+  id: string,
+  label: string,
+  options: { disabled?: boolean; danger?: boolean } = {},
+): RowMenuEntry {
+  return { kind: 'action', id, label, ...options };
+}

@@ -1,0 +1,198 @@
+import { DestroyRef, Injectable, inject, signal } from '@angular/core';
+import { Observable, finalize } from 'rxjs';
+import { ToastService } from '../../core/toast/toast.service';
+import { apiErrorText } from '../console/api-error';
+import { ConsoleState } from '../console/console-state';
+import { PlatformSettingsService } from '../platform-settings.service';
+import { MailTransport, MailTransportInfo, SettingEntry } from '../platform.models';
+import {
+  GeneralValues,
+  applySetting,
+  defaultGeneral,
+  generalEntries,
+  resendBody,
+  smtpBody,
+  smtpFormFrom,
+} from './settings-values';
+
+/**
+ * The general and e-mail values of one console screen, read once when it starts. Typed
+ * secrets live only here, never in browser storage, and go with the screen.
+ */
+@Injectable()
+export class ConsoleSettingsStore {
+  private readonly api = inject(PlatformSettingsService);
+  private readonly toast = inject(ToastService);
+  private readonly console = inject(ConsoleState);
+
+  readonly loading = signal(true);
+  /** Saving the general form waits for a good load, so defaults never overwrite stored values. */
+  readonly loaded = signal(false);
+  readonly general = signal<GeneralValues>(defaultGeneral);
+
+  readonly transport = signal<MailTransport>('smtp');
+  readonly transportInfo = signal<MailTransportInfo | null>(null);
+  readonly smtpHost = signal('');
+  readonly smtpPort = signal('587');
+  readonly smtpUsername = signal('');
+  readonly smtpPassword = signal('');
+  readonly emailFrom = signal('');
+  readonly resendApiKey = signal('');
+  readonly emailTestAddress = signal('');
+
+  constructor() {
+    inject(DestroyRef).onDestroy(() => this.clearSecrets());
+  }
+
+  start(): void {
+    this.api.list('core').subscribe({
+      next: (answer) => {
+        let values = this.general();
+        for (const entry of Array.isArray(answer?.data) ? answer.data : [])
+          values = applySetting(values, entry);
+        this.general.set(values);
+        this.loading.set(false);
+        this.loaded.set(true);
+      },
+      error: () => {
+        this.loading.set(false);
+        this.toast.error('Não foi possível carregar as configurações da plataforma.');
+      },
+    });
+    const ignore = () => undefined;
+    this.api.getMailTransport().subscribe({
+      next: (info) => {
+        this.transportInfo.set(info);
+        if (info?.transport === 'smtp' || info?.transport === 'resend')
+          this.transport.set(info.transport);
+      },
+      error: ignore,
+    });
+    this.api.getSMTP().subscribe({
+      next: (settings) => {
+        const form = smtpFormFrom(settings);
+        this.smtpHost.set(form.host);
+        this.smtpPort.set(form.port);
+        this.smtpUsername.set(form.username);
+        if (form.from !== null) this.emailFrom.set(form.from);
+      },
+      error: ignore,
+    });
+    this.api.getResend().subscribe({
+      next: (settings) => {
+        if (!this.emailFrom() && typeof settings?.from === 'string')
+          this.emailFrom.set(settings.from);
+      },
+      error: ignore,
+    });
+  }
+
+  patchGeneral(patch: Partial<GeneralValues>): void {
+    this.general.update((values) => ({ ...values, ...patch }));
+  }
+
+  saveGeneral(): void {
+    if (!this.loaded() || this.console.saving()) return;
+    this.saveBatch(generalEntries(this.general()));
+  }
+
+  /** One request per entry, all at once; one toast when the last one has answered. */
+  saveBatch(entries: SettingEntry[]): void {
+    if (entries.length === 0) return;
+    this.console.saving.set(true);
+    let outstanding = entries.length;
+    let failed = false;
+    const done = () => {
+      outstanding -= 1;
+      if (outstanding > 0) return;
+      this.console.saving.set(false);
+      if (failed) this.toast.error('Algumas configurações não puderam ser salvas.');
+      else this.toast.success('Configurações globais salvas.');
+    };
+    for (const entry of entries) {
+      this.api.save(entry).subscribe({
+        next: () => undefined,
+        error: () => {
+          failed = true;
+          done();
+        },
+        complete: done,
+      });
+    }
+  }
+
+  saveTransport(): void {
+    if (this.console.saving()) return;
+    const transport = this.transport();
+    const name = this.general().platformName;
+    const credentials: Observable<unknown> =
+      transport === 'smtp'
+        ? this.api.saveSMTP(
+            smtpBody(
+              {
+                host: this.smtpHost(),
+                port: this.smtpPort(),
+                username: this.smtpUsername(),
+                password: this.smtpPassword(),
+                from: this.emailFrom(),
+              },
+              name,
+            ),
+          )
+        : this.api.saveResend(resendBody(this.emailFrom(), this.resendApiKey(), name));
+    this.console.saving.set(true);
+    credentials.subscribe({
+      next: () => undefined,
+      error: (error) => {
+        this.console.saving.set(false);
+        this.toast.error(
+          apiErrorText(error, 'Não foi possível salvar as credenciais do provedor.'),
+        );
+      },
+      complete: () => this.switchTransport(transport),
+    });
+  }
+
+  testEmailProvider(): void {
+    const to = this.emailTestAddress().trim();
+    if (!to) {
+      this.toast.error('Informe o e-mail que receberá o teste.');
+      return;
+    }
+    if (this.transport() === 'resend') {
+      this.toast.error(
+        'O teste direto está disponível para SMTP. Salve e valide o Resend pelo fluxo de envio da plataforma.',
+      );
+      return;
+    }
+    this.console.saving.set(true);
+    this.api
+      .testSMTP(to)
+      .pipe(finalize(() => this.console.saving.set(false)))
+      .subscribe({
+        next: () => this.toast.success('E-mail de teste enviado.'),
+        error: (error) =>
+          this.toast.error(apiErrorText(error, 'Não foi possível enviar o e-mail de teste.')),
+      });
+  }
+
+  clearSecrets(): void {
+    this.smtpPassword.set('');
+    this.resendApiKey.set('');
+  }
+
+  private switchTransport(transport: MailTransport): void {
+    this.api.setMailTransport(transport).subscribe({
+      next: (info) => {
+        this.transportInfo.set(info);
+        this.console.saving.set(false);
+        this.clearSecrets();
+        this.toast.success('Provedor de e-mail salvo.');
+      },
+      error: (error) => {
+        this.console.saving.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível atualizar o canal de e-mail.'));
+      },
+    });
+  }
+}
