@@ -1,22 +1,14 @@
+import { formatDate, formatDateTime, toLocalDate } from '../../shared/format/date';
+
 const two = (n: number) => String(n).padStart(2, '0');
 
-function dateOf(value: unknown): Date | null {
-  if (typeof value !== 'string' && typeof value !== 'number') return null;
-  if (value === '') return null;
-  const date = new Date(value);
-  return Number.isNaN(date.getTime()) ? null : date;
+/** The console's dates: dd/MM/yyyy, with HH:mm or HH:mm:ss, local time; `fallback` when absent. */
+export function consoleDate(value: unknown, fallback: string): string {
+  return formatDate(value, fallback);
 }
 
-/** dd/MM/yyyy in local time; null when the value is no date. */
-export function consoleDate(value: unknown): string | null {
-  const d = dateOf(value);
-  return d ? `${two(d.getDate())}/${two(d.getMonth() + 1)}/${d.getFullYear()}` : null;
-}
-
-/** dd/MM/yyyy HH:mm (or HH:mm:ss) in local time, 24-hour clock; null when the value is no date. */
-export function consoleDateTime(value: unknown, withSeconds = false): string | null {
-  const d = dateOf(value);
-  if (!d) return null;
-  const time = `${two(d.getHours())}:${two(d.getMinutes())}${withSeconds ? `:${two(d.getSeconds())}` : ''}`;
-  return `${consoleDate(value)} ${time}`;
+export function consoleDateTime(value: unknown, fallback: string, seconds = false): string {
+  if (!seconds) return formatDateTime(value, fallback);
+  const date = toLocalDate(value);
+  return date ? `${formatDateTime(date)}:${two(date.getSeconds())}` : fallback;
 }

@@ -1,7 +1,7 @@
 import { DestroyRef, Injectable, inject, signal } from '@angular/core';
 import { Observable, finalize } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
-import { apiErrorText } from '../console/api-error';
+import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ConsoleState } from '../console/console-state';
 import { PlatformSettingsService } from '../platform-settings.service';
 import { MailTransport, MailTransportInfo, SettingEntry } from '../platform.models';
