@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "lib/assets/asset_resolver.h"
+#include "platform/downloads.h"
 #include "platform/runtime.h"
 
 namespace quorvanta::platform {
@@ -99,6 +100,7 @@ class GtkApp final : public App {
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
     webkit_web_context_register_uri_scheme(web_context_, scheme.c_str(), &GtkApp::serve_asset, this, nullptr);
+    downloads::attach(web_context_);
 
     if (context_.automation) {
       webkit_web_context_set_automation_allowed(web_context_, TRUE);

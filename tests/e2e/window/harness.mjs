@@ -1,7 +1,7 @@
 // Drives the test build of the host in a real window: WebKitWebDriver launches it under the
 // current display (run these tests under xvfb-run). Plain WebDriver over HTTP, no client library.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync, chmodSync, readFileSync, existsSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readdirSync, writeFileSync, chmodSync, readFileSync, existsSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -49,6 +49,25 @@ export function makeProfile() {
       }
     } };
 }
+
+// Points the XDG download directory of the program at a folder of the test's profile.
+export function downloadProfile() {
+  const profile = makeProfile();
+  const config = join(profile.dir, 'config');
+  const downloads = join(profile.dir, 'downloads');
+  mkdirSync(config, { recursive: true });
+  writeFileSync(join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  profile.env.XDG_CONFIG_HOME = config;
+  return { profile, downloads };
+}
+
+export const listDownloads = (dir) => {
+  try {
+    return readdirSync(dir).sort();
+  } catch {
+    return [];
+  }
+};
 
 async function request(base, method, path, body) {
   const response = await fetch(base + path, {
