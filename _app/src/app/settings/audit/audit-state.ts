@@ -1,0 +1,85 @@
+import { DestroyRef, Injectable, inject, signal } from '@angular/core';
+
+import { AuditEntry } from '../../core/api/audit.models';
+import { OrganizationSettingsEndpoints } from '../services/organization-settings-endpoints.service';
+import { LoadTicket, SettingsContext } from '../shared/settings-context';
+
+export const AUDIT_OFFLINE =
+  'Você está offline. Eventos de auditoria não são mantidos neste dispositivo.';
+
+@Injectable()
+export class AuditState {
+  private readonly ctx = inject(SettingsContext);
+  private readonly api = inject(OrganizationSettingsEndpoints);
+  private readonly ticket = new LoadTicket();
+
+  readonly auditRows = signal<AuditEntry[]>([]);
+  readonly auditLoading = signal(false);
+  readonly auditError = signal<string | null>(null);
+  readonly auditPage = signal(1);
+  readonly auditTotal = signal(0);
+  readonly online = signal(globalThis.navigator?.onLine ?? true);
+  /** Set by the screen: the list reloads itself when the connection returns on this tab. */
+  onBackOnline: () => void = () => undefined;
+
+  constructor() {
+    if (typeof window === 'undefined') return;
+    const up = () => {
+      this.online.set(true);
+      this.onBackOnline();
+    };
+    const down = () => this.online.set(false);
+    window.addEventListener('online', up);
+    window.addEventListener('offline', down);
+    inject(DestroyRef).onDestroy(() => {
+      window.removeEventListener('online', up);
+      window.removeEventListener('offline', down);
+    });
+  }
+
+  reset(): void {
+    this.ticket.drop();
+    this.auditRows.set([]);
+    this.auditTotal.set(0);
+    this.auditPage.set(1);
+    this.auditError.set(null);
+    this.auditLoading.set(false);
+  }
+
+  load(page = this.auditPage()): void {
+    if (!this.online()) {
+      this.ticket.drop();
+      this.auditLoading.set(false);
+      this.auditError.set(AUDIT_OFFLINE);
+      return;
+    }
+    const organizationId = this.ctx.activeOrganizationId();
+    if (!organizationId) {
+      this.auditLoading.set(false);
+      return;
+    }
+    const ticket = this.ticket.next();
+    this.auditPage.set(page);
+    this.auditLoading.set(true);
+    this.auditError.set(null);
+    const current = () => this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId);
+    this.api.getAudit(organizationId, page).subscribe({
+      next: (answer) => {
+        if (!current()) return;
+        const data = answer?.data;
+        const total = answer?.meta?.total;
+        this.auditRows.set(
+          Array.isArray(data) ? data.filter((row) => typeof row === 'object' && row !== null) : [],
+        );
+        this.auditTotal.set(typeof total === 'number' && Number.isFinite(total) ? total : 0);
+        this.auditLoading.set(false);
+      },
+      error: () => {
+        if (!current()) return;
+        this.auditRows.set([]);
+        this.auditError.set('Não foi possível carregar a auditoria da organização.');
+        this.auditLoading.set(false);
+      },
+    });
+  }
+}

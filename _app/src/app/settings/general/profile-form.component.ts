@@ -1,0 +1,36 @@
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+
+import { IconComponent } from '../../shared/components/icon/icon.component';
+import { SettingsContext } from '../shared/settings-context';
+import { GeneralState } from './general-state';
+import { ProfileFields, brazilStates, countries, currencies, timeZones } from './org-profile';
+
+type TextField = Exclude<keyof ProfileFields, 'orgLogoUrl'>;
+
+@Component({
+  selector: 'app-settings-profile-form',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent],
+  templateUrl: './profile-form.component.html',
+  styleUrls: ['../shared/settings-panel.css', './profile-form.component.css'],
+})
+export class ProfileFormComponent {
+  protected readonly state = inject(GeneralState);
+  protected readonly ctx = inject(SettingsContext);
+  protected readonly states = brazilStates;
+  protected readonly countries = countries;
+  protected readonly currencies = currencies;
+  protected readonly timeZones = timeZones;
+
+  protected edit(field: TextField, event: Event): void {
+    this.state.set(
+      field,
+      (event.target as HTMLInputElement | HTMLSelectElement | HTMLTextAreaElement).value,
+    );
+  }
+
+  protected submit(event: Event): void {
+    event.preventDefault();
+    void this.state.save();
+  }
+}

@@ -1,0 +1,109 @@
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { MembersState } from './members-state';
+
+@Component({
+  selector: 'app-settings-add-member-dialog',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DialogComponent],
+  template: `
+    @let roles = state.roles();
+    @let loading = state.isLoadingRoles();
+    <app-dialog
+      [open]="state.isAddMemberModalOpen()"
+      (openChange)="onOpenChange($event)"
+      title="Adicionar membro"
+      description="O sistema associará o novo usuário à organização com o nível de acesso escolhido."
+      maxWidth="480px"
+    >
+      <form id="add-member-form" class="form" (submit)="submit($event)">
+        <div class="row">
+          <label class="field"
+            >Nome
+            <input
+              name="first_name"
+              required
+              placeholder="Maria"
+              [value]="state.addMemberFirstName()"
+              (input)="state.addMemberFirstName.set(value($event))"
+          /></label>
+          <label class="field"
+            >Sobrenome
+            <input
+              name="last_name"
+              placeholder="Oliveira"
+              [value]="state.addMemberLastName()"
+              (input)="state.addMemberLastName.set(value($event))"
+          /></label>
+        </div>
+        <label class="field"
+          >E-mail corporativo
+          <input
+            name="email"
+            type="email"
+            required
+            placeholder="maria@empresa.com.br"
+            [value]="state.addMemberEmail()"
+            (input)="state.addMemberEmail.set(value($event))"
+        /></label>
+        <label class="field"
+          >Nível de acesso (papel)
+          <select
+            name="role_id"
+            required
+            [disabled]="loading || roles.length === 0"
+            (change)="state.addMemberRoleId.set(value($event))"
+          >
+            <option value="" disabled [selected]="state.addMemberRoleId() === ''">
+              {{
+                loading
+                  ? 'Carregando níveis de acesso…'
+                  : (state.rolesError() ?? 'Selecione o nível de acesso')
+              }}
+            </option>
+            @for (role of roles; track role.id) {
+              <option [value]="role.id" [selected]="state.addMemberRoleId() === '' + role.id">
+                {{ role.name }}{{ role.slug ? ' · ' + role.slug : '' }}
+              </option>
+            }
+          </select>
+        </label>
+      </form>
+      <div dialog-footer class="actions">
+        <button type="button" class="btn" [disabled]="state.isAddingMember()" (click)="close()">
+          Cancelar
+        </button>
+        <button
+          type="submit"
+          form="add-member-form"
+          class="btn btn-primary"
+          [disabled]="loading || !state.addMemberRoleId() || state.isAddingMember()"
+        >
+          {{ state.isAddingMember() ? 'Adicionando…' : '+ Adicionar membro' }}
+        </button>
+      </div>
+    </app-dialog>
+  `,
+  styleUrl: '../shared/settings-dialog.css',
+})
+export class AddMemberDialogComponent {
+  protected readonly state = inject(MembersState);
+
+  protected value(event: Event): string {
+    return (event.target as HTMLInputElement | HTMLSelectElement).value;
+  }
+
+  protected submit(event: Event): void {
+    event.preventDefault();
+    this.state.addMember();
+  }
+
+  protected close(): void {
+    if (!this.state.isAddingMember()) this.state.isAddMemberModalOpen.set(false);
+  }
+
+  protected onOpenChange(open: boolean): void {
+    if (!open) this.state.isAddMemberModalOpen.set(false);
+  }
+}

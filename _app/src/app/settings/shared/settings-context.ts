@@ -1,0 +1,49 @@
+import { Injectable, computed, inject, signal } from '@angular/core';
+
+import { AuthStore } from '../../core/session/auth-store';
+import { settingsRights } from './settings-rights';
+
+/**
+ * What every panel of the settings screen shares: the rights, the organization the screen
+ * shows, and a check that an answer still belongs to it.
+ */
+@Injectable()
+export class SettingsContext {
+  readonly store = inject(AuthStore);
+
+  readonly rights = computed(() => settingsRights(this.store.snapshot()));
+  readonly activeOrganizationId = this.store.activeOrganizationId;
+  readonly hasActiveOrganization = computed(() => !!this.store.activeOrganizationId());
+  readonly loadedOrganizationId = signal<string | null>(null);
+
+  readonly baseRoute = computed(
+    () =>
+      `/u/${this.store.activeUserIndex() ?? 0}/org/${this.store.activeOrganizationIndex() ?? 0}`,
+  );
+
+  /** True while the screen still shows this organization: answers for another one are dropped. */
+  isCurrent(organizationId: string): boolean {
+    return (
+      this.loadedOrganizationId() === organizationId &&
+      this.store.activeOrganizationId() === organizationId
+    );
+  }
+}
+
+/** Numbers each load, so that only the newest answer of a loader is applied. */
+export class LoadTicket {
+  private last = 0;
+
+  next(): number {
+    return ++this.last;
+  }
+
+  isLatest(ticket: number): boolean {
+    return ticket === this.last;
+  }
+
+  /** Makes every answer still on its way stale. */
+  drop(): void {
+    this.last++;
+  }
+}
