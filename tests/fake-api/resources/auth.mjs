@@ -17,7 +17,7 @@ export const EXPIRED_TOKENS = { reset: 'reset-expirado', invitation: 'convite-ex
 const HOUR = 3600_000;
 
 const ROLE_PERMISSIONS = {
-  owner: ['customers.read', 'customers.create', 'customers.update', 'customers.delete', 'suppliers.read', 'suppliers.create', 'products.read', 'products.create', 'products.update', 'products.delete', 'products.categories.manage', 'products.fields.manage', 'products.stock.manage', 'products.suppliers.manage', 'inventory.read', 'inventory.manage', 'sales.read', 'sales.create', 'organizations.audit.read', 'organizations.update', 'roles.manage'],
+  owner: ['customers.read', 'customers.create', 'customers.update', 'customers.delete', 'suppliers.read', 'suppliers.create', 'products.read', 'products.create', 'products.update', 'products.delete', 'products.categories.manage', 'products.fields.manage', 'products.stock.manage', 'products.suppliers.manage', 'inventory.read', 'inventory.manage', 'sales.read', 'sales.create', 'organizations.audit.read', 'organizations.update', 'roles.manage', 'users.create', 'users.update', 'users.delete', 'modules.write'],
   member: ['customers.read', 'products.read', 'suppliers.read'],
   stock_viewer: ['products.read', 'inventory.read'],
 };

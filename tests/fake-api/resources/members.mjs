@@ -1,4 +1,5 @@
 // Members and roles of the organization named by the request.
+import { PERMISSIONS, auditEvent } from './organization-admin.mjs';
 
 function orgOf(api, ctx) {
   const user = api.requireUser(ctx);
@@ -14,9 +15,11 @@ const STATUSES = ['active', 'suspended', 'pending'];
 export function register(api) {
   api.seed((db) => {
     db.orgRoles = [
-      { id: 1, organization_id: 10, name: 'Administrador', slug: 'admin', description: 'Acesso total', is_system: true },
-      { id: 2, organization_id: 10, name: 'Vendedor', slug: 'seller', description: 'Vendas e clientes', is_system: false },
-      { id: 3, organization_id: 11, name: 'Administrador', slug: 'admin', description: 'Acesso total', is_system: true },
+      { id: 1, organization_id: 10, name: 'Administrador', slug: 'admin', description: 'Acesso total', is_system: true, permission_ids: PERMISSIONS.map((p) => p.id) },
+      { id: 2, organization_id: 10, name: 'Vendedor', slug: 'seller', description: 'Vendas e clientes', is_system: false, permission_ids: [1, 2, 6] },
+      { id: 3, organization_id: 11, name: 'Administrador', slug: 'admin', description: 'Acesso total', is_system: true, permission_ids: PERMISSIONS.map((p) => p.id) },
+      // Listed with a count only, as some deployments answer: its permissions are unknown here.
+      { id: 4, organization_id: 10, name: 'Financeiro', slug: 'finance', description: '', is_system: false, permission_ids: [1, 6, 8], count_only: true },
     ];
     // Member state per organization; the memberships themselves live with the organizations.
     db.memberStates = [
@@ -130,9 +133,57 @@ export function register(api) {
     return undefined;
   });
 
+  const roleRow = ({ organization_id, permission_ids, count_only, ...r }) =>
+    count_only
+      ? { ...r, permissions_count: permission_ids.length }
+      : { ...r, permissions: PERMISSIONS.filter((p) => permission_ids.includes(p.id)) };
+  const roleBody = (api, ctx) => {
+    const name = String(ctx.body?.name ?? '').trim();
+    const ids = ctx.body?.permission_ids;
+    if (!name) throw api.error(422, 'name_required', 'name is required');
+    if (!Array.isArray(ids) || !ids.every((id) => PERMISSIONS.some((p) => p.id === id))) throw api.error(422, 'invalid_permissions', 'unknown permission ids');
+    const description = ctx.body?.description;
+    return { name, description: typeof description === 'string' ? description : '', permission_ids: [...new Set(ids)] };
+  };
+  const customRole = (ctx, org, id) => {
+    const r = roleOf(ctx, org, id);
+    if (r.is_system) throw api.error(403, 'system_role', 'system roles cannot be changed');
+    return r;
+  };
+
+  api.route('POST', '/api/v1/organizations/roles', (ctx) => {
+    const { org } = orgOf(api, ctx);
+    const body = roleBody(api, ctx);
+    if (ctx.db.orgRoles.some((r) => r.organization_id === org && r.name.toLowerCase() === body.name.toLowerCase())) {
+      throw api.error(409, 'role_exists', 'Já existe um papel com este nome.');
+    }
+    const role = { id: api.nextId(ctx.db.orgRoles), organization_id: org, slug: body.name.toLowerCase().replace(/\s+/g, '-'), is_system: false, ...body };
+    ctx.db.orgRoles.push(role);
+    auditEvent(ctx, org, 'role.created', { module_name: 'roles', entity_type: 'role', entity_id: role.id });
+    ctx.status = 201;
+    return { data: roleRow(role) };
+  });
+
+  api.route('PUT', '/api/v1/organizations/roles/:id', (ctx) => {
+    const { org } = orgOf(api, ctx);
+    const role = customRole(ctx, org, ctx.params.id);
+    Object.assign(role, roleBody(api, ctx), { count_only: false });
+    auditEvent(ctx, org, 'role.updated', { module_name: 'roles', entity_type: 'role', entity_id: role.id });
+    return { data: roleRow(role) };
+  });
+
+  api.route('DELETE', '/api/v1/organizations/roles/:id', (ctx) => {
+    const { org } = orgOf(api, ctx);
+    const role = customRole(ctx, org, ctx.params.id);
+    ctx.db.orgRoles.splice(ctx.db.orgRoles.indexOf(role), 1);
+    for (const s of ctx.db.memberStates) s.role_ids = s.role_ids.filter((id) => id !== role.id);
+    auditEvent(ctx, org, 'role.deleted', { module_name: 'roles', entity_type: 'role', entity_id: role.id });
+    return undefined;
+  });
+
   api.route('GET', '/api/v1/organizations/roles', (ctx) => {
     const { org } = orgOf(api, ctx);
-    const rows = ctx.db.orgRoles.filter((r) => r.organization_id === org).map(({ organization_id, ...r }) => r);
+    const rows = ctx.db.orgRoles.filter((r) => r.organization_id === org).map(roleRow);
     const page = Math.max(1, Number.parseInt(ctx.query.page, 10) || 1);
     const limit = Math.min(100, Math.max(1, Number.parseInt(ctx.query.limit, 10) || 20));
     return { data: rows.slice((page - 1) * limit, page * limit), total: rows.length, page, limit, total_pages: Math.max(1, Math.ceil(rows.length / limit)) };
