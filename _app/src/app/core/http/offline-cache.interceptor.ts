@@ -25,7 +25,8 @@ import { organizationHeader, sessionOrganizationId } from './organization.interc
 export const offlineCacheHeader = 'X-Offline-Cache';
 
 const signInPaths = /(^|\/)(auth|users\/impersonation)(\/|$)/i;
-const privatePaths = /\/(audit|security|settings|document|documents|file|files|sales)(\/|\?|$)/i;
+const privatePaths =
+  /\/(audit|security|settings|document|documents|file|files|sales|feedbacks)(\/|\?|$)/i;
 const customerPaths = /(^|\/)customers(\/|\?|$)/;
 const withheldClassifications = new Set(['sensitive', 'restricted']);
 
