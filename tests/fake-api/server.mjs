@@ -106,6 +106,14 @@ function bearerOf(ctx) {
   return m ? m[1] : null;
 }
 
+/** A device's name and type as the service would read them from the request. */
+function describeDevice(ctx) {
+  const agent = String(ctx.headers['user-agent'] ?? '');
+  const browser = /Chrome\//.test(agent) ? 'Chrome' : /WebKit/.test(agent) ? 'WebKit' : 'Navegador';
+  const system = /Linux/.test(agent) ? 'Linux' : /Windows/.test(agent) ? 'Windows' : 'Desconhecido';
+  return { device_name: `${browser} em ${system}`, device_type: 'desktop', ip_address: '127.0.0.1' };
+}
+
 function token(bytes = 24) {
   return randomBytes(bytes).toString('base64url');
 }
@@ -164,9 +172,12 @@ function createApi() {
       const access = token();
       const refresh = token();
       const sessionId = token();
-      auth.access.set(access, { userId: user.id });
-      auth.refresh.set(refresh, { userId: user.id });
-      auth.cookies.set(sessionId, { userId: user.id, refresh });
+      // Each sign-in is one device of the account (GET /api/v1/auth/devices).
+      const device = `dev-${token(6)}`;
+      auth.devices.set(device, { userId: user.id, ...describeDevice(ctx), last_used_at: new Date().toISOString() });
+      auth.access.set(access, { userId: user.id, device });
+      auth.refresh.set(refresh, { userId: user.id, device });
+      auth.cookies.set(sessionId, { userId: user.id, refresh, device });
       const maxAge = remember ? 30 * 24 * 3600 : undefined;
       ctx.setCookie(SESSION_COOKIE, sessionId, { httpOnly: true, maxAge });
       ctx.setCookie(CSRF_COOKIE, token(16), { maxAge });
@@ -176,15 +187,32 @@ function createApi() {
     endSession(ctx) {
       const auth = api.db.auth;
       const bearer = bearerOf(ctx);
+      if (bearer) auth.devices.delete(auth.access.get(bearer)?.device);
       if (bearer) auth.access.delete(bearer);
       const sid = ctx.cookies[SESSION_COOKIE];
       if (sid) {
         const s = auth.cookies.get(sid);
         if (s) auth.refresh.delete(s.refresh);
+        if (s) auth.devices.delete(s.device);
         auth.cookies.delete(sid);
       }
       ctx.clearCookie(SESSION_COOKIE);
       ctx.clearCookie(CSRF_COOKIE);
+    },
+    /** The device id of the request's session, or null. */
+    currentDevice(ctx) {
+      const auth = api.db.auth;
+      const bearer = bearerOf(ctx);
+      if (bearer) return auth.access.get(bearer)?.device ?? null;
+      return auth.cookies.get(ctx.cookies[SESSION_COOKIE] ?? '')?.device ?? null;
+    },
+    /** Ends every session of one device. */
+    endDevice(device) {
+      const auth = api.db.auth;
+      for (const store of [auth.access, auth.refresh, auth.cookies]) {
+        for (const [key, entry] of store) if (entry.device === device) store.delete(key);
+      }
+      auth.devices.delete(device);
     },
     /** The signed-in user of the request, or null. */
     currentUser(ctx) {
@@ -216,7 +244,7 @@ function createApi() {
     },
   };
   api.seed((db) => {
-    db.auth = { access: new Map(), refresh: new Map(), cookies: new Map() };
+    db.auth = { access: new Map(), refresh: new Map(), cookies: new Map(), devices: new Map() };
   });
   return api;
 }

@@ -79,15 +79,15 @@ export function register(api) {
       auth.refresh.delete(given);
       const access = api.newToken();
       const refresh = api.newToken();
-      auth.access.set(access, { userId: entry.userId });
-      auth.refresh.set(refresh, { userId: entry.userId });
+      auth.access.set(access, { userId: entry.userId, device: entry.device });
+      auth.refresh.set(refresh, { userId: entry.userId, device: entry.device });
       return { access_token: access, refresh_token: refresh, token_type: 'Bearer', expires_in: 900 };
     }
     const session = auth.cookies.get(ctx.cookies.qv_session ?? '');
     if (!session) throw api.error(401, 'invalid_refresh_token', 'no session to refresh');
     session.expired = false;
     const access = api.newToken();
-    auth.access.set(access, { userId: session.userId });
+    auth.access.set(access, { userId: session.userId, device: session.device });
     return { access_token: access, token_type: 'Bearer', expires_in: 900 };
   });
 
@@ -107,7 +107,7 @@ export function register(api) {
   api.route('PATCH', '/api/v1/users/profile', (ctx) => {
     const user = api.requireUser(ctx);
     const body = ctx.body ?? {};
-    for (const key of ['first_name', 'last_name', 'avatar_url', 'language']) {
+    for (const key of ['first_name', 'last_name', 'phone', 'avatar_url', 'language']) {
       if (key in body) user[key] = body[key];
     }
     return publicUser(user);

@@ -12,6 +12,8 @@ import { RouterOutlet } from '@angular/router';
 import { SignOutService } from '../core/auth/sign-out';
 import { CommandPaletteComponent } from './command-palette/command-palette.component';
 import { FeedbackInboxService } from './feedback/feedback-inbox.service';
+import { FeedbackModalComponent } from './feedback/feedback-modal.component';
+import { NotificationsDrawerComponent } from './feedback/notifications-drawer.component';
 import { MovementModalComponent } from './movement/movement-modal.component';
 import { mobileMaxWidth, mobileQuery, storeCompact, storedCompact } from './shell-preferences';
 import { shortcutFor } from './shortcuts/keyboard-shortcuts';
@@ -33,6 +35,8 @@ import { applyTheme, storedTheme } from './user-menu/theme-preference';
     CommandPaletteComponent,
     MovementModalComponent,
     ShortcutsModalComponent,
+    NotificationsDrawerComponent,
+    FeedbackModalComponent,
   ],
   templateUrl: './shell.component.html',
   styleUrl: './shell.component.css',
