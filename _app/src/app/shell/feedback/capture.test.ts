@@ -7,7 +7,7 @@ import {
   selectionToFrame,
   takeFrame,
 } from './capture';
-import { submitErrorText, submitRefusal, submitTexts } from './feedback-submit';
+import { submitRefusal, submitTexts } from './feedback-submit';
 
 describe('selectionToFrame', () => {
   const view = { width: 1280, height: 800 };
@@ -200,14 +200,5 @@ describe('submitRefusal', () => {
     ['a submission already running', { submitting: true, message: '' }, 'busy'],
   ])('%s', (_name, change, expected) => {
     expect(submitRefusal({ ...ok, ...change })).toBe(expected);
-  });
-
-  it.each([
-    ['the server error text', { error: { error: 'Mensagem bloqueada' } }, 'Mensagem bloqueada'],
-    ['no error text', { error: { message: 'x' } }, submitTexts.failed],
-    ['a text body', { error: 'Bad gateway' }, submitTexts.failed],
-    ['nothing', null, submitTexts.failed],
-  ])('a failure with %s', (_name, error, expected) => {
-    expect(submitErrorText(error)).toBe(expected);
   });
 });

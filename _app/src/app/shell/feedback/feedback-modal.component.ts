@@ -10,6 +10,7 @@ import {
   viewChild,
 } from '@angular/core';
 
+import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
 import { bindModalFocus } from '../modal-focus';
 import { CAPTURE_WAYS, Rect, cropToPng, selectionToFrame, takeFrame } from './capture';
@@ -18,7 +19,7 @@ import { FeedbackComposeComponent } from './feedback-compose.component';
 import { FeedbackHistoryComponent } from './feedback-history.component';
 import { FeedbackInboxService, browserOnline } from './feedback-inbox.service';
 import { FeedbackSelectionComponent } from './feedback-selection.component';
-import { submitErrorText, submitRefusal, submitTexts } from './feedback-submit';
+import { submitRefusal, submitTexts } from './feedback-submit';
 import { Feedback, FeedbackSubmission, FeedbackType, defaultFeedbackType } from './feedback-types';
 
 export type FeedbackViewMode = 'compose' | 'history';
@@ -180,7 +181,7 @@ export class FeedbackModalComponent {
       },
       error: (error: unknown) => {
         this.isSubmitting.set(false);
-        this.toast.error(submitErrorText(error));
+        this.toast.error(apiErrorText(error, submitTexts.failed));
       },
     });
   }

@@ -29,10 +29,3 @@ export function submitRefusal(state: SubmitState): 'busy' | string | null {
   if (state.capture && state.capture.length > maxCaptureLength) return submitTexts.tooLarge;
   return null;
 }
-
-/** The server's `error` text of a failed submission, else the fixed message. */
-export function submitErrorText(error: unknown): string {
-  const body = (error as { error?: unknown } | null)?.error;
-  const text = (body as { error?: unknown } | null)?.error;
-  return typeof text === 'string' && text.trim() !== '' ? text : submitTexts.failed;
-}
