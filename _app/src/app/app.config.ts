@@ -4,6 +4,7 @@ import { provideRouter } from '@angular/router';
 
 import { appRoutes } from './app.routes';
 import { AuthApiService } from './core/auth/auth-api.service';
+import { AuthTransportService } from './core/auth/auth-transport.service';
 import { httpInterceptors } from './core/http/http-interceptors';
 import { sessionRestoreInitializer } from './core/routing/session-restore.initializer';
 import { AuthStore } from './core/session/auth-store';
@@ -12,7 +13,13 @@ import { AuthStore } from './core/session/auth-store';
 export const appProviders: ApplicationConfig['providers'] = [
   provideRouter(appRoutes),
   provideHttpClient(withInterceptors(httpInterceptors)),
-  provideAppInitializer(() => sessionRestoreInitializer(inject(AuthApiService), inject(AuthStore))),
+  provideAppInitializer(() => {
+    // Without a stored token inside the host the answer is known: the sign-in page need not
+    // wait for the servers to say so.
+    if (!inject(AuthTransportService).mayHoldSession())
+      return inject(AuthStore).setUnauthenticated();
+    return sessionRestoreInitializer(inject(AuthApiService), inject(AuthStore));
+  }),
 ];
 
 export const appConfig: ApplicationConfig = { providers: appProviders };

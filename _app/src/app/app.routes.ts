@@ -1,14 +1,5 @@
 import { Route, Routes } from '@angular/router';
 
-import { AcceptInviteComponent } from './auth/accept-invite/accept-invite.component';
-import { ForgotPasswordComponent } from './auth/forgot-password/forgot-password.component';
-import { PrivacyComponent } from './auth/legal/privacy.component';
-import { TermsComponent } from './auth/legal/terms.component';
-import { LoginComponent } from './auth/login/login.component';
-import { RegisterComponent } from './auth/register/register.component';
-import { ResetPasswordComponent } from './auth/reset-password/reset-password.component';
-import { VerifyEmailComponent } from './auth/verify-email/verify-email.component';
-import { WaitlistComponent } from './auth/waitlist/waitlist.component';
 import {
   authGuard,
   guestGuard,
@@ -23,12 +14,29 @@ import {
   organizationSettingsSections,
   platformSettingsSections,
 } from './core/routing/settings-sections';
-import { ComingSoonComponent } from './shell/coming-soon/coming-soon.component';
-import { ShellComponent } from './shell/shell.component';
 
 type Tree = 'preview' | 'workspace';
 
-// Every business area is its own chunk, fetched when its route is first opened.
+// The first page holds only what every route needs: the sign-in pages, the signed-in frame and
+// every business area are chunks of their own, fetched when a route first needs them.
+const loadLogin = () => import('./auth/login/login.component').then((m) => m.LoginComponent);
+const loadRegister = () =>
+  import('./auth/register/register.component').then((m) => m.RegisterComponent);
+const loadWaitlist = () =>
+  import('./auth/waitlist/waitlist.component').then((m) => m.WaitlistComponent);
+const loadForgotPassword = () =>
+  import('./auth/forgot-password/forgot-password.component').then((m) => m.ForgotPasswordComponent);
+const loadResetPassword = () =>
+  import('./auth/reset-password/reset-password.component').then((m) => m.ResetPasswordComponent);
+const loadVerifyEmail = () =>
+  import('./auth/verify-email/verify-email.component').then((m) => m.VerifyEmailComponent);
+const loadAcceptInvite = () =>
+  import('./auth/accept-invite/accept-invite.component').then((m) => m.AcceptInviteComponent);
+const loadTerms = () => import('./auth/legal/terms.component').then((m) => m.TermsComponent);
+const loadPrivacy = () => import('./auth/legal/privacy.component').then((m) => m.PrivacyComponent);
+const loadShell = () => import('./shell/shell.component').then((m) => m.ShellComponent);
+const loadComingSoon = () =>
+  import('./shell/coming-soon/coming-soon.component').then((m) => m.ComingSoonComponent);
 const loadDashboard = () =>
   import('./shell/dashboard/dashboard.component').then((m) => m.DashboardComponent);
 const loadProfile = () =>
@@ -135,20 +143,20 @@ function workspaceChildren(tree: Tree): Routes {
     ...settingsRoutes(tree),
     { path: 'storage', loadComponent: loadStorage },
     ...(tree === 'preview' ? [{ path: 'armazenamento', loadComponent: loadStorage }] : []),
-    { path: 'coming-soon', component: ComingSoonComponent },
-    { path: 'coming-soon/:module', component: ComingSoonComponent },
+    { path: 'coming-soon', loadComponent: loadComingSoon },
+    { path: 'coming-soon/:module', loadComponent: loadComingSoon },
   ];
 }
 
 const authChildren: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'login' },
-  { path: 'login', component: LoginComponent },
-  { path: 'register', component: RegisterComponent },
-  { path: 'waitlist', component: WaitlistComponent },
-  { path: 'forgot-password', component: ForgotPasswordComponent },
-  { path: 'reset-password', component: ResetPasswordComponent },
-  { path: 'verify-email', component: VerifyEmailComponent },
-  { path: 'invite/accept', component: AcceptInviteComponent },
+  { path: 'login', loadComponent: loadLogin },
+  { path: 'register', loadComponent: loadRegister },
+  { path: 'waitlist', loadComponent: loadWaitlist },
+  { path: 'forgot-password', loadComponent: loadForgotPassword },
+  { path: 'reset-password', loadComponent: loadResetPassword },
+  { path: 'verify-email', loadComponent: loadVerifyEmail },
+  { path: 'invite/accept', loadComponent: loadAcceptInvite },
   { path: 'accept-invite', pathMatch: 'full', redirectTo: 'invite/accept' },
 ];
 
@@ -170,18 +178,18 @@ const platformChildren: Routes = [
 export const appRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'u/0/org/0/dashboard' },
   { path: 'auth', canActivate: [guestGuard], children: authChildren },
-  { path: 'terms', component: TermsComponent },
-  { path: 'privacy', component: PrivacyComponent },
-  { path: 'preview', component: ShellComponent, children: workspaceChildren('preview') },
+  { path: 'terms', loadComponent: loadTerms },
+  { path: 'privacy', loadComponent: loadPrivacy },
+  { path: 'preview', loadComponent: loadShell, children: workspaceChildren('preview') },
   {
     path: 'platform',
-    component: ShellComponent,
+    loadComponent: loadShell,
     canActivate: [authGuard, superAdminGuard],
     children: platformChildren,
   },
   {
     path: 'u/:userIndex/org/:organizationIndex',
-    component: ShellComponent,
+    loadComponent: loadShell,
     canActivate: [authGuard, organizationRouteGuard],
     children: workspaceChildren('workspace'),
   },

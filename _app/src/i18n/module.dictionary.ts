@@ -1,10 +1,11 @@
+import type { AreaCopy } from '../app/core/i18n/area-copy';
 import type { SupportedLocale } from '../app/core/i18n/locales';
 import { customersCopy } from './modules/customers.copy';
 import { dashboardCopy } from './modules/dashboard.copy';
 import { productsCopy } from './modules/products.copy';
 
-/** Flat copy of one business area: the dots in a key are part of the key. */
-export type AreaCopy = Readonly<Record<string, string>>;
+// The areas' copy, all together. Each area's chunk imports its own file; importing this one
+// registers them all (the dictionary audits of the tests use it).
 
 export const moduleAreas = ['dashboard', 'customers', 'products'] as const;
 export type ModuleArea = (typeof moduleAreas)[number];

@@ -1,3 +1,4 @@
+import { registerAreaCopy } from '../../app/core/i18n/area-copy';
 import type { SupportedLocale } from '../../app/core/i18n/locales';
 
 /** Texts of the customers banner. */
@@ -53,3 +54,6 @@ export const customersCopy: Record<SupportedLocale, Record<CustomersCopyKey, str
   en,
   es,
 };
+
+// Importing this file (the area's own chunk does) makes its texts readable through `copy('customers')`.
+registerAreaCopy('customers', customersCopy);

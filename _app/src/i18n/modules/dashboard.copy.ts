@@ -1,3 +1,4 @@
+import { registerAreaCopy } from '../../app/core/i18n/area-copy';
 import type { SupportedLocale } from '../../app/core/i18n/locales';
 
 /** Texts of the home dashboard. */
@@ -368,3 +369,6 @@ export const dashboardCopy: Record<SupportedLocale, Record<DashboardCopyKey, str
   en,
   es,
 };
+
+// Importing this file (the area's own chunk does) makes its texts readable through `copy('dashboard')`.
+registerAreaCopy('dashboard', dashboardCopy);

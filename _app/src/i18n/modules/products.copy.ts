@@ -1,3 +1,4 @@
+import { registerAreaCopy } from '../../app/core/i18n/area-copy';
 import type { SupportedLocale } from '../../app/core/i18n/locales';
 
 /** Texts of the catalog and stock screens; the banner and statistics strip also serve suppliers and stock. */
@@ -1298,3 +1299,6 @@ export const productsCopy: Record<SupportedLocale, Record<ProductsCopyKey, strin
   en,
   es,
 };
+
+// Importing this file (the area's own chunk does) makes its texts readable through `copy('products')`.
+registerAreaCopy('products', productsCopy);

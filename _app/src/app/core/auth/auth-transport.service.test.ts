@@ -107,6 +107,27 @@ describe('token storage', () => {
   });
 });
 
+describe('whether a session may exist', () => {
+  it.each<[string, boolean, string[], boolean]>([
+    ['a browser, which holds its session in cookies', false, [], true],
+    ['the host without tokens', true, [], false],
+    ['the host with an access token', true, [desktopAccessTokenKey], true],
+    ['the host with only a refresh token', true, [desktopRefreshTokenKey], true],
+  ])('%s', (_name, host, stored, expected) => {
+    if (host) inHost();
+    for (const key of stored) localStorage.setItem(key, 'T');
+    expect(transport().mayHoldSession()).toBe(expected);
+  });
+
+  it('counts unreadable storage as a possible session', () => {
+    inHost();
+    vi.spyOn(Storage.prototype, 'getItem').mockImplementation(() => {
+      throw new Error('blocked');
+    });
+    expect(transport().mayHoldSession()).toBe(true);
+  });
+});
+
 describe('desktop refresh', () => {
   const answer = (status: number, body: unknown) => ({
     status,

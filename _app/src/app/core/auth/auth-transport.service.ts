@@ -89,6 +89,22 @@ export class AuthTransportService {
     return localStorage.getItem(desktopAccessTokenKey);
   }
 
+  /**
+   * False only inside the host with no stored token: there the tokens are the whole session, so
+   * nobody is signed in. Unreadable storage counts as a possible session.
+   */
+  mayHoldSession(): boolean {
+    if (!this.isDesktop) return true;
+    try {
+      return (
+        localStorage.getItem(desktopAccessTokenKey) !== null ||
+        localStorage.getItem(desktopRefreshTokenKey) !== null
+      );
+    } catch {
+      return true;
+    }
+  }
+
   async setTokens(accessToken: string, refreshToken?: string | null): Promise<void> {
     if (!this.isDesktop) return;
     localStorage.setItem(desktopAccessTokenKey, accessToken);

@@ -3,6 +3,7 @@ import { TestBed } from '@angular/core/testing';
 
 import { authDictionary } from '../../../i18n/auth.dictionary';
 import { moduleDictionary } from '../../../i18n/module.dictionary';
+import { registerAreaCopy } from './area-copy';
 import { I18nService, translateKey } from './i18n.service';
 import { mergeOverBase, resolveDictionary } from './dictionary-merge';
 
@@ -95,6 +96,20 @@ describe('I18nService', () => {
     }
     expect(i18n.copy('products')('no.such.key')).toBe('products.no.such.key');
     expect(i18n.copy('nowhere')('x.y')).toBe('nowhere.x.y');
+  });
+
+  it('reads an area registered after start, as its chunk loads', () => {
+    const i18n = service();
+    const read = i18n.copy('later');
+    expect(read('title')).toBe('later.title');
+    registerAreaCopy('later', {
+      'pt-BR': { title: 'Depois' },
+      en: { title: 'Later' },
+      es: { title: 'Luego' },
+    });
+    expect(read('title')).toBe('Depois');
+    i18n.setLocale('en');
+    expect(read('title')).toBe('Later');
   });
 
   describe('getErrorMessage', () => {

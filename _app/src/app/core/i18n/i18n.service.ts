@@ -3,7 +3,6 @@ import { Injectable, computed, effect, inject, signal } from '@angular/core';
 import type { ValidationErrors } from '@angular/forms';
 
 import { appDictionary } from '../../../i18n/app.dictionary';
-import { moduleDictionary, type ModuleTexts } from '../../../i18n/module.dictionary';
 import {
   capitalizationMessage,
   validationDictionary,
@@ -12,6 +11,7 @@ import {
   type ValidationName,
 } from '../../../i18n/validation.dictionary';
 import { apiErrorMessage } from './api-error-message';
+import { registeredAreaCopy, type AreaCopy } from './area-copy';
 import { lookupText, resolveDictionary } from './dictionary-merge';
 import {
   defaultLocale,
@@ -70,12 +70,12 @@ export function validationMessagesFor(locale: SupportedLocale): ValidationMessag
   return messages;
 }
 
-/** `<area>.<key>` of every module text present in Portuguese and missing from the locale. */
+/** `<area>.<key>` of every loaded area text present in Portuguese and missing from the locale. */
 export function missingModuleKeys(locale: SupportedLocale): string[] {
   return auditModuleCopy(locale, (_base, text) => text === undefined);
 }
 
-/** `<area>.<key>` of every module text that the locale leaves as the Portuguese one. */
+/** `<area>.<key>` of every loaded area text that the locale leaves as the Portuguese one. */
 export function untranslatedModuleKeys(locale: SupportedLocale): string[] {
   return auditModuleCopy(locale, (base, text) => text === base);
 }
@@ -84,12 +84,10 @@ function auditModuleCopy(
   locale: SupportedLocale,
   flagged: (base: string, text: string | undefined) => boolean,
 ): string[] {
-  const base = moduleDictionary[defaultLocale];
-  const target: Partial<ModuleTexts> = moduleDictionary[locale] ?? {};
   const keys: string[] = [];
-  for (const [area, copy] of Object.entries(base)) {
-    const localeCopy: Record<string, string | undefined> = target[area as keyof ModuleTexts] ?? {};
-    for (const [key, text] of Object.entries(copy)) {
+  for (const [area, copy] of Object.entries(registeredAreaCopy())) {
+    const localeCopy: Record<string, string | undefined> = copy[locale] ?? {};
+    for (const [key, text] of Object.entries(copy[defaultLocale])) {
       if (flagged(text, localeCopy[key])) keys.push(`${area}.${key}`);
     }
   }
@@ -105,7 +103,13 @@ export class I18nService {
   readonly locale = this.currentLocale.asReadonly();
   readonly dict = computed(() => resolveDictionary(this.currentLocale()));
   readonly app = computed(() => appDictionary[this.currentLocale()]);
-  readonly modules = computed(() => moduleDictionary[this.currentLocale()]);
+  /** The copy of each area loaded so far, in the current locale. */
+  readonly modules = computed(() => {
+    const locale = this.currentLocale();
+    const texts: Record<string, AreaCopy> = {};
+    for (const [area, copy] of Object.entries(registeredAreaCopy())) texts[area] = copy[locale];
+    return texts;
+  });
   readonly validation = computed(() => validationMessagesFor(this.currentLocale()));
 
   constructor() {
@@ -123,7 +127,7 @@ export class I18nService {
   /** A lookup of one area's copy; a missing area or key reads `<area>.<key>`. */
   copy(area: string): (key: string) => string {
     return (key: string) => {
-      const texts = this.modules() as Record<string, Readonly<Record<string, string>> | undefined>;
+      const texts: Record<string, AreaCopy | undefined> = this.modules();
       const text = texts[area]?.[key];
       return typeof text === 'string' ? text : `${area}.${key}`;
     };
