@@ -78,7 +78,7 @@ import { ToastService } from './toast.service';
       border-radius: 12px;
       border-left: 4px solid var(--tone);
       background: var(--surface, #ffffff);
-      color: var(--text, #1d1a1f);
+      color: var(--ink, #2c232a);
       box-shadow: 0 10px 30px rgb(0 0 0 / 16%);
       animation: toast-in 0.28s ease-out;
     }

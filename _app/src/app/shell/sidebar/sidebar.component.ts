@@ -88,6 +88,9 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       font: 700 10px var(--font-mono);
       letter-spacing: 0.08em;
     }
+    :host-context([data-theme='dark']) .env {
+      color: var(--gold);
+    }
     .scroll {
       flex: 1;
       min-height: 0;

@@ -14,7 +14,10 @@ import {
 import { OverlayFocus } from '../../utils/overlay-focus';
 import { IconComponent } from '../icon/icon.component';
 
-/** The kit's modal window. Escape closes only the top-most overlay. */
+/**
+ * The kit's modal window. Escape closes only the top-most overlay. While
+ * `busy` (a request of the dialog runs) no way out closes it: the parent does.
+ */
 @Component({
   selector: 'app-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -29,6 +32,7 @@ export class DialogComponent {
   readonly maxWidth = input('480px');
   readonly showFooter = input(true);
   readonly closeOnBackdrop = input(true);
+  readonly busy = input(false);
   readonly closed = output<void>();
 
   private readonly card = viewChild<ElementRef<HTMLElement>>('card');
@@ -44,7 +48,7 @@ export class DialogComponent {
   }
 
   close(): void {
-    if (!this.open()) return;
+    if (!this.open() || this.busy()) return;
     this.overlay.close();
     this.open.set(false);
     this.closed.emit();

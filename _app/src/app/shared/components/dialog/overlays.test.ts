@@ -6,7 +6,12 @@ import { ResourceConfirmDialogComponent } from '../resource-confirm-dialog/resou
 import { DialogComponent } from './dialog.component';
 
 @Component({
-  imports: [DialogComponent, ResourceConfirmDialogComponent, DrawerComponent, DrawerFooterDirective],
+  imports: [
+    DialogComponent,
+    ResourceConfirmDialogComponent,
+    DrawerComponent,
+    DrawerFooterDirective,
+  ],
   template: `
     <button id="page-opener" (click)="drawerOpen.set(true)">Abrir</button>
     <app-drawer [open]="drawerOpen()" label="Cliente" (closed)="drawerAsks = drawerAsks + 1">
@@ -16,13 +21,22 @@ import { DialogComponent } from './dialog.component';
         <div drawerFooter><button id="drawer-save">Salvar</button></div>
       }
     </app-drawer>
-    <app-dialog [(open)]="dialogOpen" title="Editar cliente" (closed)="dialogClosed = dialogClosed + 1">
+    <app-dialog
+      [(open)]="dialogOpen"
+      title="Editar cliente"
+      (closed)="dialogClosed = dialogClosed + 1"
+    >
       <input id="dialog-name" />
       <button id="open-confirm" (click)="confirmOpen.set(true)">Excluir</button>
     </app-dialog>
-    <app-resource-confirm-dialog [(open)]="confirmOpen" [isLoading]="busy()" [destructive]="true"
-      warningText="Não pode ser desfeito." (confirmed)="confirmations = confirmations + 1"
-      (cancelled)="cancellations = cancellations + 1" />
+    <app-resource-confirm-dialog
+      [(open)]="confirmOpen"
+      [isLoading]="busy()"
+      [destructive]="true"
+      warningText="Não pode ser desfeito."
+      (confirmed)="confirmations = confirmations + 1"
+      (cancelled)="cancellations = cancellations + 1"
+    />
   `,
 })
 class HostComponent {
@@ -40,7 +54,12 @@ class HostComponent {
 const flush = () => new Promise<void>((resolve) => setTimeout(resolve));
 
 function key(name: string, shiftKey = false): KeyboardEvent {
-  const event = new KeyboardEvent('keydown', { key: name, shiftKey, bubbles: true, cancelable: true });
+  const event = new KeyboardEvent('keydown', {
+    key: name,
+    shiftKey,
+    bubbles: true,
+    cancelable: true,
+  });
   (document.activeElement ?? document.body).dispatchEvent(event);
   return event;
 }
@@ -61,7 +80,9 @@ describe('overlays', () => {
     $(selector)!.click();
     await settle();
   };
-  const active = () => (document.activeElement as HTMLElement | null)?.id || document.activeElement?.textContent?.trim();
+  const active = () =>
+    (document.activeElement as HTMLElement | null)?.id ||
+    document.activeElement?.textContent?.trim();
 
   beforeEach(async () => {
     fixture = TestBed.createComponent(HostComponent);
@@ -84,7 +105,9 @@ describe('overlays', () => {
     expect(confirmCard.textContent).toContain('Não pode ser desfeito.');
 
     // Tab wraps at both ends of the confirmation only.
-    const focusables = Array.from(confirmCard.querySelectorAll<HTMLElement>('button:not([disabled])'));
+    const focusables = Array.from(
+      confirmCard.querySelectorAll<HTMLElement>('button:not([disabled])'),
+    );
     expect(focusables.map((b) => b.textContent?.trim())).toEqual(['', 'Cancelar', 'Confirmar']);
     focusables[2].focus();
     expect(key('Tab').defaultPrevented).toBe(true);
@@ -109,7 +132,9 @@ describe('overlays', () => {
     expect(active()).toBe('open-confirm');
 
     // Now Tab is kept inside the dialog.
-    const dialogCard = document.querySelector('app-dialog > .dialog-backdrop .dialog-card, app-dialog .dialog-card')!;
+    const dialogCard = document.querySelector(
+      'app-dialog > .dialog-backdrop .dialog-card, app-dialog .dialog-card',
+    )!;
     const inDialog = Array.from(dialogCard.querySelectorAll<HTMLElement>('button, input'));
     inDialog[inDialog.length - 1].focus();
     key('Tab');
@@ -138,9 +163,9 @@ describe('overlays', () => {
     host.confirmOpen.set(true);
     await settle();
     const confirm = () =>
-      Array.from(document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')).find((b) =>
-        ['Confirmar', 'Aguarde…'].includes(b.textContent?.trim() ?? ''),
-      )!;
+      Array.from(
+        document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button'),
+      ).find((b) => ['Confirmar', 'Aguarde…'].includes(b.textContent?.trim() ?? ''))!;
     confirm().click();
     await settle();
     expect(host.confirmations).toBe(1);
@@ -150,9 +175,9 @@ describe('overlays', () => {
     await settle();
     expect(confirm().textContent?.trim()).toBe('Aguarde…');
     expect(confirm().disabled).toBe(true);
-    const cancel = Array.from(document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')).find(
-      (b) => b.textContent?.trim() === 'Cancelar',
-    )!;
+    const cancel = Array.from(
+      document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button'),
+    ).find((b) => b.textContent?.trim() === 'Cancelar')!;
     expect(cancel.disabled).toBe(true);
     confirm().click();
     expect(host.confirmations).toBe(1);
@@ -178,6 +203,29 @@ describe('overlays', () => {
     expect(host.confirmations).toBe(0);
   });
 
+  it('while loading, Escape, the close button and the backdrop leave the confirmation and the dialog under it open', async () => {
+    host.dialogOpen.set(true);
+    await settle();
+    await click('#open-confirm');
+    host.busy.set(true);
+    await settle();
+    key('Escape');
+    document.querySelector<HTMLElement>('app-resource-confirm-dialog .dialog-close')!.click();
+    document.querySelector<HTMLElement>('app-resource-confirm-dialog .dialog-backdrop')!.click();
+    await settle();
+    expect(host.confirmOpen()).toBe(true);
+    expect(host.dialogOpen()).toBe(true);
+    expect(host.cancellations).toBe(0);
+
+    host.busy.set(false);
+    await settle();
+    key('Escape');
+    await settle();
+    expect(host.confirmOpen()).toBe(false);
+    expect(host.cancellations).toBe(1);
+    expect(host.dialogOpen()).toBe(true);
+  });
+
   it('a click inside the card does not close the dialog', async () => {
     host.dialogOpen.set(true);
     await settle();
@@ -197,7 +245,10 @@ describe('overlays', () => {
   it('without closeOnBackdrop a backdrop click keeps the dialog open', async () => {
     fixture.destroy();
     TestBed.resetTestingModule();
-    TestBed.overrideTemplate(HostComponent, `<app-dialog [(open)]="dialogOpen" [closeOnBackdrop]="false"><input /></app-dialog>`);
+    TestBed.overrideTemplate(
+      HostComponent,
+      `<app-dialog [(open)]="dialogOpen" [closeOnBackdrop]="false"><input /></app-dialog>`,
+    );
     fixture = TestBed.createComponent(HostComponent);
     host = fixture.componentInstance;
     host.dialogOpen.set(true);

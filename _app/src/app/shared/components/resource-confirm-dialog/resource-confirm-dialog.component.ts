@@ -11,15 +11,29 @@ import { DialogComponent } from '../dialog/dialog.component';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DialogComponent, ButtonComponent],
   template: `
-    <app-dialog [open]="open()" (openChange)="onDialogOpenChange($event)" [title]="title()"
-      [description]="description()" maxWidth="440px">
+    <app-dialog
+      [open]="open()"
+      (openChange)="onDialogOpenChange($event)"
+      [title]="title()"
+      [description]="description()"
+      [busy]="isLoading()"
+      maxWidth="440px"
+    >
       @if (warningText()) {
         <div class="confirm-warning">{{ warningText() }}</div>
       }
       <div dialog-footer class="confirm-actions">
-        <app-button variant="secondary" size="sm" [disabled]="isLoading()" (click)="cancel()">{{ cancelLabel() }}</app-button>
-        <app-button size="sm" [customClass]="destructive() ? 'confirm-danger' : ''" [loading]="isLoading()"
-          loadingText="Aguarde…" (click)="confirm()">{{ confirmLabel() }}</app-button>
+        <app-button variant="secondary" size="sm" [disabled]="isLoading()" (click)="cancel()">{{
+          cancelLabel()
+        }}</app-button>
+        <app-button
+          size="sm"
+          [customClass]="destructive() ? 'confirm-danger' : ''"
+          [loading]="isLoading()"
+          loadingText="Aguarde…"
+          (click)="confirm()"
+          >{{ confirmLabel() }}</app-button
+        >
       </div>
     </app-dialog>
   `,
@@ -33,8 +47,16 @@ import { DialogComponent } from '../dialog/dialog.component';
       font-size: 0.85rem;
       line-height: 1.5;
     }
-    .confirm-actions { display: flex; justify-content: flex-end; gap: 10px; }
-    :host ::ng-deep .confirm-danger { background: var(--danger); border-color: var(--danger); color: #fff; }
+    .confirm-actions {
+      display: flex;
+      justify-content: flex-end;
+      gap: 10px;
+    }
+    :host ::ng-deep .confirm-danger {
+      background: var(--danger);
+      border-color: var(--danger);
+      color: #fff;
+    }
   `,
 })
 export class ResourceConfirmDialogComponent {
