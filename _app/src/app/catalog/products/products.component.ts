@@ -1,8 +1,597 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  computed,
+  inject,
+  signal,
+  viewChild,
+} from '@angular/core';
+import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
+import { ActivatedRoute, Router } from '@angular/router';
+import { Subscription, combineLatest } from 'rxjs';
+import { CatalogApiService } from '../../core/api/catalog-api.service';
+import {
+  CatalogBulkAction,
+  CatalogCategory,
+  CatalogFilters,
+  CatalogItem,
+  CatalogKind,
+  CatalogUnit,
+  StockMovementInput,
+} from '../../core/api/catalog.models';
+import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';
+import { Supplier } from '../../core/api/supplier.models';
+import { SuppliersApiService } from '../../core/api/suppliers-api.service';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { SyncService } from '../../core/offline/sync.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
+import { LayoutEditorComponent } from '../../shared/form-layout/layout-editor.component';
+import { ModuleTabsComponent } from '../../shared/module-kit/module-tabs.component';
+import { tabIdFromPath } from '../../shared/module-kit/module-tabs';
+import { answerId, saveRecordThenValues } from '../../shared/registry/save-record-then-values';
+import {
+  canDo,
+  catalogBaseRoute,
+  firstMissingRequired,
+  isLowStock,
+  relevantFields,
+  saveErrorKey,
+  stockErrorKey,
+} from '../catalog-rules';
+import { CatalogDetailComponent } from '../widgets/catalog-detail.component';
+import { CatalogHealthComponent } from '../widgets/catalog-health.component';
+import { CatalogHeroComponent } from '../widgets/catalog-hero.component';
+import {
+  CatalogRegistryComponent,
+  CatalogRegistryFilters,
+} from '../widgets/catalog-registry.component';
+import { CatalogStatsComponent } from '../widgets/catalog-stats.component';
+import { CatalogStockMovementComponent } from '../widgets/catalog-stock-movement.component';
+import { CatalogTransferComponent } from '../widgets/catalog-transfer.component';
+import { CatalogCategoriesComponent } from './catalog-categories.component';
+import { CatalogQuickFormComponent } from './catalog-quick-form.component';
+import {
+  CatalogSection,
+  CategoryForm,
+  ItemForm,
+  catalogCoreFields,
+  catalogDefaultLayout,
+  catalogPreviewHints,
+  catalogRequiredFieldIds,
+  catalogSections,
+  emptyItemForm,
+  itemFormOf,
+  quickFormIsHeavy,
+} from './products-page';
 
+/** Products or services: the registry with its drawer and forms, categories and form layout. */
 @Component({
   selector: 'app-products',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Catálogo</h1></section>`,
+  imports: [
+    CatalogHeroComponent,
+    CatalogStatsComponent,
+    CatalogRegistryComponent,
+    CatalogHealthComponent,
+    CatalogDetailComponent,
+    CatalogTransferComponent,
+    CatalogStockMovementComponent,
+    CatalogQuickFormComponent,
+    CatalogCategoriesComponent,
+    ModuleTabsComponent,
+    LayoutEditorComponent,
+    ResourceConfirmDialogComponent,
+  ],
+  templateUrl: './products.component.html',
+  styleUrl: './products.component.css',
 })
-export class ProductsComponent {}
+export class ProductsComponent {
+  private readonly api = inject(CatalogApiService);
+  private readonly suppliersApi = inject(SuppliersApiService);
+  private readonly auth = inject(AuthStore);
+  private readonly toast = inject(ToastService);
+  private readonly sync = inject(SyncService);
+  private readonly router = inject(Router);
+  private readonly route = inject(ActivatedRoute);
+  protected readonly t = inject(I18nService).copy('products');
+
+  readonly section = signal<CatalogSection>('items');
+  readonly kind = signal<CatalogKind>('product');
+  readonly items = signal<CatalogItem[]>([]);
+  readonly total = signal(0);
+  readonly totalPages = signal(1);
+  readonly page = signal(1);
+  readonly pageSize = signal(20);
+  readonly search = signal('');
+  readonly statusFilter = signal('');
+  readonly categoryFilter = signal<number | null>(null);
+  readonly lowStockFilter = signal(false);
+  readonly sort = signal('-updated_at');
+  readonly categories = signal<CatalogCategory[]>([]);
+  readonly units = signal<CatalogUnit[]>([]);
+  readonly suppliers = signal<Supplier[]>([]);
+  readonly customFields = signal<CustomFieldDefinition[]>([]);
+  readonly customFieldsLoading = signal(false);
+  readonly customFieldsUnavailable = signal(false);
+  readonly customValues = signal<Record<number, CustomFieldValueData | undefined>>({});
+  readonly customValuesLoading = signal(false);
+  readonly form = signal<ItemForm>(emptyItemForm());
+  readonly editing = signal<CatalogItem | null>(null);
+  readonly formOpen = signal(false);
+  readonly saving = signal(false);
+  readonly detailItem = signal<CatalogItem | null>(null);
+  readonly stockItem = signal<CatalogItem | null>(null);
+  readonly stockSaving = signal(false);
+  readonly transferMode = signal<'import' | 'export' | null>(null);
+  readonly loading = signal(true);
+  readonly deleteTarget = signal<CatalogItem | null>(null);
+  readonly deleting = signal(false);
+  readonly categoryTarget = signal<CatalogCategory | null>(null);
+  readonly categorySaving = signal(false);
+
+  private readonly categoriesTab = viewChild(CatalogCategoriesComponent);
+  protected readonly coreFields = catalogCoreFields;
+  protected readonly requiredFieldIds = catalogRequiredFieldIds;
+  protected readonly defaultLayout = catalogDefaultLayout;
+  protected readonly previewHints = catalogPreviewHints;
+
+  readonly tabs = computed(() => catalogSections(this.kind(), this.t));
+  readonly relevant = computed(() => relevantFields(this.customFields(), this.kind()));
+  readonly canCreate = computed(() => this.can('products.create'));
+  readonly canUpdate = computed(() => this.can('products.update'));
+  readonly canDelete = computed(() => this.can('products.delete'));
+  readonly canManageCategories = computed(() => this.can('products.categories.manage'));
+  readonly canManageStock = computed(() => this.can('products.stock.manage'));
+  readonly activeOnPage = computed(
+    () => this.items().filter((i) => i.is_active !== false && !i.is_archived).length,
+  );
+  readonly lowOnPage = computed(() =>
+    this.kind() === 'product' ? this.items().filter((i) => isLowStock(i, 'product')).length : 0,
+  );
+  readonly transferFilters = computed<CatalogFilters>(() => ({
+    search: this.search(),
+    status: this.statusFilter(),
+    categoryId: this.categoryFilter(),
+    lowStock: this.lowStockFilter(),
+  }));
+  readonly tabBadge = (id: string): unknown =>
+    id === 'categories'
+      ? this.categories().length
+      : id === 'fields'
+        ? this.customFields().length
+        : this.total();
+  readonly layoutFields = computed(() =>
+    this.relevant().map((f) => ({
+      id: f.id ?? '',
+      name: f.name,
+      fieldType: f.field_type,
+      isActive: f.is_active !== false,
+    })),
+  );
+
+  private listLoad?: Subscription;
+  private formToken = 0;
+
+  constructor() {
+    const destroyRef = inject(DestroyRef);
+    destroyRef.onDestroy(() => this.listLoad?.unsubscribe());
+    this.loadReferenceLists();
+    combineLatest([this.route.data, this.route.paramMap])
+      .pipe(takeUntilDestroyed(destroyRef))
+      .subscribe(([data, params]) => {
+        const kind: CatalogKind = data['catalogKind'] === 'service' ? 'service' : 'product';
+        if (kind !== this.kind()) {
+          this.kind.set(kind);
+          this.search.set('');
+          this.statusFilter.set('');
+          this.categoryFilter.set(null);
+          this.lowStockFilter.set(false);
+          this.sort.set('-updated_at');
+          this.page.set(1);
+          this.detailItem.set(null);
+        }
+        const section = tabIdFromPath(
+          this.tabs(),
+          params.get('section') ?? '',
+          'items',
+        ) as CatalogSection;
+        this.section.set(section);
+        if (section === 'categories') this.loadCategories();
+        else if (section === 'fields') this.loadCustomFields();
+        else this.loadItems(this.page());
+      });
+  }
+
+  private can(code: string): boolean {
+    this.auth.permissions();
+    return canDo(this.auth, code);
+  }
+
+  private baseRoute(): string {
+    return catalogBaseRoute(
+      this.router.url,
+      this.kind(),
+      this.auth.activeUserIndex(),
+      this.auth.activeOrganizationIndex(),
+    );
+  }
+
+  private loadReferenceLists(): void {
+    this.loadCategories();
+    this.api.units().subscribe({
+      next: (answer) => this.units.set(answer.data ?? []),
+      error: () => this.units.set([]),
+    });
+    // Without the right the list stays empty: a refused read would also wipe the offline cache.
+    if (canDo(this.auth, 'suppliers.read')) {
+      this.suppliersApi.list(1, 100, '', 'active').subscribe({
+        next: (answer) => this.suppliers.set(answer.data ?? []),
+        error: () => this.suppliers.set([]),
+      });
+    }
+    this.loadCustomFields();
+  }
+
+  loadCategories(): void {
+    this.api.categories().subscribe({
+      next: (answer) => this.categories.set(answer.data ?? []),
+      error: () => undefined,
+    });
+  }
+
+  loadCustomFields(): void {
+    this.customFieldsLoading.set(true);
+    this.api.customFields().subscribe({
+      next: (answer) => {
+        this.customFields.set(answer.data ?? []);
+        this.customFieldsUnavailable.set(false);
+        this.customFieldsLoading.set(false);
+      },
+      error: () => {
+        this.customFields.set([]);
+        this.customFieldsUnavailable.set(true);
+        this.customFieldsLoading.set(false);
+        this.toast.error(this.t('page.fieldsLoadError'));
+      },
+    });
+  }
+
+  /** A new load cancels the one before, so the newest query fills the table. */
+  loadItems(page = this.page()): void {
+    this.listLoad?.unsubscribe();
+    this.loading.set(true);
+    this.page.set(page);
+    this.listLoad = this.api
+      .list(this.kind(), page, this.pageSize(), {
+        search: this.search(),
+        status: this.statusFilter(),
+        categoryId: this.categoryFilter(),
+        lowStock: this.lowStockFilter(),
+        sort: this.sort(),
+      })
+      .subscribe({
+        next: (answer) => {
+          const items = answer.data ?? [];
+          this.items.set(items);
+          this.total.set(answer.pagination?.total ?? items.length ?? 0);
+          this.totalPages.set(answer.pagination?.total_pages ?? 1);
+          this.loading.set(false);
+        },
+        error: () => {
+          this.loading.set(false);
+          this.toast.error(this.t('page.loadError'));
+        },
+      });
+  }
+
+  onSearch(text: string): void {
+    this.search.set(text);
+    this.loadItems(1);
+  }
+
+  onFilters(filters: CatalogRegistryFilters): void {
+    this.statusFilter.set(filters.status);
+    this.categoryFilter.set(filters.categoryId);
+    this.lowStockFilter.set(filters.lowStock);
+    this.loadItems(1);
+  }
+
+  onSort(sort: string): void {
+    this.sort.set(sort);
+    this.loadItems(1);
+  }
+
+  onPageSize(size: number): void {
+    this.pageSize.set(size);
+    this.loadItems(1);
+  }
+
+  onPage(page: number): void {
+    if (page >= 1 && page <= this.totalPages()) this.loadItems(page);
+  }
+
+  // Quick form
+
+  openCreate(): void {
+    if (!this.canCreate()) return;
+    this.formToken++;
+    this.detailItem.set(null);
+    this.editing.set(null);
+    this.form.set(emptyItemForm());
+    this.customValues.set({});
+    this.customValuesLoading.set(false);
+    this.formOpen.set(true);
+  }
+
+  openEdit(item: CatalogItem): void {
+    if (!this.canUpdate() || item.id === undefined) return;
+    if (item.is_archived) {
+      this.toast.info(this.t('page.restoreBeforeEdit'));
+      return;
+    }
+    if (quickFormIsHeavy(this.kind(), this.relevant().length)) {
+      this.openFullPage(item);
+      return;
+    }
+    this.detailItem.set(null);
+    this.editing.set(item);
+    this.form.set(itemFormOf(item));
+    this.customValues.set({});
+    this.formOpen.set(true);
+    // Answers for an item the form no longer shows are dropped.
+    const token = ++this.formToken;
+    this.customValuesLoading.set(true);
+    this.api.customFieldValues(this.kind(), item.id).subscribe({
+      next: (answer) => {
+        if (token !== this.formToken) return;
+        const values: Record<number, CustomFieldValueData> = {};
+        for (const v of answer.data ?? []) values[v.custom_field_id] = v.value;
+        this.customValues.set(values);
+        this.customValuesLoading.set(false);
+      },
+      error: () => {
+        if (token !== this.formToken) return;
+        this.customValues.set({});
+        this.customValuesLoading.set(false);
+        this.toast.warning(this.t('page.additionalFieldsLoadError'));
+      },
+    });
+  }
+
+  closeForm(): void {
+    if (this.saving()) return;
+    this.formToken++;
+    this.formOpen.set(false);
+    this.editing.set(null);
+    this.customValuesLoading.set(false);
+  }
+
+  patchForm(change: Partial<ItemForm>): void {
+    this.form.update((f) => ({ ...f, ...change }));
+  }
+
+  setCustomValue(change: { id: number; value: CustomFieldValueData }): void {
+    this.customValues.update((values) => ({ ...values, [change.id]: change.value }));
+  }
+
+  saveForm(): void {
+    if (this.saving() || this.customValuesLoading()) return;
+    const editing = this.editing();
+    if (editing ? !this.canUpdate() : !this.canCreate()) return;
+    if (this.customFieldsLoading()) {
+      this.toast.info(this.t('page.fieldsPreparing'));
+      return;
+    }
+    if (this.customFieldsUnavailable()) {
+      this.toast.error(this.t('page.fieldsUnavailable'));
+      return;
+    }
+    const form = this.form();
+    const name = form.name.trim();
+    if (name.length < 2) {
+      this.toast.error(this.t('page.nameTooShort'));
+      return;
+    }
+    const fields = this.relevant();
+    const values = this.customValues();
+    const missing = firstMissingRequired(fields, values);
+    if (missing) {
+      this.toast.error(`${this.t('page.requiredField')} ${missing.name}.`);
+      return;
+    }
+    const kind = this.kind();
+    const pairs = fields
+      .filter((f) => f.id !== undefined && f.id in values)
+      .map((f) => ({ custom_field_id: f.id!, value: values[f.id!] ?? null }));
+    this.saving.set(true);
+    saveRecordThenValues(
+      this.api.save(kind, { ...form, name }, editing?.id ?? null),
+      (answer) => editing?.id ?? answerId(answer),
+      (id) => (pairs.length ? this.api.saveCustomFieldValues(kind, id, pairs) : null),
+    ).subscribe((outcome) => {
+      this.saving.set(false);
+      if (outcome.kind === 'record-failed') {
+        this.toast.error(this.t(saveErrorKey(outcome.error, 'page.saveReview')));
+        return;
+      }
+      this.formToken++;
+      this.formOpen.set(false);
+      this.editing.set(null);
+      if (outcome.kind === 'values-failed') this.toast.warning(this.t('page.savedButCustomFailed'));
+      else this.toast.success(this.t(editing ? 'page.recordUpdated' : 'page.recordCreated'));
+      this.loadItems(this.page());
+      if (!editing && outcome.id > 0) {
+        void this.router.navigateByUrl(`${this.baseRoute()}/${outcome.id}/general`);
+      }
+    });
+  }
+
+  // Row and drawer actions
+
+  openDetail(item: CatalogItem): void {
+    this.detailItem.set(item);
+  }
+
+  openFullPage(item: CatalogItem): void {
+    this.detailItem.set(null);
+    void this.router.navigateByUrl(`${this.baseRoute()}/${item.id}/general`);
+  }
+
+  toggleArchive(item: CatalogItem): void {
+    if (!this.canUpdate() || item.id === undefined) return;
+    const archived = !item.is_archived;
+    this.api.archive(this.kind(), item.id, archived).subscribe({
+      next: () => {
+        this.toast.success(this.t(archived ? 'page.archived' : 'page.restored'));
+        this.detailItem.set(null);
+        this.loadItems(this.page());
+      },
+      error: () => this.toast.error(this.t('page.archiveError')),
+    });
+  }
+
+  runBulk(change: { ids: number[]; action: CatalogBulkAction }): void {
+    if (!this.canUpdate() || change.ids.length === 0) return;
+    this.api.bulkUpdate(this.kind(), change.ids, change.action).subscribe({
+      next: (answer) => {
+        const affected = (answer as { data?: { affected?: number } } | null)?.data?.affected ?? 0;
+        this.toast.success(`${affected} ${this.t('page.bulkUpdated')}`);
+        this.loadItems(this.page());
+      },
+      error: () => this.toast.error(this.t('page.bulkUpdateError')),
+    });
+  }
+
+  askDelete(item: CatalogItem): void {
+    if (!this.canDelete()) return;
+    this.deleteTarget.set(item);
+  }
+
+  cancelDelete(): void {
+    if (this.deleting()) return;
+    this.deleteTarget.set(null);
+  }
+
+  confirmDelete(): void {
+    const item = this.deleteTarget();
+    if (!item?.id || this.deleting() || !this.canDelete()) return;
+    this.deleting.set(true);
+    this.api.remove(this.kind(), item.id).subscribe({
+      next: () => {
+        this.deleting.set(false);
+        this.deleteTarget.set(null);
+        this.detailItem.set(null);
+        this.toast.success(this.t('page.recordRemoved'));
+        this.loadItems(this.page());
+      },
+      error: () => {
+        this.deleting.set(false);
+        this.toast.error(this.t('page.recordRemoveError'));
+      },
+    });
+  }
+
+  openStock(item: CatalogItem): void {
+    if (!this.canManageStock() || this.kind() !== 'product') return;
+    if (item.is_archived) {
+      this.toast.info(this.t('page.restoreBeforeStock'));
+      return;
+    }
+    this.detailItem.set(null);
+    this.stockItem.set(item);
+  }
+
+  closeStock(): void {
+    if (this.stockSaving()) return;
+    this.stockItem.set(null);
+  }
+
+  submitStock(movement: StockMovementInput): void {
+    const item = this.stockItem();
+    if (!item?.id || item.is_archived || !this.canManageStock() || this.stockSaving()) return;
+    this.stockSaving.set(true);
+    this.api.moveStock(item.id, movement).subscribe({
+      next: () => {
+        this.stockSaving.set(false);
+        this.stockItem.set(null);
+        this.toast.success(this.t('stock.registered'));
+        this.loadItems(this.page());
+      },
+      error: (error: unknown) => {
+        this.stockSaving.set(false);
+        this.toast.error(this.t(stockErrorKey(error)));
+      },
+    });
+  }
+
+  requestSync(): void {
+    if (!this.sync.isOnline()) {
+      this.toast.warning(this.t('page.offlineProtected'));
+      return;
+    }
+    this.sync.triggerManualSync();
+    this.toast.info(
+      `${this.t('page.syncStarted')} ${this.t('page.kindPlural.' + this.kind())} ${this.t('page.syncStartedSuffix')}`,
+    );
+  }
+
+  // Categories
+
+  saveCategory(change: { form: CategoryForm; id: number | null }): void {
+    if (!this.canManageCategories() || this.categorySaving()) return;
+    const name = change.form.name.trim();
+    if (name.length < 2) {
+      this.toast.error(this.t('page.categoryNameTooShort'));
+      return;
+    }
+    this.categorySaving.set(true);
+    this.api.saveCategory({ ...change.form, name }, change.id).subscribe({
+      next: () => {
+        this.categorySaving.set(false);
+        this.categoriesTab()?.done();
+        this.loadCategories();
+        this.toast.success(this.t('page.categorySaved'));
+      },
+      error: () => {
+        this.categorySaving.set(false);
+        this.toast.error(this.t('page.categorySaveError'));
+      },
+    });
+  }
+
+  askRemoveCategory(category: CatalogCategory): void {
+    if (!this.canManageCategories()) return;
+    this.categoryTarget.set(category);
+  }
+
+  cancelRemoveCategory(): void {
+    if (this.categorySaving()) return;
+    this.categoryTarget.set(null);
+  }
+
+  confirmRemoveCategory(): void {
+    const category = this.categoryTarget();
+    if (!category?.id || !this.canManageCategories() || this.categorySaving()) return;
+    this.categorySaving.set(true);
+    this.api.removeCategory(category.id).subscribe({
+      next: () => {
+        this.categorySaving.set(false);
+        this.categoryTarget.set(null);
+        this.loadCategories();
+        this.toast.success(this.t('page.categoryRemoved'));
+      },
+      error: () => {
+        this.categorySaving.set(false);
+        this.categoryTarget.set(null);
+        this.toast.error(this.t('page.categoryRemoveError'));
+      },
+    });
+  }
+
+  protected quickFormPreparing(): boolean {
+    return this.customValuesLoading() || this.customFieldsLoading();
+  }
+}

@@ -2,7 +2,8 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
 import { InventoryCount, InventoryCountItem } from '../../core/api/catalog.models';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { CountValues, countDifference, formatStockQuantity, typedCount } from './stock-rules';
+import { formatQuantity } from '../../shared/format';
+import { CountValues, countDifference, typedCount } from './stock-rules';
 
 /** One inventory count: expected against counted, typed while it is a draft. */
 @Component({
@@ -132,7 +133,7 @@ export class StockCountSheetComponent {
   readonly complete = output<void>();
   readonly closed = output<void>();
 
-  protected readonly qty = formatStockQuantity;
+  protected readonly qty = formatQuantity;
 
   protected difference(count: InventoryCount, item: InventoryCountItem): number {
     return countDifference(count, item, this.values());

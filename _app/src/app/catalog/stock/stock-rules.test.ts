@@ -6,10 +6,10 @@ import {
   countDifference,
   countItemsToSend,
   everyItemCounted,
-  formatStockQuantity,
   initialCountValues,
   newCountName,
   positionRows,
+  quantityText,
   stockFigures,
   stockTone,
   typedCount,
@@ -63,13 +63,13 @@ describe('stock position', () => {
   });
 
   it.each([
-    [3, '3'],
-    [2.5, '2.5'],
-    [1.23456, '1.235'],
-    [0.1 + 0.2, '0.3'],
-    [undefined, '0'],
-  ])('shows quantity %s as %s', (value, text) => {
-    expect(formatStockQuantity(value)).toBe(text);
+    [3, 'kg', '3 kg'],
+    [2.5, undefined, '2,5 un'],
+    [1.23456, 'un', '1,235 un'],
+    [0.1 + 0.2, 'l', '0,3 l'],
+    [undefined, '', '0 un'],
+  ])('shows quantity %s %s as %s', (value, unit, text) => {
+    expect(quantityText(value, unit)).toBe(text);
   });
 
   it('reads every page of products, in order', () => {

@@ -1,3 +1,4 @@
+import { formatDate, formatQuantity } from '../../shared/format';
 import {
   CatalogItem,
   InventoryCount,
@@ -69,15 +70,9 @@ export function stockFigures(rows: readonly PositionRow[]): StockFigures {
   return figures;
 }
 
-/** The integer when whole, else up to three decimals without trailing zeros. */
+/** The quantity with its unit, `un` when the item has none. */
 export function quantityText(value: unknown, unit: string | undefined): string {
-  return `${formatStockQuantity(value)} ${unit || 'un'}`;
-}
-
-export function formatStockQuantity(value: unknown): string {
-  const n = num(value);
-  if (Number.isInteger(n)) return String(n);
-  return n.toFixed(3).replace(/0+$/, '').replace(/\.$/, '');
+  return `${formatQuantity(value)} ${unit || 'un'}`;
 }
 
 /** The default active warehouse, else the first active one. */
@@ -88,7 +83,7 @@ export function countWarehouse(warehouses: readonly Warehouse[]): Warehouse | nu
 
 /** "Inventário dd/mm/yyyy" for a new count. */
 export function newCountName(today: Date): string {
-  return `Inventário ${today.toLocaleDateString('pt-BR')}`;
+  return `Inventário ${formatDate(today)}`;
 }
 
 export type CountValues = Readonly<Record<number, number | null>>;

@@ -22,9 +22,7 @@ function setup(permissions: string[]) {
     providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
   });
   const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [
-    { id: '10', name: 'Org', role: 'member', isOwner: false },
-  ]);
+  auth.setAuthenticated(user as never, [{ id: '10', name: 'Org', role: 'member', isOwner: false }]);
   auth.setActiveOrganization(0, '10');
   auth.setPermissionsAndModules(permissions, []);
   const http = TestBed.inject(HttpTestingController);

@@ -17,6 +17,7 @@ import {
 } from '../../core/api/catalog.models';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
+import { formatDate } from '../../shared/format';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { catalogBaseRoute, canDo, stockErrorKey } from '../catalog-rules';
@@ -349,7 +350,5 @@ export class StockComponent {
     });
   }
 
-  protected countDate(iso: string | undefined): string {
-    return iso ? new Date(iso).toLocaleDateString('pt-BR') : '';
-  }
+  protected readonly countDate = formatDate;
 }

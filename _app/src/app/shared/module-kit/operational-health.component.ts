@@ -26,7 +26,7 @@ import { HealthItem, healthOrdinal, pendingChangesText } from './operational-hea
         </div>
       </div>
       <ol class="health__items">
-        @for (item of items(); track item.label; let i = $index) {
+        @for (item of items(); track $index; let i = $index) {
           <li>
             <span class="health__ordinal">{{ ordinal(i) }}</span>
             <span class="health__label">{{ item.label }}</span>

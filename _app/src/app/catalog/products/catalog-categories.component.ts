@@ -1,0 +1,159 @@
+import { ChangeDetectionStrategy, Component, inject, input, output, signal } from '@angular/core';
+import { CatalogCategory } from '../../core/api/catalog.models';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page';
+
+/** The categories tab: cards and the category dialog. The page writes. */
+@Component({
+  selector: 'app-catalog-categories',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DialogComponent, ButtonComponent],
+  template: `
+    <section class="categories" aria-labelledby="catalog-categories-title">
+      <header class="categories__head">
+        <div>
+          <h2 id="catalog-categories-title">{{ t('page.categoriesDialogTitle') }}</h2>
+          <p>{{ t('page.categoriesLead') }}</p>
+        </div>
+        @if (canManage()) {
+          <app-button size="sm" (click)="openDialog(null)">Nova categoria</app-button>
+        }
+      </header>
+      <div class="categories__grid">
+        @for (c of categories(); track c.id) {
+          <article class="categories__card">
+            <span class="categories__swatch" [style.background]="c.color || '#7c3aed'"></span>
+            <div class="categories__body">
+              <h3>{{ c.name }}</h3>
+              <p>{{ c.description || t('page.noDescription') }}</p>
+              <span class="catalog-status" [class.inactive]="c.is_active === false">{{
+                t(c.is_active === false ? 'page.categoryInactive' : 'page.categoryActive')
+              }}</span>
+            </div>
+            @if (canManage()) {
+              <div class="row-actions">
+                <button
+                  type="button"
+                  [attr.aria-label]="'Editar ' + c.name"
+                  (click)="openDialog(c)"
+                >
+                  Editar
+                </button>
+                <button
+                  type="button"
+                  class="danger"
+                  [attr.aria-label]="'Excluir ' + c.name"
+                  (click)="removed.emit(c)"
+                >
+                  Excluir
+                </button>
+              </div>
+            }
+          </article>
+        } @empty {
+          <p class="categories__empty">{{ t('page.noCategories') }}</p>
+        }
+      </div>
+    </section>
+
+    @let f = form();
+    <app-dialog
+      [open]="dialogOpen()"
+      (openChange)="$event || close()"
+      [title]="editing() ? 'Editar categoria' : 'Nova categoria'"
+      maxWidth="540px"
+      [closeOnBackdrop]="!saving()"
+    >
+      <form id="catalog-category-form" class="form-grid cols-2" (submit)="submit($event)">
+        <label class="cat-field field-full"
+          ><span>Nome *</span
+          ><input
+            name="name"
+            required
+            [value]="f.name"
+            (input)="patch({ name: $any($event.target).value })"
+        /></label>
+        <label class="cat-field"
+          ><span>Cor</span
+          ><input
+            type="color"
+            name="color"
+            [value]="f.color"
+            (input)="patch({ color: $any($event.target).value })"
+        /></label>
+        <label class="boolean-field"
+          ><input
+            type="checkbox"
+            name="is_active"
+            [checked]="f.is_active"
+            (change)="patch({ is_active: $any($event.target).checked })"
+          />
+          {{ t('page.categoryAvailable') }}</label
+        >
+        <label class="cat-field field-full"
+          ><span>Descrição</span
+          ><textarea
+            name="description"
+            rows="2"
+            [value]="f.description"
+            (input)="patch({ description: $any($event.target).value })"
+          ></textarea>
+        </label>
+      </form>
+      <div dialog-footer class="cat-actions">
+        <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="close()"
+          >Cancelar</app-button
+        >
+        <app-button
+          type="submit"
+          size="sm"
+          formId="catalog-category-form"
+          [loading]="saving()"
+          [loadingText]="t('page.saving')"
+          >Salvar categoria</app-button
+        >
+      </div>
+    </app-dialog>
+  `,
+  styleUrl: './catalog-categories.component.css',
+})
+export class CatalogCategoriesComponent {
+  readonly categories = input<readonly CatalogCategory[]>([]);
+  readonly canManage = input(false);
+  readonly saving = input(false);
+  readonly saved = output<{ form: CategoryForm; id: number | null }>();
+  readonly removed = output<CatalogCategory>();
+
+  protected readonly t = inject(I18nService).copy('products');
+  protected readonly dialogOpen = signal(false);
+  protected readonly editing = signal<CatalogCategory | null>(null);
+  protected readonly form = signal<CategoryForm>(emptyCategoryForm());
+
+  openDialog(category: CatalogCategory | null): void {
+    if (!this.canManage()) return;
+    this.editing.set(category);
+    this.form.set(category ? categoryFormOf(category) : emptyCategoryForm());
+    this.dialogOpen.set(true);
+  }
+
+  /** Called by the page once a save succeeds. */
+  done(): void {
+    this.dialogOpen.set(false);
+  }
+
+  protected patch(change: Partial<CategoryForm>): void {
+    this.form.update((f) => ({ ...f, ...change }));
+  }
+
+  protected close(): void {
+    if (this.saving()) return;
+    this.dialogOpen.set(false);
+  }
+
+  protected submit(event: Event): void {
+    event.preventDefault();
+    this.saved.emit({ form: this.form(), id: this.editing()?.id ?? null });
+  }
+}

@@ -1,0 +1,67 @@
+import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
+import { CatalogCategory, CatalogKind, CatalogUnit } from '../../core/api/catalog.models';
+import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';
+import { Supplier } from '../../core/api/supplier.models';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { CatalogFieldControlComponent } from '../catalog-field-control.component';
+import { ItemForm, availableUnits, unitOptionLabel } from './products-page';
+
+/** The quick create/edit form of the catalog list. The page loads and saves. */
+@Component({
+  selector: 'app-catalog-quick-form',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DialogComponent, ButtonComponent, CatalogFieldControlComponent],
+  templateUrl: './catalog-quick-form.component.html',
+  styleUrl: './catalog-quick-form.component.css',
+})
+export class CatalogQuickFormComponent {
+  readonly open = input(false);
+  readonly kind = input<CatalogKind>('product');
+  readonly editing = input(false);
+  readonly form = input.required<ItemForm>();
+  readonly categories = input<readonly CatalogCategory[]>([]);
+  readonly suppliers = input<readonly Supplier[]>([]);
+  readonly units = input<readonly CatalogUnit[]>([]);
+  readonly fields = input<readonly CustomFieldDefinition[]>([]);
+  readonly values = input<Readonly<Record<number, CustomFieldValueData | undefined>>>({});
+  /** Definitions or this item's values are still loading. */
+  readonly preparing = input(false);
+  readonly saving = input(false);
+  readonly formChange = output<Partial<ItemForm>>();
+  readonly valueChange = output<{ id: number; value: CustomFieldValueData }>();
+  readonly submitted = output<void>();
+  readonly closed = output<void>();
+
+  protected readonly t = inject(I18nService).copy('products');
+  protected readonly unitOptions = computed(() => availableUnits(this.units(), this.form().unit));
+  protected readonly unitLabel = unitOptionLabel;
+
+  protected patch(change: Partial<ItemForm>): void {
+    this.formChange.emit(change);
+  }
+
+  protected idOrNull(value: string): number | null {
+    return value === '' ? null : Number(value);
+  }
+
+  protected number(value: string): number {
+    const n = Number(value);
+    return Number.isFinite(n) ? n : 0;
+  }
+
+  protected durationOf(value: string): number | null {
+    return value.trim() === '' ? null : this.number(value);
+  }
+
+  protected submit(event: Event): void {
+    event.preventDefault();
+    this.submitted.emit();
+  }
+
+  protected close(): void {
+    if (this.saving()) return;
+    this.closed.emit();
+  }
+}

@@ -1,0 +1,111 @@
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { provideRouter } from '@angular/router';
+import { RouterTestingHarness } from '@angular/router/testing';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { ProductsComponent } from './products.component';
+
+const user = {
+  id: 1,
+  firstName: 'A',
+  lastName: 'B',
+  name: 'A B',
+  email: 'a@b',
+  status: 'active',
+  isSuperAdmin: false,
+  language: 'pt-BR',
+};
+const page = (data: unknown[], total = data.length) => ({
+  data,
+  pagination: { total, total_pages: 1 },
+});
+
+async function open(permissions: string[]) {
+  TestBed.configureTestingModule({
+    providers: [
+      provideHttpClient(),
+      provideHttpClientTesting(),
+      provideRouter([
+        { path: 'products', component: ProductsComponent, data: { catalogKind: 'product' } },
+      ]),
+    ],
+  });
+  TestBed.inject(I18nService).setLocale('pt-BR');
+  const auth = TestBed.inject(AuthStore);
+  auth.setAuthenticated(user as never, [{ id: '10', name: 'Org', role: 'member', isOwner: false }]);
+  auth.setActiveOrganization(0, '10');
+  auth.setPermissionsAndModules(permissions, []);
+  const http = TestBed.inject(HttpTestingController);
+  const harness = await RouterTestingHarness.create();
+  const component = await harness.navigateByUrl('/products', ProductsComponent);
+  // Reference lists answer empty; the registry's first page is left to the test.
+  http.expectOne('/api/v1/catalog/categories').flush({ data: [] });
+  http.expectOne('/api/v1/catalog/units').flush({ data: [] });
+  http.expectOne('/api/v1/catalog/custom-fields').flush({
+    data: [
+      { id: 4, code: 'cor', name: 'Cor', field_type: 'TEXT', is_active: true, applies_to: 'all' },
+    ],
+  });
+  return { http, harness, component };
+}
+
+const listRequests = (http: HttpTestingController) =>
+  http.match((r) => r.url === '/api/v1/products' && r.method === 'GET');
+
+describe('catalog list page', () => {
+  it('lets the newest registry answer fill the table and asks no suppliers without the right', async () => {
+    const { http, harness, component } = await open(['products.read']);
+    http.expectNone((r) => r.url.startsWith('/api/v1/suppliers'));
+    const [first] = listRequests(http);
+    component.onSearch('p');
+    component.onSearch('pa');
+    const pending = listRequests(http);
+    expect(pending.map((r) => r.request.params.get('search'))).toEqual(['p', 'pa']);
+    expect(first.cancelled).toBe(true);
+    expect(pending[0].cancelled).toBe(true);
+    pending[1].flush(page([{ id: 2, name: 'Pão' }]));
+    await harness.fixture.whenStable();
+    expect(component.items().map((i) => i.name)).toEqual(['Pão']);
+    expect(component.page()).toBe(1);
+  });
+
+  it('drops custom values that answer for an item the quick form no longer shows', async () => {
+    const { http, component } = await open(['products.read', 'products.update', 'suppliers.read']);
+    http.expectOne((r) => r.url === '/api/v1/suppliers').flush(page([]));
+    listRequests(http)[0].flush(page([]));
+    const a = { id: 1, name: 'Açaí', max_discount_percent: 10, min_price: 2 };
+    const b = { id: 2, name: 'B' };
+    component.openEdit(a);
+    const valuesA = http.expectOne('/api/v1/products/1/custom-fields');
+    component.closeForm();
+    component.openEdit(b);
+    const valuesB = http.expectOne('/api/v1/products/2/custom-fields');
+    valuesA.flush({ data: [{ custom_field_id: 4, value: 'azul' }] });
+    expect(component.customValues()).toEqual({});
+    expect(component.customValuesLoading()).toBe(true);
+    valuesB.flush({ data: [{ custom_field_id: 4, value: 'verde' }] });
+    expect(component.customValues()).toEqual({ 4: 'verde' });
+
+    component.closeForm();
+    component.openEdit(a);
+    http.expectOne('/api/v1/products/1/custom-fields').flush({ data: [] });
+    component.saveForm();
+    const put = http.expectOne((r) => r.method === 'PUT' && r.url === '/api/v1/products/1');
+    expect(put.request.body).toMatchObject({ name: 'Açaí', max_discount_percent: 10, min_price: 2 });
+  });
+
+  it('answers an archived edit with a toast and keeps handlers shut without their rights', async () => {
+    const { http, component } = await open(['products.read']);
+    listRequests(http)[0].flush(page([]));
+    component.openCreate();
+    component.openEdit({ id: 1, name: 'A' });
+    component.toggleArchive({ id: 1, name: 'A' });
+    component.runBulk({ ids: [1], action: 'archive' });
+    component.askDelete({ id: 1, name: 'A' });
+    expect(component.formOpen()).toBe(false);
+    expect(component.deleteTarget()).toBeNull();
+    http.verify();
+  });
+});
