@@ -1,5 +1,5 @@
 import { DOCUMENT } from '@angular/common';
-import { Injectable, computed, effect, inject, signal } from '@angular/core';
+import { Injectable, PendingTasks, computed, effect, inject, signal } from '@angular/core';
 import type { ValidationErrors } from '@angular/forms';
 
 import { appDictionary } from '../../../i18n/app.dictionary';
@@ -11,7 +11,7 @@ import {
   type ValidationName,
 } from '../../../i18n/validation.dictionary';
 import { apiErrorMessage } from './api-error-message';
-import { registeredAreaCopy, type AreaCopy } from './area-copy';
+import { areaCopyLoaders, registeredAreaCopy, type AreaCopy } from './area-copy';
 import { lookupText, resolveDictionary } from './dictionary-merge';
 import {
   defaultLocale,
@@ -98,6 +98,8 @@ function auditModuleCopy(
 @Injectable({ providedIn: 'root' })
 export class I18nService {
   private readonly document = inject(DOCUMENT, { optional: true });
+  private readonly pendingTasks = inject(PendingTasks);
+  private readonly loadingAreas = new Set<string>();
 
   readonly currentLocale = signal<SupportedLocale>(this.startingLocale());
   readonly locale = this.currentLocale.asReadonly();
@@ -126,11 +128,24 @@ export class I18nService {
 
   /** A lookup of one area's copy; a missing area or key reads `<area>.<key>`. */
   copy(area: string): (key: string) => string {
+    this.loadArea(area);
     return (key: string) => {
       const texts: Record<string, AreaCopy | undefined> = this.modules();
       const text = texts[area]?.[key];
       return typeof text === 'string' ? text : `${area}.${key}`;
     };
+  }
+
+  // An area whose chunk did not bring its copy along fetches it; its texts show once loaded.
+  private loadArea(area: string): void {
+    const load = areaCopyLoaders[area];
+    if (!load || registeredAreaCopy()[area] || this.loadingAreas.has(area)) return;
+    this.loadingAreas.add(area);
+    void this.pendingTasks.run(() =>
+      load().catch(() => {
+        this.loadingAreas.delete(area);
+      }),
+    );
   }
 
   getErrorMessage(field: string, errors: ValidationErrors | null | undefined): string | null {
