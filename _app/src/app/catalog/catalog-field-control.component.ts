@@ -1,3 +1,4 @@
+import '../../i18n/modules/products.copy';
 import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { CustomFieldDefinition, CustomFieldValueData } from '../core/api/custom-field.models';
 import { I18nService } from '../core/i18n/i18n.service';

@@ -1,3 +1,4 @@
+import '../../../i18n/modules/products.copy';
 import { ChangeDetectionStrategy, Component, inject, input, output, signal } from '@angular/core';
 import { CatalogCategory } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';

@@ -1,3 +1,4 @@
+import '../../../i18n/modules/products.copy';
 import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { CatalogCategory, CatalogKind, CatalogUnit } from '../../core/api/catalog.models';
 import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';

@@ -93,7 +93,11 @@ describe('catalog list page', () => {
     http.expectOne('/api/v1/products/1/custom-fields').flush({ data: [] });
     component.saveForm();
     const put = http.expectOne((r) => r.method === 'PUT' && r.url === '/api/v1/products/1');
-    expect(put.request.body).toMatchObject({ name: 'Açaí', max_discount_percent: 10, min_price: 2 });
+    expect(put.request.body).toMatchObject({
+      name: 'Açaí',
+      max_discount_percent: 10,
+      min_price: 2,
+    });
   });
 
   it('answers an archived edit with a toast and keeps handlers shut without their rights', async () => {

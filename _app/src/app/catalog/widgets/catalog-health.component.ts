@@ -1,3 +1,4 @@
+import '../../../i18n/modules/products.copy';
 import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { CatalogItem, CatalogKind } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';

@@ -1,3 +1,4 @@
+import '../../../i18n/modules/products.copy';
 import {
   ChangeDetectionStrategy,
   Component,
