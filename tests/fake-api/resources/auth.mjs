@@ -6,6 +6,7 @@ export const ACCOUNTS = {
   inactive: { email: 'inativo@quorvanta.test', password: 'Senha#2026' },
   pending: { email: 'pendente@quorvanta.test', password: 'Senha#2026' },
   stockViewer: { email: 'estoque@quorvanta.test', password: 'Senha#2026' },
+  noOrganization: { email: 'sem.empresa@quorvanta.test', password: 'Senha#2026' },
 };
 
 /** Failed sign-ins of one e-mail before the fake answers 429 to it. */
@@ -17,7 +18,7 @@ export const EXPIRED_TOKENS = { reset: 'reset-expirado', invitation: 'convite-ex
 const HOUR = 3600_000;
 
 const ROLE_PERMISSIONS = {
-  owner: ['customers.read', 'customers.create', 'customers.update', 'customers.delete', 'suppliers.read', 'suppliers.create', 'products.read', 'products.create', 'products.update', 'products.delete', 'products.categories.manage', 'products.fields.manage', 'products.stock.manage', 'products.suppliers.manage', 'inventory.read', 'inventory.manage', 'sales.read', 'sales.create', 'organizations.audit.read', 'organizations.update', 'roles.manage', 'users.create', 'users.update', 'users.delete', 'modules.write'],
+  owner: ['customers.read', 'customers.create', 'customers.update', 'customers.delete', 'suppliers.read', 'suppliers.create', 'suppliers.update', 'suppliers.delete', 'suppliers.import', 'suppliers.contacts.manage', 'suppliers.addresses.manage', 'suppliers.bank.manage', 'suppliers.fields.manage', 'products.read', 'products.create', 'products.update', 'products.delete', 'products.categories.manage', 'products.fields.manage', 'products.stock.manage', 'products.suppliers.manage', 'inventory.read', 'inventory.manage', 'sales.read', 'sales.create', 'organizations.audit.read', 'organizations.update', 'roles.manage', 'users.create', 'users.update', 'users.delete', 'modules.write'],
   member: ['customers.read', 'products.read', 'suppliers.read'],
   stock_viewer: ['products.read', 'inventory.read'],
 };
@@ -34,6 +35,7 @@ export function register(api) {
       { id: 2, email: ACCOUNTS.admin.email, password: ACCOUNTS.admin.password, first_name: 'Rui', last_name: 'Teixeira', name: 'Rui Teixeira', status: 'active', is_super_admin: true, language: 'pt-BR', avatar_url: null },
       { id: 3, email: ACCOUNTS.inactive.email, password: ACCOUNTS.inactive.password, first_name: 'Ivo', last_name: 'Lima', name: '', status: 'inactive', is_super_admin: false, language: 'pt-BR', avatar_url: null },
       { id: 5, email: ACCOUNTS.stockViewer.email, password: ACCOUNTS.stockViewer.password, first_name: 'Caio', last_name: 'Prates', name: 'Caio Prates', status: 'active', is_super_admin: false, language: 'pt-BR', avatar_url: null },
+      { id: 6, email: ACCOUNTS.noOrganization.email, password: ACCOUNTS.noOrganization.password, first_name: 'Davi', last_name: 'Nunes', name: 'Davi Nunes', status: 'active', is_super_admin: false, language: 'pt-BR', avatar_url: null },
       { id: 4, email: ACCOUNTS.pending.email, password: ACCOUNTS.pending.password, first_name: 'Paula', last_name: 'Reis', name: '', status: 'pending', is_super_admin: false, language: 'pt-BR', avatar_url: null },
     ];
     db.rolePermissions = ROLE_PERMISSIONS;

@@ -188,15 +188,11 @@ export function register(api) {
   api.route('DELETE', '/api/v1/storage/files/:id', (ctx) => {
     const { org } = orgOf(api, ctx);
     const f = find(ctx, org, ctx.params.id);
-    const doomed = new Set([f.id]);
-    let grew = true;
-    while (grew) {
-      grew = false;
-      for (const x of ctx.db.storageFiles) {
-        if (x.folder_id && doomed.has(x.folder_id) && !doomed.has(x.id)) doomed.add(x.id), (grew = true);
-      }
+    // A folder with content is protected: it is never deleted along with what it holds.
+    if (f.is_folder && ctx.db.storageFiles.some((x) => x.folder_id === f.id)) {
+      throw api.error(409, 'A pasta não está vazia. Mova ou exclua o conteúdo antes de removê-la.', 'folder not empty');
     }
-    ctx.db.storageFiles = ctx.db.storageFiles.filter((x) => !doomed.has(x.id));
+    ctx.db.storageFiles = ctx.db.storageFiles.filter((x) => x.id !== f.id);
     return undefined;
   });
 

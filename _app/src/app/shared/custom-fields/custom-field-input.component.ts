@@ -47,6 +47,12 @@ export class CustomFieldInputComponent implements ControlValueAccessor {
   readonly required = input(false);
   readonly placeholder = input<string>('');
   readonly disabled = input(false);
+  /** The empty choice of a selection. */
+  readonly emptyOptionLabel = input('Selecione');
+  /** Beside a yes-or-no box; empty shows the accessible name, else "Sim". */
+  readonly checkboxLabel = input('');
+  /** Beside a switch; empty shows its state. */
+  readonly switchLabel = input('');
   readonly value = model<CustomFieldValueData>(null);
 
   private readonly formDisabled = signal(false);

@@ -1,0 +1,61 @@
+import { signal } from '@angular/core';
+import type { Observable } from 'rxjs';
+import type { StorageFile } from '../core/api/storage.models';
+
+const MAX_PREVIEWS = 10;
+
+export interface PreviewUrls {
+  create(blob: Blob): string;
+  revoke(url: string): void;
+}
+
+const browserUrls: PreviewUrls = {
+  create: (blob) => URL.createObjectURL(blob),
+  revoke: (url) => URL.revokeObjectURL(url),
+};
+
+/**
+ * Object URLs of the listed images for the gallery: each fetched once, all released together.
+ * An answer that arrives after a release belongs to a page no longer shown and makes no URL.
+ */
+export class GalleryPreviews {
+  private generation = 0;
+  private readonly pending = new Set<string>();
+  private readonly state = signal<Readonly<Record<string, string>>>({});
+  readonly urls = this.state.asReadonly();
+
+  constructor(
+    private readonly download: (file: StorageFile) => Observable<Blob>,
+    private readonly objectUrls: PreviewUrls = browserUrls,
+  ) {}
+
+  load(files: readonly StorageFile[]): void {
+    const generation = this.generation;
+    const images = files
+      .filter((file) => !file.is_folder && file.category === 'image')
+      .slice(0, MAX_PREVIEWS);
+    for (const file of images) {
+      const id = String(file.id);
+      if (this.state()[id] || this.pending.has(id)) continue;
+      this.pending.add(id);
+      this.download(file).subscribe({
+        next: (blob) => {
+          if (generation !== this.generation) return;
+          this.pending.delete(id);
+          const url = this.objectUrls.create(blob);
+          this.state.update((urls) => ({ ...urls, [id]: url }));
+        },
+        error: () => {
+          if (generation === this.generation) this.pending.delete(id);
+        },
+      });
+    }
+  }
+
+  releaseAll(): void {
+    this.generation++;
+    this.pending.clear();
+    for (const url of Object.values(this.state())) this.objectUrls.revoke(url);
+    this.state.set({});
+  }
+}

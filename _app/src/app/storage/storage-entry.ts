@@ -1,0 +1,21 @@
+import type { StorageFile } from '../core/api/storage.models';
+
+const categoryIcons: Record<string, string> = {
+  image: 'image',
+  video: 'video',
+  archive: 'archive',
+};
+
+export function entryIcon(item: StorageFile): string {
+  if (item.is_folder) return 'folder';
+  return (item.category && categoryIcons[item.category]) || 'file';
+}
+
+export function entryType(item: StorageFile): string {
+  if (item.is_folder) return 'Pasta';
+  return item.category || 'Arquivo';
+}
+
+export function entrySize(item: StorageFile): string {
+  return item.is_folder ? '—' : item.formatted_size || '—';
+}

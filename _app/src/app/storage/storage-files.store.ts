@@ -1,0 +1,459 @@
+import { DestroyRef, Injectable, computed, effect, inject, signal, untracked } from '@angular/core';
+
+import type { StorageFile, StorageMetrics } from '../core/api/storage.models';
+import { StorageService } from '../core/api/storage.service';
+import { apiErrorText } from '../core/i18n/api-error-message';
+import { SyncService } from '../core/offline/sync.service';
+import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
+import { AuthStore } from '../core/session/auth-store';
+import { ToastService } from '../core/toast/toast.service';
+import { saveBlob } from '../shared/utils/save-blob';
+import {
+  type FolderDestination,
+  type FolderPosition,
+  allowedDestinations,
+  backStep,
+  breadcrumbStep,
+  openFolder,
+  topPosition,
+} from './folder-tree';
+import { GalleryPreviews } from './gallery-previews';
+import type { CategoryFilter, ViewMode } from './storage-categories';
+import { type OfflineInfo, computeInventory, emptyOfflineInfo } from './local-inventory';
+import { storageTexts } from './storage-format';
+
+const PAGE_SIZE = 10;
+
+function browserStorage(name: 'localStorage' | 'sessionStorage'): Storage | null {
+  try {
+    return globalThis[name] ?? null;
+  } catch {
+    return null;
+  }
+}
+
+/** State and actions of one visit of the files page, shared by its panes and dialogs. */
+@Injectable()
+export class StorageFilesStore {
+  private readonly storage = inject(StorageService);
+  private readonly sync = inject(SyncService);
+  private readonly auth = inject(AuthStore);
+  private readonly toast = inject(ToastService);
+
+  // Only the newest request of a kind may change the page.
+  private listSeq = 0;
+  private metricsSeq = 0;
+  private foldersSeq = 0;
+  private inventorySeq = 0;
+
+  readonly organizationId = this.auth.activeOrganizationId;
+  readonly metrics = signal<StorageMetrics | null>(null);
+
+  readonly files = signal<StorageFile[]>([]);
+  readonly isLoadingFiles = signal(false);
+  readonly totalFiles = signal(0);
+  readonly page = signal(1);
+  readonly totalPages = signal(1);
+  readonly searchQuery = signal('');
+  readonly selectedCategory = signal<CategoryFilter>('all');
+  readonly viewMode = signal<ViewMode>('list');
+  readonly position = signal<FolderPosition>(topPosition);
+  readonly activeFolder = computed(() => this.position().activeFolder);
+  readonly folderPath = computed(() => this.position().folderPath);
+  readonly previews = new GalleryPreviews((file) => this.storage.downloadFile(file));
+
+  readonly isFolderDialogOpen = signal(false);
+  readonly isCreatingFolder = signal(false);
+  readonly folderName = signal('');
+
+  readonly isMoveDialogOpen = signal(false);
+  readonly isLoadingMoveDestinations = signal(false);
+  readonly isMoving = signal(false);
+  readonly fileToMove = signal<StorageFile | null>(null);
+  readonly moveDestinationId = signal('');
+  readonly moveDestinations = signal<FolderDestination[]>([]);
+
+  readonly draggedFile = signal<StorageFile | null>(null);
+  readonly dragDestinationId = signal<string | null>(null);
+
+  readonly isUploadPanelOpen = signal(false);
+  readonly isUploading = signal(false);
+  readonly uploadFileName = signal('');
+  readonly isDragOver = signal(false);
+
+  readonly fileToDelete = signal<StorageFile | null>(null);
+  readonly isDeleting = signal(false);
+
+  readonly offlineInfo = signal<OfflineInfo>(emptyOfflineInfo);
+
+  readonly folderLabel = computed(() => this.activeFolder()?.original_name ?? 'Todos os arquivos');
+
+  constructor() {
+    // The page starts, and starts over, with each active organization.
+    effect(() => {
+      const organization = this.organizationId();
+      untracked(() => this.startFor(organization));
+    });
+    inject(DestroyRef).onDestroy(() => {
+      this.listSeq++;
+      this.previews.releaseAll();
+    });
+  }
+
+  private startFor(organization: string | null): void {
+    this.listSeq++;
+    this.previews.releaseAll();
+    this.position.set(topPosition);
+    this.searchQuery.set('');
+    this.selectedCategory.set('all');
+    this.files.set([]);
+    this.totalFiles.set(0);
+    this.page.set(1);
+    this.totalPages.set(1);
+    this.isLoadingFiles.set(false);
+    this.loadMetrics();
+    if (organization) this.loadPage(1);
+    void this.computeInventory();
+  }
+
+  loadMetrics(): void {
+    const seq = ++this.metricsSeq;
+    if (!this.organizationId()) {
+      this.metrics.set(null);
+      return;
+    }
+    this.storage.getMetrics().subscribe({
+      next: (metrics) => {
+        if (seq === this.metricsSeq) this.metrics.set(metrics ?? null);
+      },
+      error: (error) => console.error('Failed to load storage metrics', error),
+    });
+  }
+
+  loadPage(page: number): void {
+    if (!this.organizationId()) return;
+    const seq = ++this.listSeq;
+    this.isLoadingFiles.set(true);
+    this.storage
+      .listFiles(
+        this.selectedCategory(),
+        this.searchQuery(),
+        page,
+        PAGE_SIZE,
+        this.activeFolder()?.id ?? null,
+      )
+      .subscribe({
+        next: (answer) => {
+          if (seq !== this.listSeq) return;
+          this.previews.releaseAll();
+          const data = Array.isArray(answer?.data) ? answer.data : [];
+          this.files.set(data);
+          this.totalFiles.set(numberOr(answer?.total, 0));
+          this.page.set(numberOr(answer?.page, page));
+          this.totalPages.set(Math.max(1, numberOr(answer?.total_pages, 1)));
+          this.isLoadingFiles.set(false);
+          if (this.viewMode() === 'gallery') this.previews.load(data);
+        },
+        error: () => {
+          if (seq !== this.listSeq) return;
+          this.isLoadingFiles.set(false);
+          this.toast.error('Não foi possível listar os arquivos.');
+        },
+      });
+  }
+
+  refresh(): void {
+    this.loadMetrics();
+    this.loadPage(this.page());
+  }
+
+  setSearch(text: string): void {
+    this.searchQuery.set(text);
+    this.loadPage(1);
+  }
+
+  setCategory(category: CategoryFilter): void {
+    this.selectedCategory.set(category);
+    this.loadPage(1);
+  }
+
+  setView(mode: ViewMode): void {
+    if (mode === this.viewMode()) return;
+    this.viewMode.set(mode);
+    if (mode === 'gallery') this.previews.load(this.files());
+  }
+
+  // Folder navigation: each step starts the folder over on page 1 without filters.
+  open(folder: StorageFile): void {
+    if (!folder.is_folder) return;
+    this.goTo(openFolder(this.position(), folder));
+  }
+
+  goToTop(): void {
+    this.goTo(topPosition);
+  }
+
+  goToBreadcrumb(index: number): void {
+    this.goTo(breadcrumbStep(this.position(), index));
+  }
+
+  goBack(): void {
+    this.goTo(backStep(this.position()));
+  }
+
+  private goTo(position: FolderPosition): void {
+    this.position.set(position);
+    this.page.set(1);
+    this.searchQuery.set('');
+    this.selectedCategory.set('all');
+    this.loadPage(1);
+  }
+
+  openFolderDialog(): void {
+    this.folderName.set('');
+    this.isFolderDialogOpen.set(true);
+  }
+
+  createFolder(): void {
+    if (this.isCreatingFolder()) return;
+    const name = this.folderName().trim();
+    if (!name) {
+      this.toast.warning('Informe um nome para a pasta.');
+      return;
+    }
+    this.isCreatingFolder.set(true);
+    this.storage.createFolder(name, this.activeFolder()?.id ?? null).subscribe({
+      next: (folder) => {
+        this.isCreatingFolder.set(false);
+        this.isFolderDialogOpen.set(false);
+        this.folderName.set('');
+        this.toast.success(storageTexts.folderCreated(folder?.original_name ?? name));
+        this.loadPage(1);
+      },
+      error: (error) => {
+        this.isCreatingFolder.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível criar a pasta.'));
+      },
+    });
+  }
+
+  openMoveDialog(item: StorageFile): void {
+    const seq = ++this.foldersSeq;
+    this.fileToMove.set(item);
+    this.moveDestinationId.set(item.folder_id ? String(item.folder_id) : '');
+    this.moveDestinations.set([]);
+    this.isLoadingMoveDestinations.set(true);
+    this.isMoveDialogOpen.set(true);
+    this.storage.listFolders().subscribe({
+      next: (folders) => {
+        if (seq !== this.foldersSeq) return;
+        this.moveDestinations.set(allowedDestinations(folders, String(item.id)));
+        this.isLoadingMoveDestinations.set(false);
+      },
+      error: () => {
+        if (seq !== this.foldersSeq) return;
+        this.isLoadingMoveDestinations.set(false);
+        this.toast.error('Não foi possível carregar as pastas de destino.');
+      },
+    });
+  }
+
+  closeMoveDialog(): void {
+    if (this.isMoving()) return;
+    this.foldersSeq++;
+    this.isMoveDialogOpen.set(false);
+    this.fileToMove.set(null);
+  }
+
+  confirmMove(): void {
+    const item = this.fileToMove();
+    if (item) this.move(item, this.moveDestinationId(), true);
+  }
+
+  /** Moves an item; null or empty is the top. Where it already lies, nothing is sent. */
+  move(item: StorageFile, destination: string | null, fromDialog = false): void {
+    if (this.isMoving()) return;
+    const target = destination ? String(destination) : null;
+    const current = item.folder_id ? String(item.folder_id) : null;
+    if (target === current || target === String(item.id)) {
+      if (fromDialog) this.closeMoveDialog();
+      return;
+    }
+    this.isMoving.set(true);
+    this.storage.moveFile(item.id, target).subscribe({
+      next: () => {
+        this.isMoving.set(false);
+        if (fromDialog) this.closeMoveDialog();
+        this.toast.success(storageTexts.moved(item.original_name));
+        this.loadPage(this.page());
+      },
+      error: (error) => {
+        this.isMoving.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível mover este item.'));
+      },
+    });
+  }
+
+  // Dragging an entry of the page onto a folder or onto "Todos os arquivos".
+  startDrag(item: StorageFile): void {
+    this.draggedFile.set(item);
+  }
+
+  endDrag(): void {
+    this.draggedFile.set(null);
+    this.dragDestinationId.set(null);
+  }
+
+  dropOn(target: StorageFile | 'root', draggedId: string | null): void {
+    const dragged =
+      this.draggedFile() ??
+      (draggedId ? (this.files().find((f) => String(f.id) === draggedId) ?? null) : null);
+    this.endDrag();
+    if (!dragged) return;
+    if (target === 'root') {
+      this.move(dragged, null);
+      return;
+    }
+    if (String(dragged.id) === String(target.id)) return;
+    this.move(dragged, String(target.id));
+  }
+
+  openUploadPanel(): void {
+    this.isUploadPanelOpen.set(true);
+  }
+
+  closeUploadPanel(): void {
+    if (this.isUploading()) return;
+    this.isUploadPanelOpen.set(false);
+    this.isDragOver.set(false);
+  }
+
+  upload(file: File | null | undefined): void {
+    if (!file || this.isUploading()) return;
+    const metrics = this.metrics();
+    const limit = Number(metrics?.max_file_size_bytes);
+    if (metrics && Number.isFinite(limit) && limit > 0 && file.size > limit) {
+      const shown = metrics.formatted_max_file_size ?? `${limit} B`;
+      this.toast.warning(`O arquivo excede o limite de ${shown} por arquivo.`);
+      return;
+    }
+    this.isUploadPanelOpen.set(true);
+    this.isUploading.set(true);
+    this.uploadFileName.set(file.name);
+    this.storage
+      .uploadFile(file, 'general', 'attachment', '', this.activeFolder()?.id ?? null)
+      .subscribe({
+        next: (stored) => {
+          this.isUploading.set(false);
+          this.uploadFileName.set('');
+          this.isUploadPanelOpen.set(false);
+          this.isDragOver.set(false);
+          this.toast.success(storageTexts.uploaded(stored?.original_name ?? file.name));
+          this.loadMetrics();
+          this.loadPage(1);
+        },
+        error: (error) => {
+          this.isUploading.set(false);
+          this.uploadFileName.set('');
+          this.toast.error(apiErrorText(error, 'Erro ao enviar arquivo.'));
+        },
+      });
+  }
+
+  askDelete(item: StorageFile): void {
+    this.fileToDelete.set(item);
+  }
+
+  cancelDelete(): void {
+    if (!this.isDeleting()) this.fileToDelete.set(null);
+  }
+
+  confirmDelete(): void {
+    const item = this.fileToDelete();
+    if (!item || this.isDeleting()) return;
+    const isFolder = item.is_folder === true;
+    if (!this.sync.isOnline()) {
+      const id = String(item.id);
+      // Kept with the organization of the moment, so it reaches it after a switch.
+      const organizationId = this.organizationId();
+      this.sync.enqueue({
+        resource: 'storage',
+        method: 'DELETE',
+        recordId: id,
+        url: `/api/v1/storage/files/${encodeURIComponent(id)}`,
+        label: storageTexts.queuedLabel(isFolder, item.original_name),
+        body: { fileId: id, name: item.original_name },
+        ...(organizationId ? { organizationId } : {}),
+      });
+      this.files.update((list) => list.filter((f) => String(f.id) !== id));
+      this.totalFiles.update((total) => Math.max(0, total - 1));
+      this.fileToDelete.set(null);
+      this.toast.info(storageTexts.queuedToast(item.original_name));
+      return;
+    }
+    this.isDeleting.set(true);
+    this.storage.deleteFile(item.id).subscribe({
+      next: () => {
+        this.isDeleting.set(false);
+        this.fileToDelete.set(null);
+        this.toast.success(
+          isFolder
+            ? storageTexts.folderDeleted(item.original_name)
+            : storageTexts.fileDeleted(item.original_name),
+        );
+        this.loadMetrics();
+        this.loadPage(this.page());
+      },
+      error: (error) => {
+        this.isDeleting.set(false);
+        this.toast.error(apiErrorText(error, 'Erro ao excluir arquivo.'));
+      },
+    });
+  }
+
+  download(file: StorageFile): void {
+    if (file.is_folder) return;
+    const name = file.original_name ?? 'arquivo';
+    this.toast.info(`Iniciando download de ${name}...`);
+    this.storage.downloadFile(file).subscribe({
+      next: (blob) => saveBlob(blob, name),
+      error: () => this.toast.error('Não foi possível baixar o arquivo.'),
+    });
+  }
+
+  async computeInventory(): Promise<void> {
+    const seq = ++this.inventorySeq;
+    this.offlineInfo.update((info) => ({ ...info, isLoading: true }));
+    const info = await computeInventory({
+      local: () => browserStorage('localStorage'),
+      session: () => browserStorage('sessionStorage'),
+      caches: () => (typeof caches === 'undefined' ? null : caches),
+      estimate: () => globalThis.navigator?.storage?.estimate?.(),
+      queueText: () => browserStorage('localStorage')?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null,
+      pendingCount: this.sync.pendingCount(),
+    });
+    if (seq === this.inventorySeq) this.offlineInfo.set(info);
+  }
+
+  async clearEntry(name: 'cacheAPI' | 'sessionStorage'): Promise<void> {
+    try {
+      if (name === 'cacheAPI') {
+        if (typeof caches !== 'undefined') {
+          for (const key of await caches.keys()) await caches.delete(key);
+          this.toast.success('Cache de rede limpo com sucesso.');
+        }
+      } else {
+        browserStorage('sessionStorage')?.clear();
+        this.toast.success('Dados de sessão removidos.');
+      }
+    } catch {
+      this.toast.error('Não foi possível limpar este cache.');
+    }
+    await this.computeInventory();
+  }
+}
+
+function numberOr(value: unknown, fallback: number): number {
+  const n = Number(value);
+  return value !== null && value !== undefined && value !== '' && Number.isFinite(n) ? n : fallback;
+}

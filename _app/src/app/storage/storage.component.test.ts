@@ -1,0 +1,270 @@
+import { provideHttpClient } from '@angular/common/http';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { provideRouter } from '@angular/router';
+
+import type { StorageFile } from '../core/api/storage.models';
+import { SyncService } from '../core/offline/sync.service';
+import { AuthStore } from '../core/session/auth-store';
+import { ToastService } from '../core/toast/toast.service';
+import { StorageComponent } from './storage.component';
+
+const user = {
+  id: 1,
+  firstName: 'Ana',
+  lastName: 'Souza',
+  name: 'Ana Souza',
+  email: 'ana@x.test',
+  status: 'active',
+  isSuperAdmin: false,
+  language: 'pt-BR',
+};
+
+const FILES = '/api/v1/storage/files';
+const METRICS = '/api/v1/storage/metrics';
+
+const image = (id: string): StorageFile => ({
+  id,
+  original_name: `${id}.png`,
+  category: 'image',
+  formatted_size: '1 KB',
+});
+const folder = (id: string): StorageFile => ({ id, original_name: id, is_folder: true });
+const page = (data: StorageFile[], total = data.length) => ({
+  data,
+  total,
+  page: 1,
+  total_pages: 1,
+});
+
+function setup({ organization = true } = {}) {
+  localStorage.clear();
+  TestBed.configureTestingModule({
+    providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
+  });
+  const auth = TestBed.inject(AuthStore);
+  auth.setAuthenticated(user as never, [
+    { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
+    { id: '20', name: 'Café', role: 'member', isOwner: false },
+  ]);
+  if (organization) auth.setActiveOrganization(0, '10');
+  const http = TestBed.inject(HttpTestingController);
+  const toast = TestBed.inject(ToastService);
+  const sync = TestBed.inject(SyncService);
+  const fixture = TestBed.createComponent(StorageComponent);
+  const el = fixture.nativeElement as HTMLElement;
+  const settle = async () => {
+    fixture.detectChanges();
+    await fixture.whenStable();
+    fixture.detectChanges();
+  };
+  const listRequests = () => http.match((r) => r.url === FILES && r.method === 'GET');
+  const toasts = () => toast.toasts().map((t) => t.message);
+  const button = (text: string) =>
+    [...el.querySelectorAll<HTMLButtonElement>('button')].find(
+      (b) => b.textContent?.trim() === text,
+    )!;
+  return { fixture, el, http, auth, sync, settle, listRequests, toasts, button };
+}
+
+/** Answers the start: metrics (when given) and the first page. */
+async function started(
+  t: ReturnType<typeof setup>,
+  files: StorageFile[],
+  metrics: object | null = {},
+) {
+  await t.settle();
+  const metricsRequest = t.http.expectOne(METRICS);
+  if (metrics) metricsRequest.flush(metrics);
+  t.listRequests()[0].flush(page(files));
+  await t.settle();
+  return metricsRequest;
+}
+
+describe('storage page', () => {
+  afterEach(() => localStorage.clear());
+
+  it('without an organization shows the create card and asks the server nothing', async () => {
+    const t = setup({ organization: false });
+    const opened = vi.fn();
+    window.addEventListener('quorvanta:open-create-organization', opened);
+    await t.settle();
+    t.http.expectNone(() => true);
+    expect(t.el.textContent).toContain('Nenhum armazenamento ativo');
+    t.button('+ Criar Minha Primeira Organização').click();
+    expect(opened).toHaveBeenCalledTimes(1);
+    window.removeEventListener('quorvanta:open-create-organization', opened);
+  });
+
+  it('shows only the newest search answer, whatever order the answers arrive in', async () => {
+    const t = setup();
+    await started(t, []);
+    const search = t.el.querySelector<HTMLInputElement>('input[type="search"]')!;
+    for (const text of ['n', 'no']) {
+      search.value = text;
+      search.dispatchEvent(new Event('input'));
+    }
+    const [first, second] = t.listRequests();
+    expect([first.request.params.get('search'), second.request.params.get('search')]).toEqual([
+      'n',
+      'no',
+    ]);
+    expect(second.request.params.get('page')).toBe('1');
+    second.flush(page([image('nova')]));
+    first.flush(page([image('antiga'), image('nada')]));
+    await t.settle();
+    const names = [...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent);
+    expect(names).toEqual(['nova.png']);
+  });
+
+  it('refuses a file above the limit once the metrics are known, and sends it before they are', async () => {
+    const t = setup();
+    await t.settle();
+    const metrics = t.http.expectOne(METRICS);
+    t.listRequests()[0].flush(page([]));
+    await t.settle();
+    const big = new File([new Uint8Array(6 * 1024 * 1024)], 'grande.bin');
+    const picker = t.el.querySelector<HTMLInputElement>('input[type="file"]')!;
+    const pick = async (file: File) => {
+      Object.defineProperty(picker, 'files', { value: [file], configurable: true });
+      picker.dispatchEvent(new Event('change'));
+      await t.settle();
+    };
+
+    await pick(big);
+    const upload = t.http.expectOne((r) => r.url === FILES && r.method === 'POST');
+    const form = upload.request.body as FormData;
+    expect((form.get('file') as File).name).toBe('grande.bin');
+    expect([form.get('module'), form.get('entity_type'), form.get('folder_id')]).toEqual([
+      'general',
+      'attachment',
+      null,
+    ]);
+    upload.flush({ id: 'f-9', original_name: 'grande.bin' });
+    await t.settle();
+    expect(t.toasts()).toContain('Arquivo "grande.bin" enviado com sucesso!');
+    metrics.flush({ max_file_size_bytes: 5 * 1024 * 1024, formatted_max_file_size: '5 MB' });
+    t.http
+      .match(METRICS)
+      .forEach((r) =>
+        r.flush({ max_file_size_bytes: 5 * 1024 * 1024, formatted_max_file_size: '5 MB' }),
+      );
+    t.listRequests().forEach((r) => r.flush(page([])));
+    await t.settle();
+
+    await pick(big);
+    t.http.expectNone((r) => r.method === 'POST');
+    expect(t.toasts()).toContain('O arquivo excede o limite de 5 MB por arquivo.');
+    expect(picker.value).toBe('');
+  });
+
+  it('queues a deletion made offline with the organization of that moment', async () => {
+    const t = setup();
+    await started(t, [image('a'), image('b')]);
+    t.sync.isOnline.set(false);
+    t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo a.png"]')!.click();
+    await t.settle();
+    expect(document.body.textContent).toContain('O arquivo a.png (1 KB) será apagado');
+    const confirm = [
+      ...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button'),
+    ].find((b) => b.textContent?.trim() === 'Excluir arquivo')!;
+    confirm.click();
+    await t.settle();
+    t.http.expectNone((r) => r.method === 'DELETE');
+    expect(t.sync.queue()).toMatchObject([
+      {
+        resource: 'storage',
+        method: 'DELETE',
+        recordId: 'a',
+        url: '/api/v1/storage/files/a',
+        label: 'Excluir arquivo "a.png"',
+        body: { fileId: 'a', name: 'a.png' },
+        organizationId: '10',
+      },
+    ]);
+    expect([...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent)).toEqual(['b.png']);
+    expect(t.toasts()).toContain(
+      'Modo offline: exclusão de "a.png" adicionada à fila de sincronização.',
+    );
+  });
+
+  it('keeps the delete confirmation open, and shows the server text, when deleting fails', async () => {
+    const t = setup();
+    await started(t, [folder('Contratos')]);
+    t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir pasta Contratos"]')!.click();
+    await t.settle();
+    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+      .find((b) => b.textContent?.trim() === 'Excluir pasta')!
+      .click();
+    await t.settle();
+    t.http
+      .expectOne((r) => r.method === 'DELETE')
+      .flush({ error: 'A pasta não está vazia.' }, { status: 409, statusText: 'Conflict' });
+    await t.settle();
+    expect(t.toasts()).toContain('A pasta não está vazia.');
+    expect(document.querySelector('app-resource-confirm-dialog [role="dialog"]')).not.toBeNull();
+  });
+
+  it('keeps the folder dialog open while the folder is being created', async () => {
+    const t = setup();
+    await started(t, []);
+    t.button('Nova pasta').click();
+    await t.settle();
+    const name = document.querySelector<HTMLInputElement>('#storage-folder-name')!;
+    await vi.waitFor(() => expect(document.activeElement).toBe(name));
+    name.value = '  Contratos 2026 ';
+    name.dispatchEvent(new Event('input'));
+    document.querySelector<HTMLFormElement>('#storage-folder-form')!.requestSubmit();
+    await t.settle();
+    const request = t.http.expectOne((r) => r.url === '/api/v1/storage/folders');
+    expect(request.request.body).toEqual({ name: 'Contratos 2026', parent_id: '' });
+    const dialog = () => document.querySelector('app-storage-folder-dialog [role="dialog"]');
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+    document.querySelector<HTMLButtonElement>('app-storage-folder-dialog .dialog-close')!.click();
+    document.querySelector<HTMLElement>('app-storage-folder-dialog .dialog-backdrop')!.click();
+    await t.settle();
+    expect(dialog()).not.toBeNull();
+    request.flush({ id: 'fd-9', original_name: 'Contratos 2026', is_folder: true });
+    await t.settle();
+    expect(dialog()).toBeNull();
+    expect(t.toasts()).toContain('Pasta "Contratos 2026" criada com sucesso.');
+    expect(t.listRequests()).toHaveLength(1);
+  });
+
+  it('previews the page images in the gallery and releases them on a new page and on leaving', async () => {
+    const created: string[] = [];
+    const revoked: string[] = [];
+    vi.spyOn(URL, 'createObjectURL').mockImplementation(() => {
+      created.push(`blob:${created.length + 1}`);
+      return created.at(-1)!;
+    });
+    vi.spyOn(URL, 'revokeObjectURL').mockImplementation((url) => void revoked.push(url));
+    const t = setup();
+    await started(t, [image('a'), folder('Pasta')]);
+    t.button('Visualização').click();
+    await t.settle();
+    t.button('Galeria').click();
+    await t.settle();
+    const downloads = t.http.match((r) => r.url.endsWith('/download'));
+    expect(downloads.map((r) => r.request.url)).toEqual(['/api/v1/storage/files/a/download']);
+    downloads[0].flush(new Blob(['png']));
+    await t.settle();
+    expect(t.el.querySelector('img[alt="Prévia de a.png"]')?.getAttribute('src')).toBe('blob:1');
+
+    t.button('Atualizar').click();
+    await t.settle();
+    t.http.match(METRICS).forEach((r: TestRequest) => r.flush({}));
+    t.listRequests()[0].flush(page([image('b')]));
+    await t.settle();
+    expect(revoked).toEqual(['blob:1']);
+    const late = t.http.expectOne((r) => r.url.endsWith('/b/download'));
+    t.fixture.destroy();
+    late.flush(new Blob(['png']));
+    expect(created).toEqual(['blob:1']);
+    vi.restoreAllMocks();
+  });
+});

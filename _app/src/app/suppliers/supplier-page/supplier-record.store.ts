@@ -1,0 +1,261 @@
+import { Injectable, computed, inject, signal } from '@angular/core';
+import { Router } from '@angular/router';
+import { type Observable, catchError, map, of } from 'rxjs';
+
+import type {
+  CustomFieldDefinition,
+  CustomFieldValueData,
+} from '../../core/api/custom-field.models';
+import type {
+  Supplier,
+  SupplierAddress,
+  SupplierBankAccount,
+  SupplierContact,
+  SupplierInput,
+  SupplierRelated,
+} from '../../core/api/supplier.models';
+import { SuppliersApiService } from '../../core/api/suppliers-api.service';
+import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { customFieldRefsOf } from '../../shared/form-layout/form-layout';
+import type { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
+import { SUPPLIER_LAYOUT_KEY, SUPPLIER_LAYOUT_MODULE } from '../supplier-form-layout';
+import { workspaceBase } from '../supplier-sections';
+import { isEmptyValue, orderedCustomFields, supplierRoute } from './supplier-fields';
+
+export type SupplierTab = 'general' | 'commercial' | 'contacts' | 'addresses' | 'bank' | 'notes';
+
+export const supplierTabs: readonly { id: SupplierTab; label: string }[] = [
+  { id: 'general', label: 'Geral' },
+  { id: 'commercial', label: 'Comercial' },
+  { id: 'contacts', label: 'Contatos' },
+  { id: 'addresses', label: 'Endereços' },
+  { id: 'bank', label: 'Dados bancários' },
+  { id: 'notes', label: 'Observações' },
+];
+
+export const emptySupplierForm = (): SupplierInput => ({
+  legal_name: '',
+  trade_name: '',
+  tax_id: '',
+  email: '',
+  phone: '',
+  website: '',
+  payment_terms_days: 0,
+  status: 'active',
+  notes: '',
+});
+
+export function writableFields(supplier: Supplier | null | undefined): SupplierInput {
+  const form = emptySupplierForm();
+  if (!supplier) return form;
+  return {
+    legal_name: supplier.legal_name ?? '',
+    trade_name: supplier.trade_name ?? '',
+    tax_id: supplier.tax_id ?? '',
+    email: supplier.email ?? '',
+    phone: supplier.phone ?? '',
+    website: supplier.website ?? '',
+    payment_terms_days: Number(supplier.payment_terms_days) || 0,
+    status: supplier.status ?? 'active',
+    notes: supplier.notes ?? '',
+  };
+}
+
+const listOf = <T>(answer: { data?: T[] } | null | undefined): T[] =>
+  Array.isArray(answer?.data) ? answer.data : [];
+
+/** One supplier being read and edited on its record page, or a new one. */
+@Injectable()
+export class SupplierRecordStore {
+  private readonly api = inject(SuppliersApiService);
+  private readonly settings = inject(OrganizationSettingsApiService);
+  private readonly auth = inject(AuthStore);
+  private readonly toast = inject(ToastService);
+  private readonly router = inject(Router);
+
+  // Answers for a supplier the page no longer shows are dropped.
+  private loadSeq = 0;
+
+  readonly record = signal<Supplier | null>(null);
+  readonly form = signal<SupplierInput>(emptySupplierForm());
+  readonly loading = signal(true);
+  readonly saving = signal(false);
+  readonly isCreate = signal(false);
+  readonly loadError = signal<string | null>(null);
+  readonly tab = signal<SupplierTab>('general');
+  readonly contacts = signal<SupplierContact[]>([]);
+  readonly addresses = signal<SupplierAddress[]>([]);
+  readonly bankAccounts = signal<SupplierBankAccount[]>([]);
+  readonly customFields = signal<CustomFieldDefinition[]>([]);
+  readonly customFieldsLoading = signal(true);
+  readonly customValues = signal<Readonly<Record<string, CustomFieldValueData>>>({});
+  readonly layoutOrder = signal<string[]>([]);
+
+  private readonly allowed = (code: string) =>
+    this.auth.user()?.isSuperAdmin === true || this.auth.permissions().includes(code);
+  readonly canCreate = computed(() => this.allowed('suppliers.create'));
+  readonly canUpdate = computed(() => this.allowed('suppliers.update'));
+  readonly canDelete = computed(() => this.allowed('suppliers.delete'));
+  readonly canManageContacts = computed(() => this.allowed('suppliers.contacts.manage'));
+  readonly canManageAddresses = computed(() => this.allowed('suppliers.addresses.manage'));
+  readonly canManageBank = computed(() => this.allowed('suppliers.bank.manage'));
+  readonly canWrite = computed(
+    () =>
+      this.record()?.is_archived !== true &&
+      (this.isCreate() ? this.canCreate() : this.canUpdate()),
+  );
+  readonly orderedFields = computed(() =>
+    orderedCustomFields(this.customFields(), this.layoutOrder()),
+  );
+
+  base(): string {
+    return workspaceBase(
+      this.router.url,
+      this.auth.activeUserIndex(),
+      this.auth.activeOrganizationIndex(),
+    );
+  }
+
+  /** Applies the route: the tab, then the supplier, unless it is the one already shown. */
+  applyRoute(id: string | null, section: string | null): void {
+    if (section && supplierTabs.some((t) => t.id === section)) this.tab.set(section as SupplierTab);
+    const route = supplierRoute(id);
+    if (route.mode === 'create') {
+      this.loadSeq++;
+      this.isCreate.set(true);
+      this.loading.set(false);
+      this.loadError.set(null);
+      this.record.set(null);
+      this.form.set(emptySupplierForm());
+      this.customValues.set({});
+      return;
+    }
+    if (route.mode === 'invalid') {
+      this.loadSeq++;
+      this.isCreate.set(false);
+      this.loading.set(false);
+      this.record.set(null);
+      this.loadError.set('Fornecedor não encontrado.');
+      return;
+    }
+    this.isCreate.set(false);
+    // A tab change of the same supplier keeps its unsaved edits.
+    if (this.record()?.id === route.id && !this.loadError()) return;
+    this.load(route.id);
+  }
+
+  load(id: number): void {
+    const seq = ++this.loadSeq;
+    this.loading.set(true);
+    this.loadError.set(null);
+    this.api.get(id).subscribe({
+      next: (answer) => {
+        if (seq !== this.loadSeq) return;
+        const record = answer?.data ?? null;
+        this.record.set(record);
+        this.form.set(writableFields(record));
+        this.loading.set(false);
+        this.loadRelated();
+        this.loadCustomValues(id);
+      },
+      error: () => {
+        if (seq !== this.loadSeq) return;
+        this.loading.set(false);
+        this.loadError.set('Não foi possível carregar este fornecedor.');
+      },
+    });
+  }
+
+  loadRelated(): void {
+    const id = this.record()?.id;
+    if (id === undefined) return;
+    const seq = this.loadSeq;
+    const read = <T>(kind: SupplierRelated): Observable<T[]> =>
+      this.api.listRelated<T>(id, kind).pipe(
+        map((answer) => listOf<T>(answer)),
+        catchError(() => of([] as T[])),
+      );
+    read<SupplierContact>('contacts').subscribe(
+      (rows) => seq === this.loadSeq && this.contacts.set(rows),
+    );
+    read<SupplierAddress>('addresses').subscribe(
+      (rows) => seq === this.loadSeq && this.addresses.set(rows),
+    );
+    read<SupplierBankAccount>('bank-accounts').subscribe(
+      (rows) => seq === this.loadSeq && this.bankAccounts.set(rows),
+    );
+  }
+
+  loadCustomFields(): void {
+    this.customFieldsLoading.set(true);
+    this.api.customFields().subscribe({
+      next: (answer) => {
+        this.customFields.set(listOf(answer));
+        this.customFieldsLoading.set(false);
+      },
+      error: () => {
+        this.customFields.set([]);
+        this.customFieldsLoading.set(false);
+      },
+    });
+  }
+
+  loadLayoutOrder(): void {
+    this.settings.load<FormLayoutDocument>(SUPPLIER_LAYOUT_MODULE, SUPPLIER_LAYOUT_KEY).subscribe({
+      next: (layout) => this.layoutOrder.set(customFieldRefsOf(layout)),
+      error: () => this.layoutOrder.set([]),
+    });
+  }
+
+  loadCustomValues(id: number): void {
+    const seq = this.loadSeq;
+    this.api.customFieldValues(id).subscribe({
+      next: (answer) => {
+        if (seq !== this.loadSeq) return;
+        const values: Record<string, CustomFieldValueData> = {};
+        for (const entry of listOf(answer)) values[String(entry.custom_field_id)] = entry.value;
+        this.customValues.set(values);
+      },
+      error: () => seq === this.loadSeq && this.customValues.set({}),
+    });
+  }
+
+  update<K extends keyof SupplierInput>(field: K, value: SupplierInput[K]): void {
+    this.form.update((form) => ({ ...form, [field]: value }));
+  }
+
+  setCustomValue(definitionId: number | string, value: CustomFieldValueData): void {
+    this.customValues.update((values) => ({ ...values, [String(definitionId)]: value }));
+  }
+
+  setTab(tab: SupplierTab): void {
+    this.tab.set(tab);
+    const id = this.record()?.id;
+    if (id !== undefined) void this.router.navigateByUrl(`${this.base()}/suppliers/${id}/${tab}`);
+  }
+
+  /** The first required custom field left empty, or null. */
+  missingRequiredField(): CustomFieldDefinition | null {
+    const values = this.customValues();
+    return (
+      this.orderedFields().find(
+        (d) => d.is_required === true && d.id !== undefined && isEmptyValue(values[String(d.id)]),
+      ) ?? null
+    );
+  }
+
+  toggleArchive(): void {
+    const record = this.record();
+    if (!this.canDelete() || !record?.id) return;
+    const wasArchived = record.is_archived === true;
+    this.api.archive(record.id, !wasArchived).subscribe({
+      next: () => {
+        this.toast.success(wasArchived ? 'Fornecedor restaurado.' : 'Fornecedor arquivado.');
+        this.load(record.id!);
+      },
+      error: () => this.toast.error('Não foi possível atualizar o fornecedor.'),
+    });
+  }
+}
