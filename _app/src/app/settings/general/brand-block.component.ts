@@ -90,7 +90,7 @@ import { PalettePickerComponent } from './palette-picker.component';
     }
     .brand-text p {
       margin: 0;
-      color: var(--ink-soft);
+      color: var(--muted);
     }
     .brand-actions {
       display: flex;

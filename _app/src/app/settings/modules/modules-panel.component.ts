@@ -85,7 +85,7 @@ import { ModulesState } from './modules-state';
       font-weight: 800;
       letter-spacing: 0.08em;
       background: color-mix(in srgb, var(--muted) 16%, transparent);
-      color: var(--ink-soft);
+      color: var(--muted);
     }
     .release-production {
       background: color-mix(in srgb, var(--success) 16%, transparent);
@@ -105,7 +105,7 @@ import { ModulesState } from './modules-state';
     }
     p {
       margin: 0;
-      color: var(--ink-soft);
+      color: var(--muted);
       font-size: var(--text-sm);
     }
     .bottom {

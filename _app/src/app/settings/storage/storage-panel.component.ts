@@ -147,7 +147,7 @@ import { StorageState } from './storage-state';
       color: var(--ink);
     }
     .split span {
-      color: var(--ink-soft);
+      color: var(--muted);
       font-size: var(--text-sm);
     }
   `,
