@@ -68,6 +68,7 @@ import { registryPageList, registryPageSizes } from './registry-page-list';
       display: inline-flex;
       align-items: center;
       gap: 8px;
+      white-space: nowrap;
     }
     select,
     button {

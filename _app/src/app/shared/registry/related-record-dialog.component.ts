@@ -27,6 +27,7 @@ let nextFormId = 0;
       [description]="description()"
       [maxWidth]="maxWidth()"
       [closeOnBackdrop]="!saving()"
+      [busy]="saving()"
       (closed)="cancelled.emit()"
     >
       <form class="related-form" [id]="formId()" novalidate (submit)="onSubmit($event)">

@@ -1,0 +1,160 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  computed,
+  effect,
+  input,
+  output,
+  signal,
+  untracked,
+} from '@angular/core';
+import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
+import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
+import { ColumnPreference } from '../../shared/registry/column-preference';
+import { RegistryMenus, sortChoices } from '../../shared/registry/registry-menus';
+import { recordCountText } from '../customer-list.logic';
+import {
+  CatalogFilter,
+  CatalogKind,
+  catalogCell,
+  catalogColumnOptions,
+  catalogColumnPreference,
+  catalogDialogTitle,
+  filterCatalogRows,
+  newCatalogRecord,
+} from './customer-catalog';
+
+type CatalogRecord = Record<string, unknown>;
+
+/** The table and dialog of the customer categories or tags; the page loads and writes. */
+@Component({
+  selector: 'app-customer-catalog',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [ButtonComponent, DialogComponent, FormFieldComponent, PaginationComponent],
+  templateUrl: './customer-catalog.component.html',
+  styleUrl: './customer-catalog.component.css',
+  host: { '(document:click)': 'menus.closeOutside($event.target)' },
+})
+export class CustomerCatalogComponent {
+  readonly sectionLabel = input('');
+  readonly rows = input<CatalogRecord[]>([]);
+  readonly loading = input(false);
+  /** While the page writes the edited record: the dialog stays open until it succeeds. */
+  readonly saving = input(false);
+  readonly total = input(0);
+  readonly page = input(1);
+  readonly totalPages = input(1);
+  readonly search = input('');
+  readonly kind = input<CatalogKind>('types');
+  readonly sectionIndex = input('');
+  readonly canCreate = input(false);
+  readonly canUpdate = input(false);
+  readonly canDelete = input(false);
+
+  readonly searchChange = output<string>();
+  readonly pageChange = output<number>();
+  readonly sortChange = output<string>();
+  readonly refreshRequested = output<void>();
+  readonly createRequested = output<CatalogRecord>();
+  readonly editRequested = output<CatalogRecord>();
+  readonly deleteRequested = output<CatalogRecord>();
+
+  protected readonly menus = new RegistryMenus();
+  protected readonly columns = new ColumnPreference(catalogColumnPreference('types'));
+  protected readonly options = computed(() => catalogColumnOptions(this.kind()));
+  protected readonly sortOptions = computed(() =>
+    sortChoices(this.options().filter((o) => o.key !== 'description')),
+  );
+  protected readonly sort = signal('');
+  protected readonly activeFilter = signal<CatalogFilter>('all');
+  protected readonly filtered = computed(() => filterCatalogRows(this.rows(), this.activeFilter()));
+  protected readonly shownColumns = computed(() => {
+    const visible = this.columns.visible();
+    return this.options().filter((o) => visible.includes(o.key));
+  });
+  protected readonly countLine = computed(
+    () =>
+      `${recordCountText(this.total())} · cadastro compartilhado por toda a organização e usado em todos os clientes.`,
+  );
+  protected readonly emptyText = computed(() =>
+    this.search().trim() !== '' || this.activeFilter() !== 'all'
+      ? 'Nenhum registro encontrado.'
+      : 'Nenhum registro cadastrado.',
+  );
+
+  protected readonly open = signal(false);
+  protected readonly editing = signal<CatalogRecord | null>(null);
+  protected readonly form = signal<CatalogRecord>({});
+  protected readonly dialogTitle = computed(() =>
+    catalogDialogTitle(this.sectionLabel(), this.editing() !== null),
+  );
+  protected readonly cell = catalogCell;
+  protected readonly placeholders = Array.from({ length: 6 }, (_, i) => i);
+
+  constructor() {
+    effect(() => {
+      const kind = this.kind();
+      untracked(() => this.columns.use(catalogColumnPreference(kind)));
+    });
+  }
+
+  protected onSearch(event: Event): void {
+    this.searchChange.emit((event.target as HTMLInputElement).value);
+  }
+
+  protected chooseSort(key: string): void {
+    this.sort.set(key);
+    this.menus.close();
+    this.sortChange.emit(key);
+  }
+
+  protected setFilter(filter: CatalogFilter): void {
+    this.activeFilter.set(filter);
+    this.menus.close();
+    this.pageChange.emit(1);
+  }
+
+  openCreate(): void {
+    this.editing.set(null);
+    this.form.set(newCatalogRecord(this.kind()));
+    this.open.set(true);
+  }
+
+  openEdit(row: CatalogRecord): void {
+    this.editing.set(row);
+    this.form.set({ ...row });
+    this.open.set(true);
+  }
+
+  /** Closes the dialog (the page calls it once its write succeeded). */
+  closeDialog(): void {
+    this.open.set(false);
+    this.editing.set(null);
+  }
+
+  protected cancel(): void {
+    if (!this.saving()) this.closeDialog();
+  }
+
+  protected setField(key: string, value: unknown): void {
+    this.form.update((form) => ({ ...form, [key]: value, __error: '' }));
+  }
+
+  protected submit(): void {
+    if (this.saving()) return;
+    const record = this.form();
+    if (String(record['name'] ?? '').trim() === '') {
+      this.form.update((form) => ({ ...form, __error: 'Informe um nome.' }));
+      return;
+    }
+    if (this.editing()) this.editRequested.emit(record);
+    else this.createRequested.emit(record);
+  }
+
+  protected text(key: string): string {
+    const value = this.form()[key];
+    return value === null || value === undefined ? '' : String(value);
+  }
+}

@@ -1,0 +1,107 @@
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, convertToParamMap } from '@angular/router';
+import { BehaviorSubject } from 'rxjs';
+import { describe, expect, it } from 'vitest';
+import {
+  CustomerFormField,
+  resolveCustomerFormTabs,
+  normalizeCustomerLayout,
+} from '../customer-form.model';
+import { setupCustomers } from '../customers-testing';
+import { CustomerPageComponent } from './customer-page.component';
+
+const field = (key: string): CustomerFormField =>
+  resolveCustomerFormTabs(normalizeCustomerLayout(null), [])[0]
+    .sections.flatMap((s) => s.fields)
+    .find((f) => f.key === key)!;
+
+function setup(
+  params: Record<string, string>,
+  permissions = ['customers.read', 'customers.create', 'customers.update'],
+) {
+  const route = new BehaviorSubject(convertToParamMap(params));
+  const env = setupCustomers(permissions, [
+    { provide: ActivatedRoute, useValue: { paramMap: route } },
+  ]);
+  const fixture = TestBed.createComponent(CustomerPageComponent);
+  fixture.detectChanges();
+  const go = (next: Record<string, string>) => route.next(convertToParamMap(next));
+  return { ...env, fixture, page: fixture.componentInstance, go };
+}
+
+describe('app-customer-page', () => {
+  it('keeps unsaved edits across tabs, in create mode too; another id loads', () => {
+    const { http, settle, page, go } = setup({ id: 'new', section: 'customers' });
+    settle();
+    page.setValueOf(field('display_name'), 'Nova Cliente');
+    page.setValueOf(field('identifier'), '123');
+    go({ id: 'new', section: 'privacy' });
+    expect([page.isCreate(), page.form()?.display_name, page.identifierValue()]).toEqual([
+      true,
+      'Nova Cliente',
+      '123',
+    ]);
+
+    go({ id: '7', section: 'customers' });
+    http
+      .expectOne('/api/v1/customers/7')
+      .flush({ data: { id: 7, display_name: 'Sete', primaryIdentifier: { value: '•••.789' } } });
+    settle();
+    page.setValueOf(field('display_name'), 'Sete editado');
+    go({ id: '7', section: 'contacts' });
+    go({ id: '7', section: 'customers' });
+    expect(http.match('/api/v1/customers/7')).toHaveLength(0);
+    expect([page.tab(), page.form()?.display_name, page.identifierValue()]).toEqual([
+      'overview',
+      'Sete editado',
+      '•••.789',
+    ]);
+    go({ id: '8', section: 'customers' });
+    http.expectOne('/api/v1/customers/8');
+  });
+
+  it('a create whose custom values fail counts as created, and the next save updates it', () => {
+    const { http, settle, page, toasts } = setup({ id: 'new', section: 'customers' });
+    settle();
+    page.setValueOf(field('display_name'), 'Ana');
+    page.setValueOf(field('identifier'), ' 529.982.247-25 ');
+    page.formSources.setCustomValue('custom:3', 'ouro');
+    page.save();
+    const create = http.expectOne({ method: 'POST', url: '/api/v1/customers' });
+    expect(create.request.body.primary_identifier).toBe('529.982.247-25');
+    create.flush({ data: { id: 9, display_name: 'Ana' } });
+    const values = http.expectOne({ method: 'PUT', url: '/api/v1/customers/9/custom-fields' });
+    expect(values.request.body).toEqual({ values: [{ custom_field_id: 3, value: 'ouro' }] });
+    values.flush(
+      { error: { message: 'Valor inválido' } },
+      { status: 422, statusText: 'Unprocessable' },
+    );
+    expect(toasts()).toContain('error: Valor inválido');
+
+    http
+      .expectOne('/api/v1/customers/9')
+      .flush({ data: { id: 9, display_name: 'Ana', primaryIdentifier: { value: '•••.247-25' } } });
+    settle();
+    expect(page.isCreate()).toBe(false);
+    page.setValueOf(field('display_name'), 'Ana Maria');
+    page.save();
+    const update = http.expectOne({ method: 'PUT', url: '/api/v1/customers/9' });
+    expect(update.request.body.display_name).toBe('Ana Maria');
+    expect('primary_identifier' in update.request.body).toBe(false);
+    http.match({ method: 'POST', url: '/api/v1/customers' }).forEach(() => {
+      throw new Error('a second create');
+    });
+  });
+
+  it('asks for notes and history only with their read permissions', () => {
+    const { http, settle } = setup({ id: '5', section: 'customers' }, ['customers.read']);
+    http.expectOne('/api/v1/customers/5').flush({ data: { id: 5, display_name: 'Cinco' } });
+    const asked = http
+      .match((r) => r.url.startsWith('/api/v1/customers/5/'))
+      .map((r) => r.request.url);
+    expect(asked).not.toContain('/api/v1/customers/5/notes');
+    expect(asked).not.toContain('/api/v1/customers/5/audit');
+    expect(asked).toContain('/api/v1/customers/5/contacts');
+    settle();
+  });
+});

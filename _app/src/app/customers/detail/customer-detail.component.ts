@@ -1,0 +1,156 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  computed,
+  effect,
+  inject,
+  input,
+  output,
+  signal,
+  untracked,
+} from '@angular/core';
+import { Router } from '@angular/router';
+import { Observable, Subscription, catchError, forkJoin, map, of } from 'rxjs';
+import { CustomerRelated } from '../../core/api/customer.models';
+import { CustomersApiService } from '../../core/api/customers-api.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
+import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
+import { formatDate, formatDateTime } from '../../shared/format/date';
+import { getInitials } from '../../shared/utils/avatar';
+import { customValuesFrom, customerRecordUrl, visibleDetailTabs } from '../customer-form.model';
+import { CustomerRow, customerBase } from '../customer-list.logic';
+import { customerAvatarName } from '../registry/customer-registry';
+
+type Row = Record<string, unknown>;
+type Lists = Record<Exclude<CustomerRelated, never>, Row[]>;
+
+const emptyLists = (): Lists => ({
+  identifiers: [],
+  addresses: [],
+  contacts: [],
+  types: [],
+  tags: [],
+  relationships: [],
+  notes: [],
+  audit: [],
+});
+
+/** The read-only summary of a list row, with a link to the record page. */
+@Component({
+  selector: 'app-customer-detail',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DrawerComponent, DrawerFooterDirective],
+  templateUrl: './customer-detail.component.html',
+  styleUrl: './customer-detail.component.css',
+})
+export class CustomerDetailComponent {
+  readonly customer = input<CustomerRow | null>(null);
+  readonly closed = output<void>();
+
+  private readonly api = inject(CustomersApiService);
+  private readonly auth = inject(AuthStore);
+  private readonly router = inject(Router);
+
+  protected readonly tab = signal<string>('overview');
+  protected readonly loading = signal(false);
+  protected readonly lists = signal<Lists>(emptyLists());
+  protected readonly customValues = signal<Record<string, unknown>>({});
+  protected readonly tabs = computed(() => visibleDetailTabs((p) => this.can(p)));
+  protected readonly customEntries = computed(() =>
+    Object.entries(this.customValues()).filter(
+      ([, v]) => v !== null && v !== undefined && v !== '',
+    ),
+  );
+  protected readonly initials = computed(() =>
+    getInitials(customerAvatarName(this.customer() ?? {})),
+  );
+  protected readonly typeLabel = computed(() =>
+    this.customer()?.base_type === 'business' ? 'EMPRESA' : 'PESSOA FÍSICA',
+  );
+  protected readonly eyebrow = computed(
+    () => `${this.customer()?.country_code || '—'} · ${this.typeLabel()}`,
+  );
+  protected readonly date = (v: unknown) => formatDate(v, '—');
+  protected readonly dateTime = (v: unknown) => formatDateTime(v, '—');
+  protected readonly dash = (v: unknown) =>
+    v === null || v === undefined || v === '' ? '—' : String(v);
+
+  private request: Subscription | null = null;
+
+  constructor() {
+    effect(() => {
+      const customer = this.customer();
+      untracked(() => {
+        this.tab.set('overview');
+        if (customer) this.reload();
+        else this.request?.unsubscribe();
+      });
+    });
+    inject(DestroyRef).onDestroy(() => this.request?.unsubscribe());
+  }
+
+  private can(code: string): boolean {
+    return this.auth.user()?.isSuperAdmin === true || this.auth.hasPermission(code);
+  }
+
+  /** Loads everything again; answers for a customer no longer shown are dropped with their request. */
+  protected reload(): void {
+    const customer = this.customer();
+    this.request?.unsubscribe();
+    if (!customer || customer.id === undefined) return;
+    const id = customer.id;
+    this.loading.set(true);
+    this.lists.set(emptyLists());
+    this.customValues.set({});
+    const list = (related: CustomerRelated, allowed = true): Observable<Row[]> =>
+      allowed
+        ? this.api.listCustomerResource<Row>(id, related).pipe(
+            map((answer) => (Array.isArray(answer?.data) ? answer.data : [])),
+            catchError(() => of([] as Row[])),
+          )
+        : of([]);
+    const lists$ = forkJoin({
+      identifiers: list('identifiers'),
+      addresses: list('addresses'),
+      contacts: list('contacts'),
+      types: list('types'),
+      tags: list('tags'),
+      relationships: list('relationships'),
+      notes: list('notes', this.can('customers.notes.read')),
+      audit: list('audit', this.can('customers.audit.read')),
+    });
+    const values$ = this.api.listCustomerCustomFields(id).pipe(
+      map((answer) => customValuesFrom(answer?.data)),
+      catchError(() => of({} as Record<string, unknown>)),
+    );
+    this.request = new Subscription();
+    this.request.add(lists$.subscribe((lists) => this.lists.set(lists)));
+    this.request.add(
+      values$.subscribe((values) => {
+        this.customValues.set(values);
+        this.loading.set(false);
+      }),
+    );
+  }
+
+  protected openFull(): void {
+    const customer = this.customer();
+    if (!customer) return;
+    const base = customerBase(
+      this.router.url,
+      this.auth.activeUserIndex(),
+      this.auth.activeOrganizationIndex(),
+    );
+    void this.router.navigateByUrl(customerRecordUrl(base, customer.id));
+  }
+
+  protected text(row: Row, ...keys: string[]): string {
+    for (const key of keys) {
+      const value = row[key];
+      if (value !== null && value !== undefined && value !== '') return String(value);
+    }
+    return '';
+  }
+}

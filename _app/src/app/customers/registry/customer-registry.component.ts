@@ -1,0 +1,198 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  computed,
+  inject,
+  input,
+  output,
+  signal,
+  viewChild,
+} from '@angular/core';
+import { SyncService } from '../../core/offline/sync.service';
+import { formatDate, formatTime } from '../../shared/format/date';
+import { ColumnPreference } from '../../shared/registry/column-preference';
+import { RegistryBulkBarComponent } from '../../shared/registry/registry-bulk-bar.component';
+import {
+  RegistryMenus,
+  activeFilterCount,
+  sortChoices,
+} from '../../shared/registry/registry-menus';
+import { RegistryPagerComponent } from '../../shared/registry/registry-pager.component';
+import { RegistrySelection } from '../../shared/registry/registry-selection';
+import { registrySyncBadge } from '../../shared/registry/registry-sync';
+import { getInitials } from '../../shared/utils/avatar';
+import { CustomerRow, customerRowColour, recordCountText } from '../customer-list.logic';
+import {
+  baseTypeFilterOptions,
+  contactChannel,
+  customerAvatarName,
+  customerColumnOptions,
+  customerColumnPreference,
+  customerSortOptions,
+  customerSubtitle,
+  maxVisibleColumns,
+  statusFilterOptions,
+  statusLabel,
+  statusTone,
+  tableMinWidth,
+} from './customer-registry';
+
+/** The customer table with its toolbar, selection and pager; the page loads and writes. */
+@Component({
+  selector: 'app-customer-registry',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [RegistryBulkBarComponent, RegistryPagerComponent],
+  templateUrl: './customer-registry.component.html',
+  styleUrl: './customer-registry.component.css',
+  host: { '(document:click)': 'menus.closeOutside($event.target)' },
+})
+export class CustomerRegistryComponent {
+  readonly rows = input<CustomerRow[]>([]);
+  readonly loading = input(false);
+  readonly total = input(0);
+  readonly page = input(1);
+  readonly totalPages = input(1);
+  readonly pageSize = input(20);
+  readonly canCreate = input(false);
+  readonly canUpdate = input(false);
+  readonly canDelete = input(false);
+
+  readonly searchChange = output<string>();
+  readonly filtersChange = output<{ status: string; baseType: string }>();
+  readonly sortChange = output<string>();
+  readonly bulkArchive = output<number[]>();
+  readonly bulkDelete = output<number[]>();
+  readonly pageSizeChange = output<number>();
+  readonly pageChange = output<number>();
+  readonly createRequested = output<void>();
+  readonly importRequested = output<void>();
+  readonly exportRequested = output<void>();
+  readonly refreshRequested = output<void>();
+  readonly rowOpened = output<CustomerRow>();
+  readonly rowEdited = output<CustomerRow>();
+  readonly rowArchived = output<CustomerRow>();
+  readonly rowDeleted = output<CustomerRow>();
+
+  private readonly sync = inject(SyncService);
+  private readonly searchInput = viewChild<ElementRef<HTMLInputElement>>('searchInput');
+
+  protected readonly columnOptions = customerColumnOptions;
+  protected readonly maxColumns = maxVisibleColumns;
+  protected readonly sortOptions = sortChoices(customerSortOptions);
+  protected readonly statusOptions = statusFilterOptions;
+  protected readonly baseTypeOptions = baseTypeFilterOptions;
+  protected readonly columns = new ColumnPreference(customerColumnPreference);
+  protected readonly menus = new RegistryMenus();
+  protected readonly selection = new RegistrySelection<number>(() =>
+    this.rows()
+      .map((row) => Number(row.id))
+      .filter((id) => Number.isFinite(id)),
+  );
+
+  protected readonly search = signal('');
+  protected readonly status = signal('');
+  protected readonly baseType = signal('');
+  protected readonly sort = signal('-created_at');
+  protected readonly filterCount = computed(() =>
+    activeFilterCount([this.status(), this.baseType()]),
+  );
+  protected readonly filtered = computed(
+    () => this.search().trim() !== '' || this.filterCount() > 0,
+  );
+  protected readonly countLine = computed(
+    () =>
+      `${recordCountText(this.total())} · organize e mantenha o cadastro usado por toda a operação.`,
+  );
+  protected readonly badge = computed(() =>
+    registrySyncBadge(
+      this.sync.isOnline(),
+      this.sync.isSyncing(),
+      this.sync.getModuleItems('customers'),
+      {
+        offline: 'Offline',
+        failed: 'Falha',
+        syncing: 'Sincronizando…',
+        pending: (n) => `${n} pendente(s)`,
+        online: 'Online',
+      },
+    ),
+  );
+  protected readonly visible = computed(() => this.columns.visible());
+  protected readonly minWidth = computed(() =>
+    tableMinWidth(this.visible().length, this.canDelete()),
+  );
+  protected readonly selectedText = computed(() => {
+    const n = this.selection.count();
+    return `${n} ${n === 1 ? 'cliente selecionado' : 'clientes selecionados'}`;
+  });
+  protected readonly summary = computed(
+    () => `Mostrando ${this.rows().length} de ${this.total()} registros`,
+  );
+  protected readonly placeholders = Array.from({ length: 6 }, (_, i) => i);
+  protected readonly placeholderCells = Array.from({ length: 8 }, (_, i) => i);
+
+  protected readonly initials = (row: CustomerRow) => getInitials(customerAvatarName(row));
+  protected readonly colour = customerRowColour;
+  protected readonly subtitle = customerSubtitle;
+  protected readonly channel = contactChannel;
+  protected readonly statusLabel = statusLabel;
+  protected readonly statusTone = statusTone;
+  protected readonly date = (value: unknown) => formatDate(value, '—');
+  protected readonly time = (value: unknown) => formatTime(value);
+
+  protected columnLabel(key: string): string {
+    return this.columnOptions.find((c) => c.key === key)?.label ?? key;
+  }
+
+  /** Puts the cursor in the search box (the palette's "search" action). */
+  focusSearch(): void {
+    this.searchInput()?.nativeElement.focus();
+  }
+
+  protected onSearch(event: Event): void {
+    const text = (event.target as HTMLInputElement).value;
+    this.search.set(text);
+    this.searchChange.emit(text);
+  }
+
+  protected setStatus(value: string): void {
+    this.status.set(value);
+    this.emitFilters();
+  }
+
+  protected setBaseType(value: string): void {
+    this.baseType.set(value);
+    this.emitFilters();
+  }
+
+  protected clearFilters(): void {
+    this.status.set('');
+    this.baseType.set('');
+    this.emitFilters();
+  }
+
+  private emitFilters(): void {
+    this.filtersChange.emit({ status: this.status(), baseType: this.baseType() });
+  }
+
+  protected chooseSort(key: string): void {
+    this.sort.set(key);
+    this.menus.close();
+    this.sortChange.emit(key);
+  }
+
+  protected archiveSelected(): void {
+    const ids = this.selection.ids();
+    if (ids.length > 0) this.bulkArchive.emit(ids);
+  }
+
+  protected deleteSelected(): void {
+    const ids = this.selection.ids();
+    if (ids.length > 0) this.bulkDelete.emit(ids);
+  }
+
+  protected rowId(row: CustomerRow): number {
+    return Number(row.id);
+  }
+}
