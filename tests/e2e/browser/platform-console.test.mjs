@@ -83,4 +83,80 @@ describe('platform console', () => {
     await page.getByRole('button', { name: 'Enviar teste' }).click();
     await until(() => hasText('E-mail de teste enviado.'), { message: 'test sent' });
   });
+
+  const rows = (panel) => page.locator(`${panel} tr.data-row`);
+  async function rowAction(panel, rowText, entry) {
+    await rows(panel).filter({ hasText: rowText }).locator('.user-menu__trigger').click();
+    await page.locator('.user-menu__panel [role=menuitem]', { hasText: entry }).click();
+  }
+  const dialogButton = (name) => page.locator('[role=dialog] button', { hasText: name });
+
+  it('searches and pages the users, suspends one, is refused its deletion and sends an invitation', async () => {
+    await open('/platform/users', 'app-console-users tr.data-row');
+    await until(async () => (await text('app-console-users .data-toolbar__summary')).includes('21'), { message: 'total 21' });
+    assert.equal(await rows('app-console-users').count(), 10);
+    await page.locator('app-console-users app-pagination button', { hasText: '3' }).click();
+    await until(async () => (await rows('app-console-users').count()) === 1, { message: 'third page' });
+    assert.ok(await page.locator('app-console-users app-pagination button:has-text("4")').count() === 0);
+
+    await page.fill('app-console-users input[name=user_search]', 'bruno');
+    await until(async () => (await rows('app-console-users').count()) === 1 && (await hasText('Bruno Alves', 'app-console-users tr.data-row')), { message: 'search' });
+    const searches = (await sent('GET', '/api/v1/users')).map((r) => r.query);
+    assert.deepEqual(searches.at(-1), { page: '1', limit: '10', search: 'bruno' });
+    // Bruno's avatar comes from the API, read through the HTTP client.
+    await until(async () => ((await page.getAttribute('app-console-users tr.data-row .console-avatar img', 'src')) ?? '').startsWith('blob:'), { message: 'avatar' });
+
+    await rowAction('app-console-users', 'Bruno', 'Suspender conta');
+    await dialogButton('Confirmar ação').click();
+    await until(() => hasText('Ação de usuário concluída.'), { message: 'suspended' });
+    await until(() => hasText('Suspenso', 'app-console-users tr.data-row'), { message: 'status shown' });
+
+    await rowAction('app-console-users', 'Bruno', 'Excluir conta');
+    await until(() => hasText('usuário suspenso', '[role=dialog]'), { message: 'delete phrase' });
+    await dialogButton('Confirmar ação').click();
+    await until(() => hasText('Não é possível excluir este usuário pois ele está com status inativo/suspenso.'), { message: 'refusal' });
+    assert.equal(await dialogButton('Confirmar ação').count(), 1);
+    await dialogButton('Cancelar').click();
+
+    await page.getByRole('button', { name: 'Convidar usuário' }).click();
+    await page.fill('input[name=invite_first_name]', 'Vera');
+    await page.fill('input[name=invite_email]', 'vera@quorvanta.test');
+    await dialogButton('Enviar convite').click();
+    await until(() => hasText('Convite enviado. A pessoa definirá a própria senha.'), { message: 'invited' });
+    const [invite] = await sent('POST', '/api/v1/users/invite');
+    assert.equal(invite.headers['x-organization-id'], '10');
+    assert.deepEqual(invite.body, { first_name: 'Vera', last_name: '', email: 'vera@quorvanta.test' });
+  });
+
+  it('refuses to work offline, reloads when back online and shows a failure instead of old rows', async () => {
+    await open('/platform/users', 'app-console-users tr.data-row');
+    await browser.context.setOffline(true);
+    await until(() => hasText('Para proteger dados pessoais', 'app-console-users'), { message: 'offline note' });
+    const before = (await sent('GET', '/api/v1/users')).length;
+    assert.equal(await page.locator('app-console-users input[name=user_search]').isDisabled(), true);
+    assert.equal(await page.getByRole('button', { name: 'Atualizar' }).isDisabled(), true);
+    await browser.context.setOffline(false);
+    await until(async () => (await sent('GET', '/api/v1/users')).length === before + 1, { message: 'reload when online' });
+
+    await until(async () => (await rows('app-console-users').count()) === 10, { message: 'rows back' });
+    await app.fail({ method: 'GET', path: '/api/v1/users', status: 500 });
+    await page.getByRole('button', { name: 'Atualizar' }).click();
+    await until(() => hasText('Usuários indisponíveis', 'app-console-users'), { message: 'error block' });
+    assert.equal(await rows('app-console-users').count(), 0);
+    await page.getByRole('button', { name: 'Tentar novamente' }).click();
+    await until(async () => (await rows('app-console-users').count()) === 10, { message: 'retry' });
+  });
+
+  it('switches a module off and keeps the reserved one', async () => {
+    await open('/platform/modules', 'app-console-modules tr.data-row');
+    await rows('app-console-modules').filter({ hasText: 'Vendas' }).locator('.user-menu__trigger').click();
+    assert.equal(await page.locator('.user-menu__panel [role=menuitem]', { hasText: 'Reservado ao ROOT' }).isDisabled(), true);
+    await page.keyboard.press('Escape');
+    await page.mouse.click(5, 5);
+    await rowAction('app-console-modules', 'Fornecedores', 'Desativar módulo');
+    await dialogButton('Confirmar').click();
+    await until(() => hasText('Módulo desativado.'), { message: 'module off' });
+    const [put] = await sent('PUT', '/api/v1/modules/suppliers/status');
+    assert.deepEqual(put.body, { status: 'inactive' });
+  });
 });

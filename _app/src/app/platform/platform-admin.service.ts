@@ -2,6 +2,7 @@ import { HttpClient, HttpHeaders, HttpParams } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { RecordId } from '../core/api/api-envelopes';
+import type { AuditListResponse } from '../core/api/audit.models';
 import { API_BASE, noOfflineCache, query, seg } from '../core/api/api-request';
 import {
   BusinessType,
@@ -114,6 +115,14 @@ export class PlatformAdminService {
 
   setModuleStatus(key: string, status: string): Observable<unknown> {
     return this.http.put(`${API_BASE}/modules/${seg(key)}/status`, { status });
+  }
+
+  listAuditLogs(page = 1): Observable<AuditListResponse> {
+    const params = query()
+      .always('limit', 10)
+      .always('offset', (Math.max(1, page) - 1) * 10)
+      .build();
+    return this.get(`${API_BASE}/audit/platform`, params);
   }
 
   listBusinessTypes(): Observable<{ data?: BusinessType[] }> {

@@ -104,6 +104,12 @@ describe('PlatformAdminService', () => {
       (a) => a.setModuleStatus('a b', 'inactive'),
       'PUT /api/v1/modules/a%20b/status',
     ],
+    ['audit, first page', (a) => a.listAuditLogs(), 'GET /api/v1/audit/platform?limit=10&offset=0'],
+    [
+      'audit, third page',
+      (a) => a.listAuditLogs(3),
+      'GET /api/v1/audit/platform?limit=10&offset=20',
+    ],
     ['business types', (a) => a.listBusinessTypes(), 'GET /api/v1/template-admin/business-types'],
     [
       'update business type',

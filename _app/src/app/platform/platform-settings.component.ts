@@ -24,6 +24,11 @@ import { NavigationPanelComponent } from './settings/navigation-panel.component'
 import { EmailPanelComponent } from './settings/email-panel.component';
 import { ConsoleSettingsStore } from './settings/console-settings.store';
 import { NavigationMenuStore } from './settings/navigation-menu.store';
+import { GovernanceLists } from './governance/governance-lists';
+import { UsersPanelComponent } from './governance/users-panel.component';
+import { OrganizationsPanelComponent } from './governance/organizations-panel.component';
+import { ModulesPanelComponent } from './governance/modules-panel.component';
+import { AuditPanelComponent } from './governance/audit-panel.component';
 
 /** The super administrators' console: one screen per section route. */
 @Component({
@@ -31,7 +36,7 @@ import { NavigationMenuStore } from './settings/navigation-menu.store';
   changeDetection: ChangeDetectionStrategy.OnPush,
   // The console's shared classes (panel heads, forms, blocks) reach every panel.
   encapsulation: ViewEncapsulation.None,
-  providers: [ConsoleState, ConsoleSettingsStore, NavigationMenuStore],
+  providers: [ConsoleState, ConsoleSettingsStore, NavigationMenuStore, GovernanceLists],
   imports: [
     PageHeaderComponent,
     IconComponent,
@@ -40,6 +45,10 @@ import { NavigationMenuStore } from './settings/navigation-menu.store';
     GeneralPanelComponent,
     NavigationPanelComponent,
     EmailPanelComponent,
+    UsersPanelComponent,
+    OrganizationsPanelComponent,
+    ModulesPanelComponent,
+    AuditPanelComponent,
   ],
   templateUrl: './platform-settings.component.html',
   styleUrl: './platform-settings.component.css',
@@ -52,16 +61,23 @@ export class PlatformSettingsComponent implements OnInit {
   protected readonly state = inject(ConsoleState);
   protected readonly settings = inject(ConsoleSettingsStore);
   private readonly navigation = inject(NavigationMenuStore);
+  private readonly lists = inject(GovernanceLists);
 
   protected readonly sections = platformSettingsSections;
   protected readonly groups = platformSettingsGroups;
   protected readonly texts = computed(() => this.i18n.app().modules.platform);
   protected readonly userName = computed(() => this.auth.user()?.name || 'Administrador local');
 
+  private readonly reloaders: Record<string, () => void> = {
+    users: () => this.lists.users.load(),
+    organizations: () => this.lists.organizations.load(),
+    modules: () => this.lists.modules.load(),
+    audit: () => this.lists.audit.load(),
+  };
   private readonly loaders: Record<string, () => void> = {
+    ...this.reloaders,
     navigation: () => this.navigation.load(),
   };
-  private readonly reloaders: Record<string, () => void> = {};
 
   constructor() {
     this.route.data.pipe(takeUntilDestroyed()).subscribe((data) => {
