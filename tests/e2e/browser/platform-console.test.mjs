@@ -159,4 +159,52 @@ describe('platform console', () => {
     const [put] = await sent('PUT', '/api/v1/modules/suppliers/status');
     assert.deepEqual(put.body, { status: 'inactive' });
   });
+
+  it('views a feedback with its screenshot, then answers it', async () => {
+    await open('/platform/feedbacks', 'app-console-feedbacks tr.data-row');
+    await page.selectOption('app-console-feedbacks select[name=feedback_status]', 'reviewing');
+    await until(async () => (await rows('app-console-feedbacks').count()) === 1, { message: 'status filter' });
+    const lists = await sent('GET', '/api/v1/platform/feedbacks');
+    assert.deepEqual(lists.at(-1).query, { page: '1', limit: '10', status: 'reviewing' });
+    await rowAction('app-console-feedbacks', 'Paula', 'Ver feedback');
+    await untilElement(page, '[role=dialog] app-image-pan-viewer img');
+    await until(async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === 'Auto', { message: 'fitted' });
+    await page.getByRole('button', { name: 'Aumentar zoom' }).click();
+    await until(async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === '125%', { message: 'zoomed in' });
+    await dialogButton('Editar e responder').click();
+    await page.selectOption('select[name=feedback_editor_status]', 'resolved');
+    await page.fill('textarea[name=feedback_editor_response]', '  Use a importação de clientes em Clientes › Importar.  ');
+    await dialogButton('Salvar alterações').click();
+    await until(() => hasText('Feedback atualizado.'), { message: 'answered' });
+    const [put] = await sent('PUT', '/api/v1/platform/feedbacks/3');
+    assert.equal(put.body.admin_response, 'Use a importação de clientes em Clientes › Importar.');
+    assert.equal(put.body.status, 'resolved');
+    const db = await (await fetch(app.url + '/__control/db')).json();
+    assert.equal(db.feedbacks.find((f) => f.id === 3).response_unread, true);
+  });
+
+  it('in desktop mode, acting as a user stores that user\'s tokens and reloads the application', async () => {
+    const { tokens } = await app.signIn(ACCOUNTS.admin);
+    const desktop = await launchBrowser({
+      desktop: true,
+      storage: { 'quorvanta.desktop_access_token': tokens.access_token, 'quorvanta.desktop_refresh_token': tokens.refresh_token },
+    });
+    try {
+      const tab = desktop.page;
+      await tab.goto(app.url + '/platform/users');
+      await untilElement(tab, 'app-console-users tr.data-row');
+      await tab.fill('app-console-users input[name=user_search]', 'bruno');
+      await until(async () => (await tab.locator('app-console-users tr.data-row').count()) === 1, { message: 'bruno' });
+      await tab.locator('app-console-users tr.data-row .user-menu__trigger').click();
+      await tab.locator('.user-menu__panel [role=menuitem]', { hasText: 'Acessar como usuário' }).click();
+      await tab.locator('[role=dialog] button', { hasText: 'Confirmar ação' }).click();
+      await untilPath(tab, /^\/(u\/0\/org\/0\/dashboard|auth\/.*|workspaces.*)?$/, { timeout: 15_000 });
+      const stored = await tab.evaluate(() => localStorage.getItem('quorvanta.desktop_access_token'));
+      assert.notEqual(stored, tokens.access_token);
+      const me = await (await fetch(app.url + '/api/v1/auth/me', { headers: { Authorization: `Bearer ${stored}` } })).json();
+      assert.equal(me.email, 'bruno.alves@quorvanta.test');
+    } finally {
+      await desktop.close();
+    }
+  });
 });

@@ -3,6 +3,7 @@ import { Injectable, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { RecordId } from '../core/api/api-envelopes';
 import type { AuditListResponse } from '../core/api/audit.models';
+import type { Feedback } from '../shell/feedback/feedback-types';
 import { API_BASE, noOfflineCache, query, seg } from '../core/api/api-request';
 import {
   BusinessType,
@@ -10,6 +11,7 @@ import {
   ConsolePage,
   DataModel,
   DataModelBody,
+  FeedbackBody,
   InvitationBody,
   OrganizationBody,
   PlatformModule,
@@ -21,6 +23,7 @@ import {
 const USERS = `${API_BASE}/users`;
 const ORGANIZATIONS = `${API_BASE}/platform/organizations`;
 const TEMPLATES = `${API_BASE}/template-admin`;
+const FEEDBACKS = `${API_BASE}/platform/feedbacks`;
 
 /** The page, the size, then the trimmed search and filters that are not empty. */
 function pageQuery(
@@ -107,6 +110,39 @@ export class PlatformAdminService {
 
   deleteOrganization(id: RecordId): Observable<unknown> {
     return this.http.delete(`${ORGANIZATIONS}/${seg(id)}`);
+  }
+
+  listFeedbacks(
+    page = 1,
+    search = '',
+    status = '',
+    type = '',
+    limit = 10,
+  ): Observable<ConsolePage<Feedback>> {
+    return this.get(
+      FEEDBACKS,
+      pageQuery(page, limit, [
+        ['search', search],
+        ['status', status],
+        ['type', type],
+      ]),
+    );
+  }
+
+  getFeedback(id: RecordId): Observable<Feedback | { data?: Feedback }> {
+    return this.get(`${FEEDBACKS}/${seg(id)}`);
+  }
+
+  createFeedback(body: FeedbackBody): Observable<unknown> {
+    return this.http.post(FEEDBACKS, { ...body, page_path: '/platform/feedbacks' });
+  }
+
+  updateFeedback(id: RecordId, body: FeedbackBody): Observable<unknown> {
+    return this.http.put(`${FEEDBACKS}/${seg(id)}`, body);
+  }
+
+  deleteFeedback(id: RecordId): Observable<unknown> {
+    return this.http.delete(`${FEEDBACKS}/${seg(id)}`);
   }
 
   listModules(page = 1): Observable<ConsolePage<PlatformModule>> {

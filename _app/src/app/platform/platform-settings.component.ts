@@ -27,6 +27,7 @@ import { NavigationMenuStore } from './settings/navigation-menu.store';
 import { GovernanceLists } from './governance/governance-lists';
 import { UsersPanelComponent } from './governance/users-panel.component';
 import { OrganizationsPanelComponent } from './governance/organizations-panel.component';
+import { FeedbacksPanelComponent } from './governance/feedbacks-panel.component';
 import { ModulesPanelComponent } from './governance/modules-panel.component';
 import { AuditPanelComponent } from './governance/audit-panel.component';
 
@@ -47,6 +48,7 @@ import { AuditPanelComponent } from './governance/audit-panel.component';
     EmailPanelComponent,
     UsersPanelComponent,
     OrganizationsPanelComponent,
+    FeedbacksPanelComponent,
     ModulesPanelComponent,
     AuditPanelComponent,
   ],
@@ -71,6 +73,7 @@ export class PlatformSettingsComponent implements OnInit {
   private readonly reloaders: Record<string, () => void> = {
     users: () => this.lists.users.load(),
     organizations: () => this.lists.organizations.load(),
+    feedbacks: () => this.lists.feedbacks.load(),
     modules: () => this.lists.modules.load(),
     audit: () => this.lists.audit.load(),
   };

@@ -1,6 +1,7 @@
 import { Injectable, inject, signal } from '@angular/core';
 import { map } from 'rxjs';
 import type { AuditEntry } from '../../core/api/audit.models';
+import type { Feedback } from '../../shell/feedback/feedback-types';
 import { ConsoleState } from '../console/console-state';
 import { ConsoleList, pagedAnswer } from '../console/list-state';
 import { PlatformAdminService } from '../platform-admin.service';
@@ -44,6 +45,16 @@ export class GovernanceLists {
     failure: 'Não foi possível carregar as organizações. Verifique sua conexão e tente novamente.',
   });
 
+  readonly feedbacks = new ConsoleList<Feedback>({
+    fetch: (page) =>
+      this.api
+        .listFeedbacks(page, this.feedbackSearch(), this.feedbackStatus(), this.feedbackType())
+        .pipe(map((answer) => pagedAnswer(answer))),
+    isOnline: this.isOnline,
+    offlineError: 'Você está offline. Feedbacks não são armazenados neste dispositivo.',
+    failure: 'Não foi possível carregar os feedbacks da plataforma.',
+  });
+
   readonly modules = new ConsoleList<PlatformModule>({
     fetch: (page) => this.api.listModules(page).pipe(map((answer) => pagedAnswer(answer))),
     isOnline: this.isOnline,
@@ -63,15 +74,4 @@ export class GovernanceLists {
     offlineError: 'Você está offline. Eventos de auditoria não são mantidos neste dispositivo.',
     failure: 'Não foi possível carregar a auditoria da plataforma.',
   });
-
-  /** The list of a tab, when the tab shows one. */
-  listOf(tab: string): ConsoleList<unknown> | null {
-    const lists: Record<string, ConsoleList<unknown>> = {
-      users: this.users,
-      organizations: this.organizations,
-      modules: this.modules,
-      audit: this.audit,
-    };
-    return lists[tab] ?? null;
-  }
 }

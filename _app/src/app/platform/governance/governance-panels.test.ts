@@ -107,4 +107,55 @@ describe('governance panels', () => {
     expect(localStorage.getItem(desktopAccessTokenKey)).toBe('as-ana');
     expect(c.toasts.success).toHaveBeenCalledWith('Sessão de acesso iniciada.');
   });
+
+  it('keeps the feedback that is shown when an earlier one answers late, and draws only image data', async () => {
+    const c = await openConsole('feedbacks');
+    c.answerStartup();
+    const feedback = (id: number, user_name: string) => ({
+      id,
+      user_name,
+      type: 'bug',
+      status: 'new',
+      message: 'mensagem',
+      created_at: '2026-03-05T14:20:05Z',
+    });
+    c.pending('GET /api/v1/platform/feedbacks?page=1&limit=10')[0].flush({
+      data: [feedback(1, 'Ana'), feedback(2, 'Bia')],
+      total: 2,
+    });
+    await c.render();
+    const open = async (name: string) => {
+      const row = [...c.el.querySelectorAll('tr.data-row')].find((tr) =>
+        tr.textContent?.includes(name),
+      )!;
+      (row.querySelector('.user-menu__trigger') as HTMLButtonElement).click();
+      await c.render();
+      c.button('Ver feedback').click();
+      await c.render();
+    };
+    await open('Ana');
+    const [first] = c.pending('GET /api/v1/platform/feedbacks/1');
+    c.button('Fechar').click();
+    await open('Bia');
+    const [second] = c.pending('GET /api/v1/platform/feedbacks/2');
+    second.flush({
+      data: {
+        ...feedback(2, 'Bia'),
+        message: 'relato completo de Bia',
+        screenshot_data: 'javascript:alert(1)',
+      },
+    });
+    first.flush({
+      data: {
+        ...feedback(1, 'Ana'),
+        message: 'relato completo de Ana',
+        screenshot_data: 'data:image/png;base64,AAAA',
+      },
+    });
+    await c.render();
+    const dialog = c.el.querySelector('[role=dialog]')!;
+    expect(dialog.textContent).toContain('relato completo de Bia');
+    expect(dialog.textContent).not.toContain('Ana');
+    expect(dialog.querySelector('app-image-pan-viewer')).toBeNull();
+  });
 });

@@ -148,7 +148,7 @@ import { filterByText } from './user-values';
       [open]="switching() !== null"
       [title]="switchingOff() ? 'Desativar módulo' : 'Ativar módulo'"
       description="A alteração será aplicada globalmente e registrada na auditoria."
-      [closeOnBackdrop]="!busy()"
+      [busy]="busy()"
       (closed)="switching.set(null)"
     >
       <p>
