@@ -311,17 +311,26 @@ export function deleteDraft(organizationId: string | number, draftId: string): P
 const isQueuedSale = (item: OfflineQueueItem) =>
   item.resource === SALES_RESOURCE && item.method === 'POST';
 
+/** What the caller gives for a queued sale: the body to send and the key it already uses. */
+export interface QueueDraftOptions {
+  body?: unknown;
+  idempotencyKey?: string;
+}
+
 /**
- * Queues the draft's sale, or resets the one already queued for it (attempts 0, no error,
- * unblocked) keeping its id and idempotency key, so a re-sent sale is never created twice. The
- * look-up and the write share one transaction, so two calls cannot queue the same draft twice.
+ * Queues the draft's sale (any draft with a line), or resets the one already queued for it
+ * (attempts 0, no error, unblocked) keeping its id and idempotency key, so a re-sent sale is never
+ * created twice. A caller's body replaces the draft's own payload and a caller's key is the one
+ * sent. The look-up and the write share one transaction, so two calls cannot queue a draft twice.
  */
 export function queueDraft(
   organizationId: string | number,
   draft: SalesDraft,
+  options: QueueDraftOptions = {},
 ): Promise<OfflineQueueItem | undefined> {
-  const payload = toQueuedSalePayload(draft);
-  if (!payload) return Promise.resolve(undefined);
+  const own = toQueuedSalePayload(draft);
+  if (!own) return Promise.resolve(undefined);
+  const payload = options.body ?? own;
   const ownerId = getOfflineOwner();
   return withDatabase(async (db) => {
     const body = await sealIn(db, payload);
@@ -340,6 +349,7 @@ export function queueDraft(
         if (existing) {
           const { lastError: _cleared, ...kept } = existing;
           result = { ...kept, body: payload, attempts: 0, blocked: false };
+          if (options.idempotencyKey) result.idempotencyKey = options.idempotencyKey;
           store.put({ ...result, body });
           return;
         }
@@ -352,7 +362,7 @@ export function queueDraft(
           body: payload,
           localID: draft.id,
           label: QUEUED_SALE_LABEL,
-          idempotencyKey: newIdempotencyKey(),
+          idempotencyKey: options.idempotencyKey ?? newIdempotencyKey(),
           createdAt: Date.now(),
           attempts: 0,
         };
