@@ -5,24 +5,26 @@ import {
   addQueueItem,
   getCachedResponse,
   getOfflineOwner,
-  listDrafts,
-  listQueuedSales,
   listQueueItems,
   listRecords,
-  normalizeSalesDraft,
   putCachedResponse,
   putQueueItem,
   putRecord,
-  queueDraft,
   runStoreRequest,
-  saveDraft,
   seal,
   sessionValid,
   touchSession,
   unseal,
   wipeAll,
-  finishQueued,
 } from './offline-engine';
+import {
+  finishQueued,
+  listDrafts,
+  listQueuedSales,
+  normalizeSalesDraft,
+  queueDraft,
+  saveDraft,
+} from './sales-offline';
 import { OfflineStoreName, SalesDraft } from './offline-models';
 
 const HOUR = 3_600_000;

@@ -365,4 +365,3 @@ export function dueDateText(value: string): string {
   const m = /^(\d{4})-(\d{2})-(\d{2})/.exec(value ?? '');
   return m ? `${m[3]}/${m[2]}/${m[1]}` : value;
 }
-

@@ -107,3 +107,16 @@ export function spreadCents(
   }
   return shares;
 }
+
+const wholeBRL = new Intl.NumberFormat('pt-BR', {
+  style: 'currency',
+  currency: 'BRL',
+  maximumFractionDigits: 0,
+  minimumFractionDigits: 0,
+});
+const centsBRL = new Intl.NumberFormat('pt-BR', { style: 'currency', currency: 'BRL' });
+
+/** Cents shown in reais: "R$ 1.234,56", or without decimals ("R$ 1.235") for summaries. */
+export function formatCentsBRL(cents: Cents, decimals: 0 | 2 = 2): string {
+  return (decimals === 0 ? wholeBRL : centsBRL).format(fromCents(cents));
+}
