@@ -6,7 +6,7 @@ import { API_BASE, query, seg } from '../core/api/api-request';
 import { CatalogApiService } from '../core/api/catalog-api.service';
 import { CatalogItem, CatalogKind, StockMovementInput } from '../core/api/catalog.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
-import { toNumber } from '../shared/format/money';
+import { decimalValue } from '../shared/format/money';
 import {
   INSUFFICIENT_STOCK,
   InsufficientStockError,
@@ -105,10 +105,10 @@ export class SalesApiService {
     return forkJoin(
       lines.map((line) =>
         this.catalog.get(line.catalogKind as CatalogKind, line.catalogItemId).pipe(
-          map((answer) => toNumber(answer?.data?.stock_quantity)),
+          map((answer) => decimalValue(answer?.data?.stock_quantity)),
           catchError(() => of(0)),
           map((available): StockCheck => {
-            const required = toNumber(line.quantity);
+            const required = decimalValue(line.quantity);
             return {
               catalogItemId: line.catalogItemId,
               available,

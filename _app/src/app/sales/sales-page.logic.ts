@@ -1,4 +1,5 @@
 // The sales page's figures, pipeline cards and registry texts, as plain functions of the documents.
+import { toLocalDate } from '../shared/format';
 import { Cents, toCents } from '../shared/format/money';
 import { localDate } from './composer/composer-operations';
 import { isOpenStatus, statusLabel } from './sales-rules';
@@ -6,8 +7,8 @@ import { SaleDocument, SaleKind } from './sales.models';
 
 /** The local calendar day of a timestamp (yyyy-mm-dd), or '' when it is not a date. */
 export function localDay(timestamp: string | undefined): string {
-  const at = new Date(timestamp ?? '');
-  return Number.isNaN(at.getTime()) ? '' : localDate(at);
+  const at = toLocalDate(timestamp);
+  return at ? localDate(at) : '';
 }
 
 const completedOn = (doc: SaleDocument, today: string) =>
@@ -115,8 +116,8 @@ export const statusToast = (status: string): string =>
 const pad = (n: number) => String(n).padStart(2, '0');
 /** dd/MM, HH:mm in local time, for the pipeline cards. */
 export function shortDateTime(timestamp: string | undefined): string {
-  const at = new Date(timestamp ?? '');
-  if (Number.isNaN(at.getTime())) return '';
+  const at = toLocalDate(timestamp);
+  if (!at) return '';
   return `${pad(at.getDate())}/${pad(at.getMonth() + 1)}, ${pad(at.getHours())}:${pad(at.getMinutes())}`;
 }
 
@@ -128,11 +129,4 @@ export function salesBaseRoute(
 ): string {
   if (url.startsWith('/preview')) return '/preview/sales';
   return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}/sales`;
-}
-
-/** dd/MM/yyyy HH:mm in local time, for the registry. */
-export function registryDateTime(timestamp: string | undefined): string {
-  const at = new Date(timestamp ?? '');
-  if (Number.isNaN(at.getTime())) return '';
-  return `${pad(at.getDate())}/${pad(at.getMonth() + 1)}/${at.getFullYear()} ${pad(at.getHours())}:${pad(at.getMinutes())}`;
 }

@@ -10,7 +10,8 @@ import {
   shippingLabel,
 } from './composer.models';
 import { coverageText, paidAmount, remainingAmount } from './composer-math';
-import { daysFromToday, dueDateText } from './composer-operations';
+import { formatDate } from '../../shared/format';
+import { daysFromToday } from './composer-operations';
 import { ComposerStore } from './composer.store';
 import { brl, eventValue, reais } from './composer-view';
 
@@ -67,7 +68,8 @@ export class ComposerCheckoutComponent {
   protected readonly methodLabel = paymentLabel;
   protected readonly fiscalLabel = fiscalLabel;
   protected readonly shippingLabel = shippingLabel;
-  protected readonly dueText = dueDateText;
+  /** Read from the date text as a calendar day, never through UTC. */
+  protected readonly dueText = (value: string) => formatDate(value);
   protected readonly totals = computed(() => this.store.calculate(this.op()));
   protected readonly paid = computed(() => paidAmount(this.op().payments));
   protected readonly remaining = computed(() => remainingAmount(this.op()));

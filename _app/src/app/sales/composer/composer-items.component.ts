@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { IconComponent } from '../../shared/components/icon/icon.component';
-import { toCents, toNumber } from '../../shared/format/money';
+import { toCents, decimalValue } from '../../shared/format/money';
 import { ComposerLine, SalesOperation } from './composer.models';
 import {
   effectiveUnitPrice,
@@ -116,7 +116,7 @@ export class ComposerItemsComponent {
   protected readonly policyWarning = POLICY_WARNING;
   protected readonly lineTotals = computed(() => this.store.calculate(this.op()).net);
 
-  protected stock = (value: unknown) => toNumber(value);
+  protected stock = (value: unknown) => decimalValue(value);
   protected effective = (line: ComposerLine) => effectiveUnitPrice(line);
   protected discounted = (line: ComposerLine) => unitDiscount(line) > 0;
 

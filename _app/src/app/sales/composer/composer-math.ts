@@ -10,7 +10,7 @@ import {
   roundTo,
   spreadCents,
   toCents,
-  toNumber,
+  decimalValue,
 } from '../../shared/format/money';
 import { SaleInput, SaleLineInput } from '../sales.models';
 import {
@@ -35,14 +35,14 @@ export interface OperationTotals {
 
 const clamp = (value: number, min: number, max: number) => Math.min(max, Math.max(min, value));
 const quantityOf = (line: Pick<ComposerLine, 'quantity'>) =>
-  Math.max(1, Math.round(toNumber(line.quantity)) || 1);
+  Math.max(1, Math.round(decimalValue(line.quantity)) || 1);
 
 /** The discount of one unit: the amount when set, else the percentage of the unit price. */
 export function unitDiscount(line: ComposerLine): Cents {
   const unit = toCents(line.unitPrice);
   const amount = toCents(line.discountAmount);
   if (amount > 0) return Math.min(amount, unit);
-  return percentOf(unit, clamp(toNumber(line.discountPercent), 0, 100));
+  return percentOf(unit, clamp(decimalValue(line.discountPercent), 0, 100));
 }
 
 /** The unit price after the discount, never below 0. */
@@ -56,7 +56,7 @@ function lineParts(line: ComposerLine): { gross: Cents; net: Cents } {
   const discount =
     amount > 0
       ? amount * quantity
-      : percentOf(gross, clamp(toNumber(line.discountPercent), 0, 100));
+      : percentOf(gross, clamp(decimalValue(line.discountPercent), 0, 100));
   return { gross, net: Math.max(0, gross - discount) };
 }
 
@@ -91,7 +91,7 @@ export function calculate(op: SalesOperation): OperationTotals {
   // A percentage of the subtotal before line discounts, never more than what the lines hold.
   const overallDiscount = Math.min(
     kept,
-    percentOf(subtotal, clamp(toNumber(op.globalDiscount), 0, 100)),
+    percentOf(subtotal, clamp(decimalValue(op.globalDiscount), 0, 100)),
   );
   const shipping = Math.max(0, toCents(op.shipping));
   const totals: OperationTotals = {
@@ -128,7 +128,7 @@ export const setUnitPrice = (line: ComposerLine, input: unknown): ComposerLine =
   withTotal({ ...line, unitPrice: parseMoney(input) });
 
 export function setDiscountPercent(line: ComposerLine, input: unknown): ComposerLine {
-  const percent = clamp(toNumber(input), 0, 100);
+  const percent = clamp(decimalValue(input), 0, 100);
   const discountAmount = fromCents(percentOf(toCents(line.unitPrice), percent));
   return withTotal({ ...line, discountPercent: percent, discountAmount });
 }
@@ -142,7 +142,7 @@ export function setDiscountAmount(line: ComposerLine, input: unknown): ComposerL
 
 /** The catalog's discount policy: a maximum percentage and a minimum unit price. */
 export function exceedsPolicy(line: ComposerLine): boolean {
-  const percent = toNumber(line.discountPercent);
+  const percent = decimalValue(line.discountPercent);
   if (line.maxDiscountPercent !== null && percent > line.maxDiscountPercent) return true;
   return line.minPrice !== null && effectiveUnitPrice(line) < toCents(line.minPrice);
 }

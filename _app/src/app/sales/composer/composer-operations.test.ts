@@ -1,10 +1,10 @@
+import { formatDate } from '../../shared/format';
 import { SaleDocument } from '../sales.models';
 import { calculate } from './composer-math';
 import {
   addItem,
   daysFromToday,
   draftFromOperation,
-  dueDateText,
   filterSellers,
   manualLine,
   nextNumber,
@@ -83,9 +83,8 @@ describe('dates', () => {
     expect(daysFromToday(30, late)).toBe('2027-01-15');
   });
 
-  it('shows a due date from its text', () => {
-    expect(dueDateText('2026-01-01')).toBe('01/01/2026');
-    expect(dueDateText('')).toBe('');
+  it('shows a due date from its text, as a calendar day', () => {
+    expect(formatDate('2026-01-01')).toBe('01/01/2026');
   });
 });
 

@@ -3,7 +3,7 @@ import { CatalogItem } from '../../core/api/catalog.models';
 import { Member } from '../../core/api/member.models';
 import { SalesDraft } from '../../core/offline/offline-models';
 import { SessionUser } from '../../core/session/session-models';
-import { fromCents, toCents, toNumber } from '../../shared/format/money';
+import { fromCents, toCents, decimalValue } from '../../shared/format/money';
 import { saleNumberPrefixes } from '../sales-rules';
 import { SaleDocument, SaleKind } from '../sales.models';
 import {
@@ -105,12 +105,12 @@ const asLine = (line: Partial<ComposerLine>): ComposerLine => ({
   name: String(line.name ?? ''),
   sku: String(line.sku ?? ''),
   unit: String(line.unit ?? 'un'),
-  quantity: Math.max(1, Math.round(toNumber(line.quantity)) || 1),
+  quantity: Math.max(1, Math.round(decimalValue(line.quantity)) || 1),
   unitPrice: fromCents(toCents(line.unitPrice)),
-  discountPercent: toNumber(line.discountPercent),
+  discountPercent: decimalValue(line.discountPercent),
   discountAmount: fromCents(toCents(line.discountAmount)),
   totalPrice: fromCents(toCents(line.totalPrice)),
-  availableStock: toNumber(line.availableStock),
+  availableStock: decimalValue(line.availableStock),
   maxDiscountPercent: null,
   minPrice: null,
 });
@@ -285,8 +285,8 @@ export function lineFromItem(item: CatalogItem, kind: 'product' | 'service'): Co
     discountPercent: 0,
     discountAmount: 0,
     totalPrice: unitPrice,
-    availableStock: toNumber(item.stock_quantity),
-    costPrice: toNumber(item.cost_price),
+    availableStock: decimalValue(item.stock_quantity),
+    costPrice: decimalValue(item.cost_price),
     maxDiscountPercent: numberOrNull(item.max_discount_percent),
     minPrice: numberOrNull(item.min_price),
   };
@@ -327,7 +327,7 @@ export const defaultManualItem = (): ManualItemFields => ({
 /** A typed item: negative id from the clock and a random part, SKU "MANUAL". */
 export function manualLine(fields: ManualItemFields, now: number, random: number): ComposerLine {
   const unitPrice = fromCents(Math.max(0, toCents(fields.price)));
-  const quantity = Math.max(1, Math.round(toNumber(fields.quantity)) || 1);
+  const quantity = Math.max(1, Math.round(decimalValue(fields.quantity)) || 1);
   return {
     catalogItemId: -(now % 1_000_000_000) - Math.floor(random * 1000),
     catalogKind: fields.kind,
@@ -358,10 +358,4 @@ export function localDate(at: Date): string {
 export function daysFromToday(days: number, now: Date): string {
   const at = new Date(now.getFullYear(), now.getMonth(), now.getDate() + days);
   return localDate(at);
-}
-
-/** A yyyy-mm-dd text as dd/MM/yyyy, read from the text itself (never through a UTC date). */
-export function dueDateText(value: string): string {
-  const m = /^(\d{4})-(\d{2})-(\d{2})/.exec(value ?? '');
-  return m ? `${m[3]}/${m[2]}/${m[1]}` : value;
 }

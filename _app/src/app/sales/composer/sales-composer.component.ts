@@ -15,8 +15,8 @@ import { ComposerCheckoutComponent } from './composer-checkout.component';
 import { ComposerDialogsComponent } from './composer-dialogs.component';
 import { ComposerItemsComponent } from './composer-items.component';
 import { ComposerPartiesComponent } from './composer-parties.component';
+import { ComposerTabsComponent } from './composer-tabs.component';
 import { ComposerStore } from './composer.store';
-import { brlWhole } from './composer-view';
 
 /** The multi-tab workbench of sales, quotes and orders. */
 @Component({
@@ -31,6 +31,7 @@ import { brlWhole } from './composer-view';
     ComposerItemsComponent,
     ComposerCheckoutComponent,
     ComposerDialogsComponent,
+    ComposerTabsComponent,
   ],
   templateUrl: './sales-composer.component.html',
   styleUrl: './sales-composer.component.css',
@@ -41,7 +42,6 @@ export class SalesComposerComponent implements OnInit {
 
   protected readonly store = inject(ComposerStore);
   protected readonly kindLabel = kindLabel;
-  protected readonly brlWhole = brlWhole;
   protected readonly kinds: { id: SaleKind; label: string }[] = [
     { id: 'quotes', label: 'Orçamento' },
     { id: 'orders', label: 'Pedido' },
@@ -82,24 +82,5 @@ export class SalesComposerComponent implements OnInit {
 
   openFromDocument(document: SaleDocument, target?: SaleKind): void {
     this.store.openFromDocument(document, target);
-  }
-
-  protected tabTotal(op: SalesOperation): string {
-    return brlWhole(this.store.calculate(op).total);
-  }
-
-  protected lineCount(op: SalesOperation): string {
-    return `${op.lines.length} ${op.lines.length === 1 ? 'item' : 'itens'}`;
-  }
-
-  protected onTabKey(event: KeyboardEvent, id: string): void {
-    if (event.key !== 'Enter' && event.key !== ' ') return;
-    event.preventDefault();
-    this.store.selectOperation(id);
-  }
-
-  protected closeTab(event: Event, id: string): void {
-    event.stopPropagation();
-    this.store.closeOperation(id);
   }
 }

@@ -3,7 +3,8 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SkeletonComponent } from '../../shared/components/skeleton/skeleton.component';
 import { formatCentsBRL, toCents } from '../../shared/format/money';
 import { allowedActions, statusClass, statusLabel } from '../sales-rules';
-import { describeLines, sectionLabel, registryDateTime } from '../sales-page.logic';
+import { formatDateTime } from '../../shared/format';
+import { describeLines, sectionLabel } from '../sales-page.logic';
 import { SaleAction, SaleDocument, SalesPagination } from '../sales.models';
 
 /** The registry's buttons: the status changes and the completion (edit and delete are not offered). */
@@ -38,7 +39,7 @@ export class SalesRegistryComponent {
   protected readonly statusLabel = statusLabel;
   protected readonly statusClass = statusClass;
   protected readonly describe = describeLines;
-  protected readonly when = registryDateTime;
+  protected readonly when = (value: string) => formatDateTime(value);
   protected total = (doc: SaleDocument) => formatCentsBRL(toCents(doc.total));
   protected warned = (doc: SaleDocument) => (doc.lines ?? []).some((l) => l.stockWarning);
 

@@ -6,7 +6,7 @@ import {
   roundTo,
   spreadCents,
   toCents,
-  toNumber,
+  decimalValue,
 } from './money';
 
 describe('money in whole cents', () => {
@@ -56,7 +56,7 @@ describe('money in whole cents', () => {
       beyondOneCent(2),
       beyondOneCent(-2),
     ]).toEqual([true, false, false, false, true, true]);
-    expect(toNumber('4.5')).toBe(4.5);
+    expect(decimalValue('4.5')).toBe(4.5);
   });
 
   describe('spreadCents', () => {

@@ -1,5 +1,6 @@
 // Money in whole cents. Amounts arrive as API numbers or decimal texts and are turned into cents
 // once; every later sum is exact integer arithmetic, so the parts shown always add up to the total.
+import { formatBRL, toNumber } from './number';
 
 /** An amount in whole cents (an integer). */
 export type Cents = number;
@@ -21,20 +22,18 @@ export function roundTo(value: number, decimals: number): number {
   return roundHalfAway(value * scale) / scale;
 }
 
-/** A number from an API number or a decimal text ("12.5", "12,5"); anything else is 0. */
-export function toNumber(value: unknown): number {
-  if (typeof value === 'number') return Number.isFinite(value) ? value : 0;
-  if (typeof value !== 'string') return 0;
-  let text = value.trim();
-  if (text === '') return 0;
-  if (text.includes(',') && !text.includes('.')) text = text.replace(',', '.');
-  const n = Number(text);
-  return Number.isFinite(n) ? n : 0;
+/** A number from an API value or a typed decimal, also with a decimal comma ("12,5"); else 0. */
+export function decimalValue(value: unknown): number {
+  const text = typeof value === 'string' ? value.trim() : value;
+  if (typeof text === 'string' && text.includes(',') && !text.includes('.')) {
+    return toNumber(text.replace(',', '.'));
+  }
+  return toNumber(text);
 }
 
 /** Reais (number or decimal text) to whole cents, half away from zero. */
 export function toCents(value: unknown): Cents {
-  return roundHalfAway(toNumber(value) * 100);
+  return roundHalfAway(decimalValue(value) * 100);
 }
 
 /** Whole cents back to reais, for the API's number fields. */
@@ -114,9 +113,8 @@ const wholeBRL = new Intl.NumberFormat('pt-BR', {
   maximumFractionDigits: 0,
   minimumFractionDigits: 0,
 });
-const centsBRL = new Intl.NumberFormat('pt-BR', { style: 'currency', currency: 'BRL' });
 
 /** Cents shown in reais: "R$ 1.234,56", or without decimals ("R$ 1.235") for summaries. */
 export function formatCentsBRL(cents: Cents, decimals: 0 | 2 = 2): string {
-  return (decimals === 0 ? wholeBRL : centsBRL).format(fromCents(cents));
+  return decimals === 0 ? wholeBRL.format(fromCents(cents)) : formatBRL(fromCents(cents));
 }
