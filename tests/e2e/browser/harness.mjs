@@ -81,6 +81,12 @@ function desktopBridge() {
     calls,
     async invoke(command, args) {
       calls.push({ command, args });
+      if (command === 'capture_window_screenshot') {
+        // A test gives the picture (a PNG data URL) in `screenshot`; without one the capture fails.
+        const shot = window.__DESKTOP_INTERNALS__.screenshot;
+        if (typeof shot !== 'string') throw new Error('No capturable window found');
+        return shot;
+      }
       if (command !== 'desktop_api_request') throw new Error(`unknown command ${command}`);
       const { method, url, headers, body, body_encoding, response_encoding } = args;
       const res = await fetch(url, {
