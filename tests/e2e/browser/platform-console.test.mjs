@@ -207,4 +207,45 @@ describe('platform console', () => {
       await desktop.close();
     }
   });
+
+  it('creates a business type and a model, refusing a repeated section key first', async () => {
+    await open('/platform/models', 'app-console-templates tr.data-row');
+    await page.locator('app-console-templates .catalog-switch button', { hasText: 'Tipos de atuação' }).click();
+    await page.locator('app-console-templates .catalog-empty, app-console-templates .type-card').first().waitFor();
+    await page.getByRole('button', { name: 'Novo tipo' }).click();
+    await page.fill('input[name=type_code]', 'services');
+    await page.fill('input[name=type_name]', 'Serviços');
+    await dialogButton('Salvar tipo').click();
+    await until(() => hasText('Tipo de atuação salvo.'), { message: 'type saved' });
+    await until(() => hasText('Serviços', 'app-console-templates .type-card'), { message: 'type card' });
+
+    await page.locator('app-console-templates .catalog-switch button', { hasText: 'Modelos' }).click();
+    await page.getByRole('button', { name: 'Novo modelo' }).first().click();
+    await page.selectOption('select[name=business_type_id]', { label: 'Serviços' });
+    await page.selectOption('select[name=domain_key]', 'catalog');
+    await page.fill('input[name=code]', 'service-order');
+    await page.fill('input[name=name]', 'Ordem de serviço');
+    await dialogButton('Adicionar seção').click();
+    await dialogButton('Adicionar seção').click();
+    await page.fill('input[name=sectionKey1]', 'Section_1');
+    await dialogButton('Salvar modelo').click();
+    await until(() => hasText('Cada seção precisa de nome e chave única.'), { message: 'repeated key refused' });
+    await page.fill('input[name=sectionKey1]', ' extra ');
+    await page.locator('[role=dialog] button', { hasText: 'Adicionar campo' }).first().click();
+    await page.fill('input[name=fieldKey0-0]', 'customer');
+    await page.fill('input[name=fieldLabel0-0]', 'Cliente');
+    await page.selectOption('select[name=fieldType0-0]', 'select');
+    await page.fill('input[name=fieldOptions0-0]', 'Ativo:active, Em análise');
+    await dialogButton('Salvar modelo').click();
+    await until(() => hasText('Modelo salvo.'), { message: 'model saved' });
+    await until(() => hasText('Ordem de serviço', 'app-console-templates tr.data-row'), { message: 'model row' });
+    const [post] = await sent('POST', '/api/v1/template-admin/models');
+    assert.equal(post.body.business_type_id, 3);
+    assert.equal(post.body.domain_key, 'catalog');
+    assert.deepEqual(post.body.definition.sections.map((x) => x.key), ['section_1', 'extra']);
+    assert.deepEqual(post.body.definition.sections[0].fields[0].options, [
+      { label: 'Ativo', value: 'active' },
+      { label: 'Em análise', value: 'em_an_lise' },
+    ]);
+  });
 });

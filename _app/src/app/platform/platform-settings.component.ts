@@ -30,6 +30,8 @@ import { OrganizationsPanelComponent } from './governance/organizations-panel.co
 import { FeedbacksPanelComponent } from './governance/feedbacks-panel.component';
 import { ModulesPanelComponent } from './governance/modules-panel.component';
 import { AuditPanelComponent } from './governance/audit-panel.component';
+import { TemplatesPanelComponent } from './templates/templates-panel.component';
+import { TemplateCatalogStore } from './templates/template-catalog.store';
 
 /** The super administrators' console: one screen per section route. */
 @Component({
@@ -37,7 +39,13 @@ import { AuditPanelComponent } from './governance/audit-panel.component';
   changeDetection: ChangeDetectionStrategy.OnPush,
   // The console's shared classes (panel heads, forms, blocks) reach every panel.
   encapsulation: ViewEncapsulation.None,
-  providers: [ConsoleState, ConsoleSettingsStore, NavigationMenuStore, GovernanceLists],
+  providers: [
+    ConsoleState,
+    ConsoleSettingsStore,
+    NavigationMenuStore,
+    GovernanceLists,
+    TemplateCatalogStore,
+  ],
   imports: [
     PageHeaderComponent,
     IconComponent,
@@ -51,6 +59,7 @@ import { AuditPanelComponent } from './governance/audit-panel.component';
     FeedbacksPanelComponent,
     ModulesPanelComponent,
     AuditPanelComponent,
+    TemplatesPanelComponent,
   ],
   templateUrl: './platform-settings.component.html',
   styleUrl: './platform-settings.component.css',
@@ -64,6 +73,7 @@ export class PlatformSettingsComponent implements OnInit {
   protected readonly settings = inject(ConsoleSettingsStore);
   private readonly navigation = inject(NavigationMenuStore);
   private readonly lists = inject(GovernanceLists);
+  private readonly catalog = inject(TemplateCatalogStore);
 
   protected readonly sections = platformSettingsSections;
   protected readonly groups = platformSettingsGroups;
@@ -76,6 +86,7 @@ export class PlatformSettingsComponent implements OnInit {
     feedbacks: () => this.lists.feedbacks.load(),
     modules: () => this.lists.modules.load(),
     audit: () => this.lists.audit.load(),
+    templates: () => this.catalog.load(),
   };
   private readonly loaders: Record<string, () => void> = {
     ...this.reloaders,
