@@ -27,7 +27,8 @@ describe('platform console', () => {
 
   const text = (selector) => page.locator(selector).first().innerText();
   const hasText = (value, scope = 'body') => page.locator(scope, { hasText: value }).count();
-  const sent = async (method, path) => (await app.requests()).filter((r) => r.method === method && r.path === path);
+  const sent = async (method, path) =>
+    (await app.requests()).filter((r) => r.method === method && r.path === path);
   async function open(path, ready) {
     await page.goto(app.url + path);
     await untilElement(page, ready);
@@ -40,14 +41,21 @@ describe('platform console', () => {
     await untilPath(page, '/platform/models');
 
     await open('/platform/general', 'app-console-general input[name=platform_name]');
-    await until(async () => !(await page.locator('app-console-general button[type=submit]').isDisabled()), { message: 'settings loaded' });
+    await until(
+      async () => !(await page.locator('app-console-general button[type=submit]').isDisabled()),
+      { message: 'settings loaded' },
+    );
     await page.fill('app-console-general input[name=platform_name]', 'Aurora Cloud');
     await page.selectOption('app-console-general select[name=environment]', 'beta');
     await page.check('app-console-general input[value=auto]');
     await page.click('app-console-general button[type=submit]');
     await until(() => hasText('Configurações globais salvas.'), { message: 'saved toast' });
     await page.reload();
-    await until(async () => (await page.inputValue('app-console-general input[name=platform_name]')) === 'Aurora Cloud', { message: 'name kept' });
+    await until(
+      async () =>
+        (await page.inputValue('app-console-general input[name=platform_name]')) === 'Aurora Cloud',
+      { message: 'name kept' },
+    );
     assert.equal(await page.inputValue('app-console-general select[name=environment]'), 'beta');
     assert.equal(await page.isChecked('app-console-general input[value=auto]'), true);
 
@@ -58,16 +66,25 @@ describe('platform console', () => {
     await page.fill('#nav-item-0-0-label', 'Vitrine');
     await page.fill('#nav-item-0-0-route', '/dashboard');
     await page.getByRole('button', { name: 'Salvar Navegação' }).click();
-    await until(() => hasText('Configurações de navegação atualizadas com sucesso.'), { message: 'menu saved' });
+    await until(() => hasText('Configurações de navegação atualizadas com sucesso.'), {
+      message: 'menu saved',
+    });
     await page.goto(app.url + '/');
     await untilPath(page, '/u/0/org/0/dashboard');
     // The collapsed sidebar names its links by their accessible labels only.
-    await until(() => page.locator('app-main-navigation a[aria-label="Vitrine"]').count(), { message: 'custom item in the frame' });
+    await until(() => page.locator('app-main-navigation a[aria-label="Vitrine"]').count(), {
+      message: 'custom item in the frame',
+    });
   });
 
   it('saves SMTP without a password unless one is typed, and never shows the stored one', async () => {
     await open('/platform/email', 'app-console-email input[name=smtp_host]');
-    await until(async () => (await page.inputValue('app-console-email input[name=smtp_host]')) === 'smtp.quorvanta.test', { message: 'smtp read' });
+    await until(
+      async () =>
+        (await page.inputValue('app-console-email input[name=smtp_host]')) ===
+        'smtp.quorvanta.test',
+      { message: 'smtp read' },
+    );
     assert.equal(await page.inputValue('app-console-email input[name=smtp_password]'), '');
     await page.fill('app-console-email input[name=smtp_port]', 'abc');
     await page.click('app-console-email button[type=submit]');

@@ -45,7 +45,9 @@ export function register(api) {
   api.route('GET', '/api/v1/modules/active', (ctx) => {
     const user = api.requireUser(ctx);
     const orgId = ctx.organizationId();
-    const member = ctx.db.memberships.some((m) => m.user_id === user.id && String(m.organization_id) === orgId);
+    const member = ctx.db.memberships.some(
+      (m) => m.user_id === user.id && String(m.organization_id) === orgId,
+    );
     if (!orgId || (!member && !user.is_super_admin)) return [];
     return ctx.db.modules.filter((m) => m.is_active);
   });

@@ -29,6 +29,8 @@ import { OfflineStoreName, SalesDraft } from './offline-models';
 
 const HOUR = 3_600_000;
 
+// Rows of every store as IndexedDB holds them, whatever their shape.
+// eslint-disable-next-line @typescript-eslint/no-explicit-any
 async function raw<T = any>(store: OfflineStoreName): Promise<T[]> {
   const db = await openOfflineDatabase();
   try {
