@@ -36,6 +36,10 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
       border-color: var(--purple);
       background: var(--purple);
     }
+    :host-context([data-theme='dark']) .switch.on {
+      border-color: var(--gold);
+      background: var(--gold);
+    }
     .switch:focus-visible {
       outline: 2px solid var(--gold);
       outline-offset: 2px;
