@@ -1,6 +1,6 @@
-#include "lib/grant.h"
-
 #include <gtest/gtest.h>
+
+#include "lib/grant.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 import { HttpErrorResponse, HttpHeaders, HttpRequest, HttpResponse } from '@angular/common/http';
 
 import { DesktopApiRequest, DesktopApiResponse } from './desktop-invoke';
-import { encodeMultipartForm } from './multipart-form';
 
 const CHUNK = 0x8000;
 
@@ -43,7 +42,13 @@ function isArrayBuffer(body: unknown): body is ArrayBuffer {
 async function encodeBinary(
   body: FormData | Blob | ArrayBuffer,
 ): Promise<{ bytes: Uint8Array; type: string | null }> {
-  if (isFormData(body)) return encodeMultipartForm(body);
+  if (isFormData(body)) {
+    const encoded = new Response(body);
+    return {
+      bytes: new Uint8Array(await encoded.arrayBuffer()),
+      type: encoded.headers.get('content-type'),
+    };
+  }
   if (isBlob(body))
     return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
   return { bytes: new Uint8Array(body), type: null };

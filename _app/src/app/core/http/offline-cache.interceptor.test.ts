@@ -15,8 +15,12 @@ import { firstValueFrom } from 'rxjs';
 
 import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { runStoreRequest } from '../offline/offline-database';
-import { touchSession } from '../offline/offline-engine';
-import { listQueuedSales, normalizeSalesDraft, queueDraft } from '../offline/sales-offline';
+import {
+  listQueuedSales,
+  normalizeSalesDraft,
+  queueDraft,
+  touchSession,
+} from '../offline/offline-engine';
 import { AuthStore } from '../session/auth-store';
 import {
   isCacheableRequest,
@@ -116,7 +120,8 @@ describe('which requests are cached', () => {
     ],
     ['/api/v1/customers', { data: [{ data_classification: 'restricted' }] }, false],
     ['/api/v1/customers?x=1', [{ data_classification: 'sensitive' }], false],
-    ['/api/v1/customers/5', { data: { data_classification: 'restricted' } }, true],
+    ['/api/v1/customers/5', { data: { data_classification: 'restricted' } }, false],
+    ['/api/v1/customers/6', { data: { data_classification: 'internal' } }, true],
     ['/api/v1/Customers', [{ data_classification: 'restricted' }], true],
     ['/api/v1/suppliers', [{ data_classification: 'restricted' }], true],
     ['/api/v1/customers', null, true],

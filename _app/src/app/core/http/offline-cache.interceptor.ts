@@ -41,11 +41,11 @@ export function isCacheableRequest(req: Pick<HttpRequest<unknown>, 'method' | 'u
   );
 }
 
-/** Customer lists holding sensitive or restricted rows are not kept. */
+/** Customer answers holding sensitive or restricted rows (a list, or one record) are not kept. */
 export function isStorableResponse(url: string, body: unknown): boolean {
   if (!customerPaths.test(url)) return true;
-  const rows = Array.isArray(body) ? body : (body as { data?: unknown } | null)?.data;
-  if (!Array.isArray(rows)) return true;
+  const data = Array.isArray(body) ? body : (body as { data?: unknown } | null)?.data;
+  const rows = Array.isArray(data) ? data : data && typeof data === 'object' ? [data] : [];
   return !rows.some((row) =>
     withheldClassifications.has(
       (row as { data_classification?: unknown } | null)?.data_classification as string,

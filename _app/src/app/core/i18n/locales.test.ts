@@ -7,7 +7,7 @@ import {
 } from './locales';
 
 describe('resolveLocale', () => {
-  it.each<[(string | null | undefined)[], string]>([
+  it.each<[Array<string | null | undefined>, string]>([
     [['pt-BR'], 'pt-BR'],
     [['en'], 'en'],
     [['es'], 'es'],

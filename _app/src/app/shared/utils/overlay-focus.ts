@@ -1,10 +1,4 @@
-import {
-  focusFirstElement,
-  getFocusableElements,
-  getFocusedElement,
-  restoreFocus,
-  trapTabKey,
-} from './focus';
+import { focusFirstElement, getFocusableElements, getFocusedElement, restoreFocus, trapTabKey } from './focus';
 import { isTopOverlay, pushOverlay, removeOverlay } from './overlay-stack';
 
 export interface OverlayFocusOptions {

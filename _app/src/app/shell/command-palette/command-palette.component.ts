@@ -23,7 +23,7 @@ import { PaletteAction, matchingActions, movedSelection } from './palette-action
 })
 export class CommandPaletteComponent {
   readonly isOpen = input(false);
-  readonly closeRequested = output<void>();
+  readonly close = output<void>();
 
   // Kept across closing and reopening.
   protected readonly query = signal('');
@@ -36,15 +36,15 @@ export class CommandPaletteComponent {
     const onKey = (event: KeyboardEvent) => this.onKey(event);
     win?.addEventListener('keydown', onKey);
     inject(DestroyRef).onDestroy(() => win?.removeEventListener('keydown', onKey));
-    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
+    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
   }
 
   protected run(_action: PaletteAction): void {
-    this.closeRequested.emit();
+    this.close.emit();
   }
 
   protected onScrim(event: MouseEvent): void {
-    if (event.target === event.currentTarget) this.closeRequested.emit();
+    if (event.target === event.currentTarget) this.close.emit();
   }
 
   private onKey(event: KeyboardEvent): void {

@@ -20,17 +20,16 @@ const choices = [
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     @if (isOpen()) {
-      <div class="scrim" role="presentation" (click)="onScrim($event)">
+      <div class="scrim" (click)="close.emit()">
         <section
           #card
           class="card"
           role="dialog"
           aria-modal="true"
           aria-labelledby="movement-title"
+          (click)="$event.stopPropagation()"
         >
-          <button type="button" class="x" aria-label="Fechar" (click)="closeRequested.emit()">
-            ×
-          </button>
+          <button type="button" class="x" aria-label="Fechar" (click)="close.emit()">×</button>
           <p class="step">NOVO MOVIMENTO · 01</p>
           <h2 id="movement-title">O que você quer colocar em movimento?</h2>
           <p class="lead">Comece por uma ação. A Quorvanta conecta o restante do contexto.</p>
@@ -40,7 +39,7 @@ const choices = [
                 type="button"
                 class="choice"
                 [attr.data-choice]="choice.id"
-                (click)="closeRequested.emit()"
+                (click)="close.emit()"
               >
                 <span class="symbol" aria-hidden="true">{{ choice.symbol }}</span>
                 <strong>{{ choice.title }}</strong>
@@ -132,15 +131,11 @@ const choices = [
 })
 export class MovementModalComponent {
   readonly isOpen = input(false);
-  readonly closeRequested = output<void>();
+  readonly close = output<void>();
   private readonly card = viewChild<ElementRef<HTMLElement>>('card');
   protected readonly choices = choices;
 
   constructor() {
-    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
-  }
-
-  protected onScrim(event: MouseEvent): void {
-    if (event.target === event.currentTarget) this.closeRequested.emit();
+    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
   }
 }
