@@ -29,7 +29,7 @@ export class StorageEntriesComponent {
       icon: entryIcon(item),
       type: entryType(item),
       size: entrySize(item),
-      dated: `${item.is_folder ? 'Pasta criada em' : 'Enviado em'} ${formatDateTime(item.created_at)}`,
+      dated: `${item.is_folder ? 'Pasta criada em' : 'Enviado em'} ${formatDateTime(item.created_at, '—')}`,
       initials: uploaderInitials(item.uploader_name, item.uploader_email),
       uploader: item.uploader_name || 'Sistema',
       uploaderEmail: item.uploader_email || 'automático',

@@ -235,6 +235,27 @@ describe('storage page', () => {
     expect(t.listRequests()).toHaveLength(1);
   });
 
+  it('asks before discarding the queue, and reads a bad date as a dash', async () => {
+    const t = setup();
+    await started(t, [{ ...image('a'), created_at: 'ontem' }]);
+    expect(t.el.textContent).toContain('Enviado em —');
+    t.sync.isOnline.set(false);
+    t.sync.enqueue({ resource: 'storage', method: 'DELETE', recordId: 'x', label: 'Excluir arquivo "x"' });
+    t.button('Offline & Cache').click();
+    await vi.waitFor(async () => {
+      await t.settle();
+      expect(t.el.textContent).toContain('1 pendente(s)');
+    });
+    t.button('Descartar fila').click();
+    await t.settle();
+    expect(t.sync.queue()).toHaveLength(1);
+    const dialog = document.querySelector('app-storage-offline-pane app-resource-confirm-dialog')!;
+    expect(dialog.textContent).toContain('As alterações pendentes deste dispositivo serão apagadas sem envio.');
+    [...dialog.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent?.trim() === 'Descartar fila')!.click();
+    await t.settle();
+    expect(t.sync.queue()).toEqual([]);
+  });
+
   it('previews the page images in the gallery and releases them on a new page and on leaving', async () => {
     const created: string[] = [];
     const revoked: string[] = [];
