@@ -240,7 +240,12 @@ describe('storage page', () => {
     await started(t, [{ ...image('a'), created_at: 'ontem' }]);
     expect(t.el.textContent).toContain('Enviado em —');
     t.sync.isOnline.set(false);
-    t.sync.enqueue({ resource: 'storage', method: 'DELETE', recordId: 'x', label: 'Excluir arquivo "x"' });
+    t.sync.enqueue({
+      resource: 'storage',
+      method: 'DELETE',
+      recordId: 'x',
+      label: 'Excluir arquivo "x"',
+    });
     t.button('Offline & Cache').click();
     await vi.waitFor(async () => {
       await t.settle();
@@ -250,8 +255,12 @@ describe('storage page', () => {
     await t.settle();
     expect(t.sync.queue()).toHaveLength(1);
     const dialog = document.querySelector('app-storage-offline-pane app-resource-confirm-dialog')!;
-    expect(dialog.textContent).toContain('As alterações pendentes deste dispositivo serão apagadas sem envio.');
-    [...dialog.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent?.trim() === 'Descartar fila')!.click();
+    expect(dialog.textContent).toContain(
+      'As alterações pendentes deste dispositivo serão apagadas sem envio.',
+    );
+    [...dialog.querySelectorAll<HTMLButtonElement>('button')]
+      .find((b) => b.textContent?.trim() === 'Descartar fila')!
+      .click();
     await t.settle();
     expect(t.sync.queue()).toEqual([]);
   });
