@@ -40,6 +40,15 @@ build_web() {
   (cd "$root/_app" && npx ng build --progress=false)
 }
 
+# lint_all: every linter and format check; fails when any of them finds something.
+lint_all() {
+  local rc=0
+  (cd "$root/_app" && npx ng lint) || rc=1
+  (cd "$root/_app" && npx prettier --check --cache --log-level=warn . ../tests) || rc=1
+  (cd "$root/desktop" && git ls-files -z '*.cpp' '*.cc' '*.h' '*.hpp' | xargs -0 clang-format --dry-run --Werror) || rc=1
+  return "$rc"
+}
+
 # cmake_build DIR [cmake options...]: configure once, then build.
 cmake_build() {
   local dir=$1

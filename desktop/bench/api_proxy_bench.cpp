@@ -21,9 +21,8 @@ std::string json_body(std::size_t bytes) {
   std::string body = "{\"data\":[";
   for (int i = 0; body.size() < bytes; ++i) {
     if (i) body += ',';
-    body += "{\"id\":" + std::to_string(i) +
-            ",\"name\":\"Jo\xC3\xA3o da Concei\xC3\xA7\xC3\xA3o\",\"email\":\"joao" + std::to_string(i) +
-            "@example.com\",\"city\":\"S\xC3\xA3o Paulo\",\"status\":\"ACTIVE\"}";
+    body += "{\"id\":" + std::to_string(i) + ",\"name\":\"Jo\xC3\xA3o da Concei\xC3\xA7\xC3\xA3o\",\"email\":\"joao" +
+            std::to_string(i) + "@example.com\",\"city\":\"S\xC3\xA3o Paulo\",\"status\":\"ACTIVE\"}";
   }
   return body + "],\"total\":1}";
 }

@@ -24,7 +24,8 @@ void BM_LoadLargestFile(benchmark::State& state) {
     served = bytes->size();
     benchmark::DoNotOptimize(bytes);
   }
-  state.SetLabel(std::string(entry.key) + " " + std::to_string(entry.size) + " -> " + std::to_string(served) + " bytes");
+  state.SetLabel(std::string(entry.key) + " " + std::to_string(entry.size) + " -> " + std::to_string(served) +
+                 " bytes");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * served));
 }
 BENCHMARK(BM_LoadLargestFile)->Unit(benchmark::kMillisecond);
@@ -37,7 +38,8 @@ void BM_ServeLargestFile(benchmark::State& state) {
 BENCHMARK(BM_ServeLargestFile)->Unit(benchmark::kMillisecond);
 
 void BM_ServeRouteFallback(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(serve(embedded(), "quorvanta://quorvanta.localhost/u/0/org/0/dashboard"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(serve(embedded(), "quorvanta://quorvanta.localhost/u/0/org/0/dashboard"));
 }
 BENCHMARK(BM_ServeRouteFallback)->Unit(benchmark::kMicrosecond);
 

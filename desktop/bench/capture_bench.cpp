@@ -1,13 +1,12 @@
 // The window capture holds the event loop: picture, PNG and data URL of a 1280x850 window.
 // The capture itself needs a display: run under xvfb-run -a -s "-screen 0 1920x1080x24".
 #include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtk/gtk.h>
 
 #include "lib/commands/capture_command.h"
 #include "lib/commands/capture_data_url.h"

@@ -38,13 +38,25 @@ TEST(ApiProxyRules, MapsMethodsAfterFullUnicodeUpperCasing) {
     const char* given;
     const char* sent;
   } cases[] = {
-      {"patch", "PATCH"},   {"Post", "POST"},       {"PUT", "PUT"},     {"delete", "DELETE"},
-      {"head", "HEAD"},     {"options", "OPTIONS"}, {"get", "GET"},     {"TRACE", "GET"},
-      {"CONNECT", "GET"},   {"", "GET"},            {"fetch", "GET"},   {" post", "GET"},
-      {"POSTS", "GET"},     {"OPTIONSX", "GET"},    {"po\u017Ft", "POST"},        // long s
-      {"opt\u0131ons", "OPTIONS"},                                                 // dotless i
-      {"po\uFB06", "POST"},                                                        // "st" ligature
-      {"p\u00F6st", "GET"}, {"\xFF\xFE", "GET"},
+      {"patch", "PATCH"},
+      {"Post", "POST"},
+      {"PUT", "PUT"},
+      {"delete", "DELETE"},
+      {"head", "HEAD"},
+      {"options", "OPTIONS"},
+      {"get", "GET"},
+      {"TRACE", "GET"},
+      {"CONNECT", "GET"},
+      {"", "GET"},
+      {"fetch", "GET"},
+      {" post", "GET"},
+      {"POSTS", "GET"},
+      {"OPTIONSX", "GET"},
+      {"po\u017Ft", "POST"},        // long s
+      {"opt\u0131ons", "OPTIONS"},  // dotless i
+      {"po\uFB06", "POST"},         // "st" ligature
+      {"p\u00F6st", "GET"},
+      {"\xFF\xFE", "GET"},
   };
   for (const auto& c : cases) EXPECT_EQ(method_for(c.given), c.sent) << c.given;
 }
@@ -72,17 +84,21 @@ TEST(ApiProxyRules, FiltersThePagesHeaders) {
   for (auto& h : sent) got.emplace_back(h.name, h.value);
   std::sort(got.begin(), got.end());
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"authorization", "Bearer abc"}, {"x-accent", "S\xC3\xA3o Paulo"}, {"x-dup", "lower"},
-      {"x-dup", "upper"},              {"x-empty", ""},                 {"x-tab", "a\tb"},
+      {"authorization", "Bearer abc"},
+      {"x-accent", "S\xC3\xA3o Paulo"},
+      {"x-dup", "lower"},
+      {"x-dup", "upper"},
+      {"x-empty", ""},
+      {"x-tab", "a\tb"},
   };
   EXPECT_EQ(got, expected);
 }
 
 TEST(ApiProxyRules, MapsResponseHeadersToTheLastVisibleValue) {
   const std::vector<Header> received = {
-      {"Set-Cookie", "a=1"},  {"set-cookie", "b=2"},         {"X-Latin", "S\xC3\xA3o"},
-      {"X-Keep", "first"},    {"X-Keep", "bad\xC3\xA3"},     {"Content-Type", "application/json"},
-      {"X-Tab", "a\tb"},      {"X-Ctl", "a\x01"},            {"X-\xC3\xA3", "name is no token"},
+      {"Set-Cookie", "a=1"}, {"set-cookie", "b=2"},     {"X-Latin", "S\xC3\xA3o"},
+      {"X-Keep", "first"},   {"X-Keep", "bad\xC3\xA3"}, {"Content-Type", "application/json"},
+      {"X-Tab", "a\tb"},     {"X-Ctl", "a\x01"},        {"X-\xC3\xA3", "name is no token"},
       {"X-Empty", ""},
   };
   const std::map<std::string, std::string> expected = {

@@ -190,26 +190,39 @@ TEST(ApiProxy, AnswersTheEdgeCasesOfTheServerFallback) {
     std::string name;
     DesktopApiRequest request;
     Answer beta, production;
-    int status;           // expected; 0: the command fails
-    std::string body;     // expected body, or expected error text when the command fails
+    int status;        // expected; 0: the command fails
+    std::string body;  // expected body, or expected error text when the command fails
     int beta_asked, production_asked;
     std::function<void(const Seen&)> check_beta = nullptr;
   };
   const std::string html = "<!doctype html><html></html>";
   Case cases[] = {
-      {"query survives", get("/api/v1/customers?page=2&search=ana"), json(200), json(500), 200, "{\"ok\":true}", 1,
-       0, [](const Seen& s) { EXPECT_EQ(s.target, "/api/v1/customers?page=2&search=ana"); }},
+      {"query survives", get("/api/v1/customers?page=2&search=ana"), json(200), json(500), 200, "{\"ok\":true}", 1, 0,
+       [](const Seen& s) { EXPECT_EQ(s.target, "/api/v1/customers?page=2&search=ana"); }},
       {"leading slash added", get("api/v1/auth/me"), json(200), json(500), 200, "{\"ok\":true}", 1, 0,
        [](const Seen& s) { EXPECT_EQ(s.target, "/api/v1/auth/me"); }},
-      {"lower-case method", [] { auto r = get("/api/v1/x"); r.method = "patch"; return r; }(), json(200), json(500),
-       200, "{\"ok\":true}", 1, 0, [](const Seen& s) { EXPECT_EQ(s.method, "PATCH"); }},
-      {"unknown method is GET", [] { auto r = get("/api/v1/x"); r.method = "TRACE"; return r; }(), json(200),
-       json(500), 200, "{\"ok\":true}", 1, 0, [](const Seen& s) { EXPECT_EQ(s.method, "GET"); }},
+      {"lower-case method",
+       [] {
+         auto r = get("/api/v1/x");
+         r.method = "patch";
+         return r;
+       }(),
+       json(200), json(500), 200, "{\"ok\":true}", 1, 0, [](const Seen& s) { EXPECT_EQ(s.method, "PATCH"); }},
+      {"unknown method is GET",
+       [] {
+         auto r = get("/api/v1/x");
+         r.method = "TRACE";
+         return r;
+       }(),
+       json(200), json(500), 200, "{\"ok\":true}", 1, 0, [](const Seen& s) { EXPECT_EQ(s.method, "GET"); }},
       {"host and origin dropped",
        [] {
          auto r = get("/api/v1/x");
-         r.headers = {{"HoSt", "evil.test"}, {"origin", "quorvanta://quorvanta.localhost"}, {"X-Org", "7"},
-                      {"X-Bad", "a\nInjected: 1"}, {"Bad Name", "v"}};
+         r.headers = {{"HoSt", "evil.test"},
+                      {"origin", "quorvanta://quorvanta.localhost"},
+                      {"X-Org", "7"},
+                      {"X-Bad", "a\nInjected: 1"},
+                      {"Bad Name", "v"}};
          return r;
        }(),
        json(200), json(500), 200, "{\"ok\":true}", 1, 0,
@@ -233,13 +246,18 @@ TEST(ApiProxy, AnswersTheEdgeCasesOfTheServerFallback) {
       {"iso-8859-1 is windows-1252", get("/api/v1/x"),
        json(200, "{\"city\":\"S\xE3o Paulo \x80\"}", "application/json; charset=iso-8859-1"), json(500), 200,
        "{\"city\":\"S\xC3\xA3o Paulo \xE2\x82\xAC\"}", 1, 0},
-      {"unknown label is UTF-8", get("/api/v1/x"), json(200, "\xC3\xA9", "text/plain; charset=x-nothing"),
-       json(500), 200, "\xC3\xA9", 1, 0},
+      {"unknown label is UTF-8", get("/api/v1/x"), json(200, "\xC3\xA9", "text/plain; charset=x-nothing"), json(500),
+       200, "\xC3\xA9", 1, 0},
       {"UTF-16LE byte-order mark beats the label", get("/api/v1/x"),
-       json(200, std::string("\xFF\xFE{\0}\0", 6), "application/json; charset=iso-8859-1"), json(500), 200, "{}",
+       json(200, std::string("\xFF\xFE{\0}\0", 6), "application/json; charset=iso-8859-1"), json(500), 200, "{}", 1, 0},
+      {"malformed UTF-8 becomes U+FFFD", get("/api/v1/x"),
+       json(200,
+            "a\xFF"
+            "b"),
+       json(500), 200,
+       "a\xEF\xBF\xBD"
+       "b",
        1, 0},
-      {"malformed UTF-8 becomes U+FFFD", get("/api/v1/x"), json(200, "a\xFF" "b"), json(500), 200,
-       "a\xEF\xBF\xBD" "b", 1, 0},
       {"204 has an empty body", get("/api/v1/x"), json(204, "", ""), json(500), 204, "", 1, 0},
       {"304 is not ok", get("/api/v1/x"), json(304, "", ""), json(500), 304, "", 1, 0},
   };
@@ -375,7 +393,8 @@ TEST(ApiProxy, CarriesBytesBothWaysWithBase64) {
 }
 
 TEST(ApiProxy, Base64AnswersStillGetTheHtmlTest) {
-  FakeServer beta(json(200, "\xEF\xBB\xBF  <!DOCTYPE HTML>", "application/octet-stream")), production(json(200, "\x89PNG", "image/png"));
+  FakeServer beta(json(200, "\xEF\xBB\xBF  <!DOCTYPE HTML>", "application/octet-stream")),
+      production(json(200, "\x89PNG", "image/png"));
   ApiProxySettings settings;
   settings.servers = {beta.origin(), production.origin()};
   DesktopApiRequest r = get("/api/v1/logo");
@@ -395,13 +414,35 @@ TEST(ApiProxy, RejectsBadInputWithAClearTextAndSendsNothing) {
     DesktopApiRequest request;
     std::string error;
   } cases[] = {
-      {"body not UTF-8", [] { auto r = get("/api/v1/x"); r.body = "a\xFF"; return r; }(),
+      {"body not UTF-8",
+       [] {
+         auto r = get("/api/v1/x");
+         r.body = "a\xFF";
+         return r;
+       }(),
        "O corpo da requisição não é texto UTF-8 válido"},
-      {"body not Base64", [] { auto r = get("/api/v1/x"); r.body = "a b"; r.body_encoding = "base64"; return r; }(),
+      {"body not Base64",
+       [] {
+         auto r = get("/api/v1/x");
+         r.body = "a b";
+         r.body_encoding = "base64";
+         return r;
+       }(),
        "O corpo da requisição não é Base64 válido"},
-      {"unknown body encoding", [] { auto r = get("/api/v1/x"); r.body = "x"; r.body_encoding = "hex"; return r; }(),
+      {"unknown body encoding",
+       [] {
+         auto r = get("/api/v1/x");
+         r.body = "x";
+         r.body_encoding = "hex";
+         return r;
+       }(),
        "Codificação de corpo desconhecida: hex"},
-      {"unknown response encoding", [] { auto r = get("/api/v1/x"); r.response_encoding = "binary"; return r; }(),
+      {"unknown response encoding",
+       [] {
+         auto r = get("/api/v1/x");
+         r.response_encoding = "binary";
+         return r;
+       }(),
        "Codificação de resposta desconhecida: binary"},
   };
   for (const auto& c : cases) {
@@ -465,9 +506,8 @@ TEST(ApiProxy, AnEndlessBodyIsCutAtTheBoundAndNotSentElsewhere) {
 
 TEST(ApiProxy, RedirectsAreFollowed) {
   FakeServer target(json(200, "{\"moved\":true}"));
-  FakeServer beta([&](const httplib::Request&, httplib::Response& res) {
-    res.set_redirect(target.origin() + "/api/v1/new", 302);
-  });
+  FakeServer beta(
+      [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(target.origin() + "/api/v1/new", 302); });
   ApiProxySettings settings;
   settings.servers = {beta.origin()};
   Outcome outcome = desktop_api_request(get("/api/v1/old"), settings);

@@ -1,8 +1,9 @@
+#include "lib/assets/asset_resolver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "lib/assets/asset_resolver.h"
 #include "support/brotli_fixture.h"
 
 namespace {
@@ -71,9 +72,10 @@ TEST(AssetServe, ResolvesEveryRequestToAFileOrThePageShell) {
 TEST(AssetServe, HostilePathsStayInsideTheTable) {
   FixtureTable fixture = make_table();
   const Table& table = fixture.table();
-  for (const std::string& path : std::initializer_list<std::string>{"/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/..\\..\\windows\\win.ini",
-                                 "/a%00b", std::string("/a\0b", 4), "/%FF%FE", "/\xC3", "/%", "/%4", "/%zz",
-                                 "/" + std::string(100000, 'a'), "/....//....//"}) {
+  for (const std::string& path :
+       std::initializer_list<std::string>{"/../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/..\\..\\windows\\win.ini",
+                                          "/a%00b", std::string("/a\0b", 4), "/%FF%FE", "/\xC3", "/%", "/%4", "/%zz",
+                                          "/" + std::string(100000, 'a'), "/....//....//"}) {
     Served served = serve(table, kOrigin + path);
     EXPECT_EQ(served.status, 200u) << path;
     EXPECT_EQ(served.body, kShell) << path;
@@ -143,7 +145,10 @@ TEST(ValidUtf8, ReplacesEachIllFormedSubpart) {
       {"plain", "plain"},
       {"\xC3\xA9", "\xC3\xA9"},
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
       {"\xE2\x82", "\xEF\xBF\xBD"},
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogates are not UTF-8
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},

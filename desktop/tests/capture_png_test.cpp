@@ -1,15 +1,15 @@
+#include "lib/commands/capture_png.h"
+
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <glib.h>
-#include <png.h>
-
 #include "lib/commands/capture_data_url.h"
-#include "lib/commands/capture_png.h"
 
 namespace {
 
@@ -47,10 +47,8 @@ TEST(CapturePixels, TurnsPremultipliedWordsIntoStraightRgba) {
     std::uint8_t rgba[4];
   };
   for (const Case& c : {
-           Case{0xff102030, {0x10, 0x20, 0x30, 0xff}},
-           Case{0x00000000, {0, 0, 0, 0}},
-           Case{0x80400020, {128, 0, 64, 0x80}},
-           Case{0x01010000, {255, 0, 0, 1}},
+           Case{0xff102030, {0x10, 0x20, 0x30, 0xff}}, Case{0x00000000, {0, 0, 0, 0}},
+           Case{0x80400020, {128, 0, 64, 0x80}}, Case{0x01010000, {255, 0, 0, 1}},
            Case{0x40ff8000, {255, 255, 0, 0x40}},  // colour above alpha: clamped, not wrapped
        }) {
     std::uint8_t px[4];

@@ -1,9 +1,9 @@
+#include "lib/commands/capture_target.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "lib/commands/capture_target.h"
 
 namespace {
 

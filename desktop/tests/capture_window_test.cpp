@@ -1,13 +1,12 @@
 // The capture in real GTK windows. Needs a display (run under xvfb-run); skipped without one.
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <png.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glib.h>
-#include <gtk/gtk.h>
-#include <png.h>
 
 #include "lib/commands/capture_command.h"
 #include "platform/capture.h"
@@ -67,8 +66,8 @@ class CaptureWindow : public ::testing::Test {
     settle();
   }
 
-  GtkWidget* add_window(GtkWindowType type, const char* title, const char* label, int width, int height,
-                        GCallback draw, bool* drawn) {
+  GtkWidget* add_window(GtkWindowType type, const char* title, const char* label, int width, int height, GCallback draw,
+                        bool* drawn) {
     GtkWidget* window = gtk_window_new(type);
     if (title) gtk_window_set_title(GTK_WINDOW(window), title);
     if (label) gtk_widget_set_name(window, label);
@@ -139,8 +138,8 @@ TEST_F(CaptureWindow, TakesTheProductWindowsClientAreaInPhysicalPixels) {
   bool decoy_drawn = false, main_drawn = false, popup_drawn = false;
   GtkWidget* decoy = add_window(GTK_WINDOW_TOPLEVEL, "Ajuda", nullptr, 120, 90, G_CALLBACK(draw_black), &decoy_drawn);
   GtkWidget* popup = add_window(GTK_WINDOW_POPUP, nullptr, nullptr, 60, 40, G_CALLBACK(draw_black), &popup_drawn);
-  GtkWidget* main = add_window(GTK_WINDOW_TOPLEVEL, "Quorvanta", "main", 320, 200, G_CALLBACK(draw_quadrants),
-                               &main_drawn);
+  GtkWidget* main =
+      add_window(GTK_WINDOW_TOPLEVEL, "Quorvanta", "main", 320, 200, G_CALLBACK(draw_quadrants), &main_drawn);
   show_and_wait({decoy, main, popup}, {&decoy_drawn, &main_drawn, &popup_drawn});
 
   FakeApp app;
@@ -160,9 +159,9 @@ TEST_F(CaptureWindow, TakesTheProductWindowsClientAreaInPhysicalPixels) {
     unsigned char r, g, b;
   };
   const int w = png.width, h = png.height;
-  for (const Spot& s : {Spot{w / 4, h / 4, 255, 0, 0}, Spot{3 * w / 4, h / 4, 0, 255, 0},
-                        Spot{w / 4, 3 * h / 4, 0, 0, 255}, Spot{3 * w / 4, 3 * h / 4, 255, 255, 255},
-                        Spot{0, 0, 255, 0, 0}, Spot{w - 1, h - 1, 255, 255, 255}}) {
+  for (const Spot& s :
+       {Spot{w / 4, h / 4, 255, 0, 0}, Spot{3 * w / 4, h / 4, 0, 255, 0}, Spot{w / 4, 3 * h / 4, 0, 0, 255},
+        Spot{3 * w / 4, 3 * h / 4, 255, 255, 255}, Spot{0, 0, 255, 0, 0}, Spot{w - 1, h - 1, 255, 255, 255}}) {
     const unsigned char* p = png.at(s.x, s.y);
     EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{s.r, s.g, s.b, 255}))
         << "at " << s.x << "," << s.y;
@@ -171,8 +170,8 @@ TEST_F(CaptureWindow, TakesTheProductWindowsClientAreaInPhysicalPixels) {
 
 TEST_F(CaptureWindow, WithoutAShownApplicationWindowNothingIsCaptured) {
   bool hidden_drawn = false, popup_drawn = false;
-  GtkWidget* hidden = add_window(GTK_WINDOW_TOPLEVEL, "Quorvanta", "main", 200, 100, G_CALLBACK(draw_black),
-                                 &hidden_drawn);
+  GtkWidget* hidden =
+      add_window(GTK_WINDOW_TOPLEVEL, "Quorvanta", "main", 200, 100, G_CALLBACK(draw_black), &hidden_drawn);
   GtkWidget* popup = add_window(GTK_WINDOW_POPUP, nullptr, nullptr, 60, 40, G_CALLBACK(draw_black), &popup_drawn);
   show_and_wait({popup}, {&popup_drawn});
 

@@ -88,12 +88,15 @@ TEST(Charset, DecodesBodiesByTheirContentType) {
       {"text/plain; charset=utf-16le", bytes({'h', 0, 0x3D, 0xD8, 0x00, 0xDE}), "h\xF0\x9F\x98\x80"},
       // Malformed UTF-16: a lone trail, a lead before a non-trail, an odd last byte.
       {"text/plain; charset=utf-16le", bytes({0x00, 0xDC, 0x00, 0xD8, 'a', 0, 'b'}),
-       "\xEF\xBF\xBD\xEF\xBF\xBD" "a\xEF\xBF\xBD"},
+       "\xEF\xBF\xBD\xEF\xBF\xBD"
+       "a\xEF\xBF\xBD"},
       {"text/plain; charset=shift_jis", bytes({0x82, 0xA0, '\\'}), "\xE3\x81\x82\\"},
       {"text/plain; charset=euc-kr", bytes({0xB0, 0xA1}), "\xEA\xB0\x80"},
       {"text/plain; charset=gbk", bytes({0xC4, 0xE3, 0x81}), "\xE4\xBD\xA0\xEF\xBF\xBD"},
       {"text/plain; charset=big5", bytes({0xA4, 0x40}), "\xE4\xB8\x80"},
-      {"text/plain; charset=iso-2022-jp", bytes({0x1B, '$', 'B', 0x24, 0x22, 0x1B, '(', 'B', 'a'}), "\xE3\x81\x82" "a"},
+      {"text/plain; charset=iso-2022-jp", bytes({0x1B, '$', 'B', 0x24, 0x22, 0x1B, '(', 'B', 'a'}),
+       "\xE3\x81\x82"
+       "a"},
       {"text/plain; charset=iso-2022-kr", "anything", "\xEF\xBF\xBD"},
       {"text/plain; charset=iso-2022-kr", "", ""},
       {"text/plain; charset=x-user-defined", bytes({'a', 0x80}), "a\xEF\x9E\x80"},
@@ -108,12 +111,12 @@ TEST(Charset, ReplacesEachMaximalIllFormedUtf8SubpartOnce) {
   } cases[] = {
       {"plain ascii", "plain ascii"},
       {bytes({0x80}), r},
-      {bytes({0xC0, 0xAF}), r + r},               // overlong lead is never valid
-      {bytes({0xE0, 0x80, 0x80}), r + r + r},     // second byte below A0
-      {bytes({0xED, 0xA0, 0x80}), r + r + r},     // surrogate
+      {bytes({0xC0, 0xAF}), r + r},            // overlong lead is never valid
+      {bytes({0xE0, 0x80, 0x80}), r + r + r},  // second byte below A0
+      {bytes({0xED, 0xA0, 0x80}), r + r + r},  // surrogate
       {bytes({0xF4, 0x90, 0x80, 0x80}), r + r + r + r},
-      {bytes({0xE2, 0x82}), r},                   // cut short at the end
-      {bytes({0xE2, 0x82, 'a'}), r + "a"},        // cut short, next byte kept
+      {bytes({0xE2, 0x82}), r},             // cut short at the end
+      {bytes({0xE2, 0x82, 'a'}), r + "a"},  // cut short, next byte kept
       {bytes({0xF0, 0x9F, 0x98}) + "\xF0\x9F\x98\x80", r + "\xF0\x9F\x98\x80"},
       {"caf\xC3\xA9" + bytes({0xFF}) + "!", "caf\xC3\xA9" + r + "!"},
   };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lib/grant.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

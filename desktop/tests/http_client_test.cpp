@@ -65,17 +65,45 @@ TEST(HttpClient, KeepsOnlyTheFinalAnswersHeadersAcrossRedirects) {
 
 TEST(HttpClient, RefusesWhatItMustNotSend) {
   Loopback lo;
-  lo.server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+  lo.server.Get("/x",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
   struct Case {
     const char* name;
     Request request;
   } cases[] = {
-      {"plain http when https only", [&] { Request r; r.url = lo.url("/x"); r.https_only = true; return r; }()},
+      {"plain http when https only",
+       [&] {
+         Request r;
+         r.url = lo.url("/x");
+         r.https_only = true;
+         return r;
+       }()},
       {"line break in a header value",
-       [&] { Request r; r.url = lo.url("/x"); r.headers = {{"X-A", "1\r\nX-B: 2"}}; return r; }()},
-      {"colon in a header name", [&] { Request r; r.url = lo.url("/x"); r.headers = {{"X-A:", "1"}}; return r; }()},
-      {"space in the URL", [&] { Request r; r.url = lo.url("/x y"); return r; }()},
-      {"another scheme", [] { Request r; r.url = "file:///etc/hostname"; return r; }()},
+       [&] {
+         Request r;
+         r.url = lo.url("/x");
+         r.headers = {{"X-A", "1\r\nX-B: 2"}};
+         return r;
+       }()},
+      {"colon in a header name",
+       [&] {
+         Request r;
+         r.url = lo.url("/x");
+         r.headers = {{"X-A:", "1"}};
+         return r;
+       }()},
+      {"space in the URL",
+       [&] {
+         Request r;
+         r.url = lo.url("/x y");
+         return r;
+       }()},
+      {"another scheme",
+       [] {
+         Request r;
+         r.url = "file:///etc/hostname";
+         return r;
+       }()},
   };
   for (const auto& c : cases) {
     Result result = perform(c.request);
@@ -195,9 +223,10 @@ TEST(HttpClient, VerifiesServerCertificates) {
   const auto dir = std::filesystem::temp_directory_path() / ("qv-tls-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-  const std::string make = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
-                           "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " +
-                           cert + " 2>/dev/null";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+      key + " -out " + cert + " 2>/dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   httplib::SSLServer server(cert.c_str(), key.c_str());
   server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });

@@ -1,11 +1,10 @@
+#include "platform/updater/minisign.h"
+
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-
-#include <glib.h>
-
-#include "platform/updater/minisign.h"
 
 namespace {
 
@@ -69,12 +68,11 @@ TEST(Minisign, VerifiesOnlyWhatTheConfiguredKeySigned) {
            Case{"empty download", test_key, sig, "", "does not match"},
            Case{"trusted comment edited", test_key, replace(sig, "file:nsis.exe", "file:nsis.exe!"), installer,
                 "trusted comment"},
-           Case{"signature line cut short", test_key, replace(sig, sig_lines[1], sig_lines[1].substr(0, 60)),
-                installer, "invalid signature"},
+           Case{"signature line cut short", test_key, replace(sig, sig_lines[1], sig_lines[1].substr(0, 60)), installer,
+                "invalid signature"},
            Case{"global signature cut short", test_key, replace(sig, sig_lines[3], sig_lines[3].substr(0, 40)),
                 installer, "invalid signature"},
-           Case{"only two lines", test_key, sig_lines[0] + "\n" + sig_lines[1] + "\n", installer,
-                "invalid signature"},
+           Case{"only two lines", test_key, sig_lines[0] + "\n" + sig_lines[1] + "\n", installer, "invalid signature"},
            Case{"signature line not Base64", test_key, replace(sig, sig_lines[1], "*" + sig_lines[1].substr(1)),
                 installer, "not Base64"},
            Case{"unknown algorithm", test_key, replace(sig, sig_lines[1], "RX" + sig_lines[1].substr(2)), installer,

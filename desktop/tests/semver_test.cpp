@@ -1,21 +1,22 @@
+#include "platform/updater/semver.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/updater/release_date.h"
-#include "platform/updater/semver.h"
 
 namespace {
 
 using namespace quorvanta::platform::updater;
 
 TEST(Semver, ParsesOnlyWellFormedVersions) {
-  for (const char* good : {"0.1.0", "1.2.3", "10.20.30", "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-0.3.7",
-                           "1.0.0-x.7.z.92", "1.0.0+20130313144700", "1.0.0-beta+exp.sha.5114f85",
-                           "1.0.0-x-y-z.--", "18446744073709551615.0.0"}) {
+  for (const char* good :
+       {"0.1.0", "1.2.3", "10.20.30", "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-0.3.7", "1.0.0-x.7.z.92",
+        "1.0.0+20130313144700", "1.0.0-beta+exp.sha.5114f85", "1.0.0-x-y-z.--", "18446744073709551615.0.0"}) {
     EXPECT_TRUE(parse_version(good)) << good;
   }
-  for (const char* bad : {"", "1", "1.2", "1.2.3.4", "v1.2.3", "01.2.3", "1.02.3", "1.2.03", "1.2.3-",
-                          "1.2.3+", "1.2.3-01", "1.2.3-a..b", "1.2.3+a..b", "1.2.3-a_b", " 1.2.3", "1.2.3 ",
-                          "1.-2.3", "18446744073709551616.0.0", "a.b.c"}) {
+  for (const char* bad :
+       {"", "1", "1.2", "1.2.3.4", "v1.2.3", "01.2.3", "1.02.3", "1.2.03", "1.2.3-", "1.2.3+", "1.2.3-01", "1.2.3-a..b",
+        "1.2.3+a..b", "1.2.3-a_b", " 1.2.3", "1.2.3 ", "1.-2.3", "18446744073709551616.0.0", "a.b.c"}) {
     EXPECT_FALSE(parse_version(bad)) << bad;
   }
   auto v = parse_version("1.0.0-rc.1+build.5");
@@ -26,10 +27,10 @@ TEST(Semver, ParsesOnlyWellFormedVersions) {
 
 TEST(Semver, OrdersByPrecedence) {
   // Each is lower than the next, by the rules of semver.org.
-  const char* ascending[] = {"0.0.9",         "0.1.0-alpha",    "0.1.0",       "1.0.0-alpha",
+  const char* ascending[] = {"0.0.9",         "0.1.0-alpha",      "0.1.0",      "1.0.0-alpha",
                              "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta", "1.0.0-beta.2",
-                             "1.0.0-beta.11", "1.0.0-rc.1",     "1.0.0",       "1.0.1",
-                             "1.1.0",         "1.10.0",         "2.0.0"};
+                             "1.0.0-beta.11", "1.0.0-rc.1",       "1.0.0",      "1.0.1",
+                             "1.1.0",         "1.10.0",           "2.0.0"};
   for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
     auto a = *parse_version(ascending[i]), b = *parse_version(ascending[i + 1]);
     EXPECT_LT(compare(a, b), 0) << ascending[i] << " < " << ascending[i + 1];

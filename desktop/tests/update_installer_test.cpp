@@ -70,20 +70,22 @@ TEST(UpdateInstaller, CommandLines) {
     std::string parameters;
   };
   const std::vector<std::string> none, args = {"--flag", "two words", R"(C:\dir\)", R"(say "hi")", ""};
-  for (const Case& c : {
-           Case{"NSIS, no arguments", nsis_command_line("/tmp/u/Q-0.2.0-installer.exe", none),
-                "/tmp/u/Q-0.2.0-installer.exe", "/P /UPDATE /R /ARGS"},
-           Case{"NSIS, arguments quoted", nsis_command_line("/tmp/u/i.exe", args), "/tmp/u/i.exe",
-                R"(/P /UPDATE /R /ARGS "--flag" "two words" "C:\dir\\" "say \"hi\"" "")"},
-           Case{"MSI under SYSTEMROOT", msi_command_line(R"(C:\Temp\Q 1\i.msi)", none, std::string(R"(C:\Windows)")),
-                R"(C:\Windows\System32\msiexec.exe)",
-                R"(/i "C:\Temp\Q 1\i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="")"},
-           Case{"MSI without SYSTEMROOT", msi_command_line("/tmp/u/i.msi", {"--flag", "two words"}, std::nullopt),
-                "msiexec.exe",
-                R"(/i "/tmp/u/i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="""--flag"" ""two words""")"},
-           Case{"MSI, a quote inside an argument", msi_command_line("i.msi", {R"(a"b)"}, std::nullopt), "msiexec.exe",
-                R"(/i "i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="""a\""b""")"},
-       }) {
+  for (
+      const Case& c : {
+          Case{"NSIS, no arguments", nsis_command_line("/tmp/u/Q-0.2.0-installer.exe", none),
+               "/tmp/u/Q-0.2.0-installer.exe", "/P /UPDATE /R /ARGS"},
+          Case{"NSIS, arguments quoted", nsis_command_line("/tmp/u/i.exe", args), "/tmp/u/i.exe",
+               R"(/P /UPDATE /R /ARGS "--flag" "two words" "C:\dir\\" "say \"hi\"" "")"},
+          Case{"MSI under SYSTEMROOT", msi_command_line(R"(C:\Temp\Q 1\i.msi)", none, std::string(R"(C:\Windows)")),
+               R"(C:\Windows\System32\msiexec.exe)",
+               R"(/i "C:\Temp\Q 1\i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="")"},
+          Case{
+              "MSI without SYSTEMROOT", msi_command_line("/tmp/u/i.msi", {"--flag", "two words"}, std::nullopt),
+              "msiexec.exe",
+              R"(/i "/tmp/u/i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="""--flag"" ""two words""")"},
+          Case{"MSI, a quote inside an argument", msi_command_line("i.msi", {R"(a"b)"}, std::nullopt), "msiexec.exe",
+               R"(/i "i.msi" /passive /promptrestart AUTOLAUNCHAPP=True LAUNCHAPPARGS="""a\""b""")"},
+      }) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.line.program, c.program);
     EXPECT_EQ(c.line.parameters(), c.parameters);

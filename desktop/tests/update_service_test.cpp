@@ -1,6 +1,6 @@
 // The update commands against a loopback update server, with the machine-facing steps recorded.
+#include <glib.h>
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <atomic>
@@ -10,8 +10,6 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
-
-#include <glib.h>
 
 #include "build_config.h"
 #include "lib/commands/update_commands.h"
@@ -134,7 +132,8 @@ class UpdateCommands : public ::testing::Test {
     s.current_version = std::string(config::kVersion);
     s.product_name = "Quorvanta";
     s.stall_timeout_s = 1;
-    if (overrides.max_download_bytes != Settings{}.max_download_bytes) s.max_download_bytes = overrides.max_download_bytes;
+    if (overrides.max_download_bytes != Settings{}.max_download_bytes)
+      s.max_download_bytes = overrides.max_download_bytes;
     ProcessHooks hooks;
     hooks.launch = [this](const CommandLine& line) -> std::optional<std::string> {
       launched_.push_back(line);
@@ -193,36 +192,47 @@ TEST_F(UpdateCommands, CheckAnswersTheReleaseInfo) {
     return R"({"url":")" + pkg + R"(","signature":"c2ln")" + (fields.empty() ? "" : "," + fields) + "}";
   };
   const std::string none = R"({"available":false,"current_version":"0.1.0","version":null,"body":null,"date":null})";
-  for (const Case& c : {
-           Case{"newer release", 200, release(R"("version":"0.2.0","notes":"Correções","pub_date":"2025-03-07T14:05:09Z")"),
-                R"({"available":true,"current_version":"0.1.0","version":"0.2.0","body":"Correções","date":"2025-03-07 14:05:09.0 +00:00:00"})"},
-           Case{"offset west, fraction", 200, release(R"("version":"1.0.0","pub_date":"2025-03-07T09:30:00.250-03:00")"),
-                R"({"available":true,"current_version":"0.1.0","version":"1.0.0","body":null,"date":"2025-03-07 9:30:00.25 -03:00:00"})"},
-           Case{"no pub_date, null notes", 200, release(R"("version":"0.1.1","notes":null)"),
-                R"({"available":true,"current_version":"0.1.0","version":"0.1.1","body":null,"date":null})"},
-           Case{"platforms entry", 200, manifest_for("0.1.1-rc.1+7", "nsis.exe.minisig"),
-                R"({"available":true,"current_version":"0.1.0","version":"0.1.1-rc.1+7","body":"Notas","date":"2026-01-02 3:04:05.0 +00:00:00"})"},
-           Case{"equal version", 200, release(R"("version":"0.1.0","pub_date":"2025-03-07T14:05:09Z")"), none},
-           Case{"equal but for build metadata", 200, release(R"("version":"0.1.0+1")"), none},
-           Case{"pre-release of this version", 200, release(R"("version":"0.1.0-rc.1")"), none},
-           Case{"older", 200, release(R"("version":"0.0.9")"), none},
-           Case{"older, no platform for us", 200, R"({"version":"0.0.1","platforms":{}})", none},
-           Case{"204", 204, "", none},
-           Case{"404", 404, "{}", "error: Could not fetch a valid release JSON from the remote"},
-           Case{"500", 500, release(R"("version":"9.0.0")"), "error: Could not fetch a valid release JSON from the remote"},
-           Case{"not JSON", 200, "<html>", "error: [json.exception.parse_error.101] parse error at line 1, column 1"},
-           Case{"not an object", 200, "[1,2]", "error: invalid release manifest: array, expected an object"},
-           Case{"no version", 200, release(""), "error: invalid release manifest: missing field `version`"},
-           Case{"version not SemVer", 200, release(R"("version":"v0.2")"), "error: invalid release manifest: `v0.2` is not a semantic version"},
-           Case{"version a number", 200, release(R"("version":2)"), "error: invalid release manifest: `version` is number, expected a string"},
-           Case{"bad pub_date", 200, release(R"("version":"0.2.0","pub_date":"yesterday")"), "error: invalid release manifest: `pub_date` is not an RFC 3339 date-time"},
-           Case{"no download", 200, R"({"version":"0.2.0"})", "error: invalid release manifest: missing field `url`"},
-           Case{"platforms not an object", 200, R"({"version":"0.2.0","platforms":[]})", "error: invalid release manifest: `platforms` is array, expected an object"},
-           Case{"entry without signature", 200, R"({"version":"0.2.0","platforms":{"windows-x86_64":{"url":"u"}}})",
-                "error: invalid release manifest: missing field `signature` of platform `windows-x86_64`"},
-           Case{"no entry for us", 200, R"({"version":"0.2.0","platforms":{"darwin-aarch64":{"url":"u","signature":"s"}}})",
-                "error: the platform `windows-x86_64` was not found in the release manifest's `platforms`"},
-       }) {
+  for (
+      const Case& c : {
+          Case{
+              "newer release", 200,
+              release(R"("version":"0.2.0","notes":"Correções","pub_date":"2025-03-07T14:05:09Z")"),
+              R"({"available":true,"current_version":"0.1.0","version":"0.2.0","body":"Correções","date":"2025-03-07 14:05:09.0 +00:00:00"})"},
+          Case{
+              "offset west, fraction", 200, release(R"("version":"1.0.0","pub_date":"2025-03-07T09:30:00.250-03:00")"),
+              R"({"available":true,"current_version":"0.1.0","version":"1.0.0","body":null,"date":"2025-03-07 9:30:00.25 -03:00:00"})"},
+          Case{"no pub_date, null notes", 200, release(R"("version":"0.1.1","notes":null)"),
+               R"({"available":true,"current_version":"0.1.0","version":"0.1.1","body":null,"date":null})"},
+          Case{
+              "platforms entry", 200, manifest_for("0.1.1-rc.1+7", "nsis.exe.minisig"),
+              R"({"available":true,"current_version":"0.1.0","version":"0.1.1-rc.1+7","body":"Notas","date":"2026-01-02 3:04:05.0 +00:00:00"})"},
+          Case{"equal version", 200, release(R"("version":"0.1.0","pub_date":"2025-03-07T14:05:09Z")"), none},
+          Case{"equal but for build metadata", 200, release(R"("version":"0.1.0+1")"), none},
+          Case{"pre-release of this version", 200, release(R"("version":"0.1.0-rc.1")"), none},
+          Case{"older", 200, release(R"("version":"0.0.9")"), none},
+          Case{"older, no platform for us", 200, R"({"version":"0.0.1","platforms":{}})", none},
+          Case{"204", 204, "", none},
+          Case{"404", 404, "{}", "error: Could not fetch a valid release JSON from the remote"},
+          Case{"500", 500, release(R"("version":"9.0.0")"),
+               "error: Could not fetch a valid release JSON from the remote"},
+          Case{"not JSON", 200, "<html>", "error: [json.exception.parse_error.101] parse error at line 1, column 1"},
+          Case{"not an object", 200, "[1,2]", "error: invalid release manifest: array, expected an object"},
+          Case{"no version", 200, release(""), "error: invalid release manifest: missing field `version`"},
+          Case{"version not SemVer", 200, release(R"("version":"v0.2")"),
+               "error: invalid release manifest: `v0.2` is not a semantic version"},
+          Case{"version a number", 200, release(R"("version":2)"),
+               "error: invalid release manifest: `version` is number, expected a string"},
+          Case{"bad pub_date", 200, release(R"("version":"0.2.0","pub_date":"yesterday")"),
+               "error: invalid release manifest: `pub_date` is not an RFC 3339 date-time"},
+          Case{"no download", 200, R"({"version":"0.2.0"})", "error: invalid release manifest: missing field `url`"},
+          Case{"platforms not an object", 200, R"({"version":"0.2.0","platforms":[]})",
+               "error: invalid release manifest: `platforms` is array, expected an object"},
+          Case{"entry without signature", 200, R"({"version":"0.2.0","platforms":{"windows-x86_64":{"url":"u"}}})",
+               "error: invalid release manifest: missing field `signature` of platform `windows-x86_64`"},
+          Case{"no entry for us", 200,
+               R"({"version":"0.2.0","platforms":{"darwin-aarch64":{"url":"u","signature":"s"}}})",
+               "error: the platform `windows-x86_64` was not found in the release manifest's `platforms`"},
+      }) {
     SCOPED_TRACE(c.name);
     server_.serve("/latest.json", c.status, c.body);
     auto outcome = commands::check_for_updates(app_);
@@ -330,41 +340,54 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
   edited.replace(edited.find("file:nsis.exe"), 13, "file:nsis.EXE");
   for (const Case& c : std::vector<Case>{
            {"another key", [&] { offer("nsis.exe", "nsis.exe.other.minisig"); }, "the signature was made with key"},
-           {"flipped byte", [&] {
+           {"flipped byte",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               server_.serve("/pkg", 200, flipped, "application/octet-stream");
-            }, "the signature does not match the downloaded file"},
-           {"edited trusted comment", [&] {
+            },
+            "the signature does not match the downloaded file"},
+           {"edited trusted comment",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               Json m = Json::parse(manifest_for("0.2.0", "nsis.exe.minisig"));
               m["platforms"]["windows-x86_64"]["signature"] = base64(edited);
               server_.serve("/latest.json", 200, m.dump());
-            }, "the signature's trusted comment does not match"},
-           {"signature not Base64", [&] {
+            },
+            "the signature's trusted comment does not match"},
+           {"signature not Base64",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               Json m = Json::parse(manifest_for("0.2.0", "nsis.exe.minisig"));
               m["platforms"]["windows-x86_64"]["signature"] = "not base64!";
               server_.serve("/latest.json", 200, m.dump());
-            }, "invalid signature"},
-           {"download 404", [&] {
+            },
+            "invalid signature"},
+           {"download 404",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               server_.serve("/pkg", 404, "gone", "text/plain");
-            }, "Download request failed with status: 404"},
-           {"download 503", [&] {
+            },
+            "Download request failed with status: 404"},
+           {"download 503",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               server_.serve("/pkg", 503, "", "text/plain");
-            }, "Download request failed with status: 503"},
+            },
+            "Download request failed with status: 503"},
            {"signed, but no installer", [&] { offer("plain.bin", "plain.bin.minisig"); },
             "invalid updater binary format"},
            {"signed ZIP without installer", [&] { offer("no-installer.zip", "no-installer.zip.minisig"); },
             "invalid updater binary format"},
            {"signed ZIP climbing out", [&] { offer("climb.zip", "climb.zip.minisig"); },
             "the update archive holds a path outside its folder"},
-           {"installer cannot start", [&] {
+           {"installer cannot start",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               launch_error_ = "Exec format error";
-            }, "Exec format error"},
-           {"endless download", [&] {
+            },
+            "Exec format error"},
+           {"endless download",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               Settings small;
               small.max_download_bytes = 1 << 20;
@@ -375,8 +398,10 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
                   return sink.write(block.data(), block.size());
                 });
               });
-            }, ""},
-           {"download stalls", [&] {
+            },
+            ""},
+           {"download stalls",
+            [&] {
               offer("nsis.exe", "nsis.exe.minisig");
               server_.route("/pkg", [this](httplib::Response& res) {
                 res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
@@ -385,7 +410,8 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
                   return false;
                 });
               });
-            }, ""},
+            },
+            ""},
        }) {
     SCOPED_TRACE(c.name);
     launched_.clear();
@@ -435,8 +461,9 @@ TEST_F(UpdateCommands, PageApiServesCheckDownloadInstallAndClose) {
   // One call through the plugin, answered from the worker pool.
   auto call = [&](std::string_view command, Json args) {
     auto answer = std::make_shared<std::promise<std::pair<bool, std::string>>>();
-    auto responder = std::make_shared<platform::Responder>(
-        [answer](bool ok, std::string payload) { answer->set_value({ok, std::move(payload)}); });
+    auto responder = std::make_shared<platform::Responder>([answer](bool ok, std::string payload) {
+      answer->set_value({ok, std::move(payload)});
+    });
     EXPECT_TRUE(service->handle(command, args, responder)) << command;
     auto future = answer->get_future();
     EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready) << command;
@@ -460,7 +487,8 @@ TEST_F(UpdateCommands, PageApiServesCheckDownloadInstallAndClose) {
   const Json rid = {{"rid", meta["rid"]}};
 
   EXPECT_EQ(call("install", rid), std::make_pair(false, std::string("the update has not been downloaded")));
-  EXPECT_EQ(call("download", {{"rid", 999}}), std::make_pair(false, std::string("the update resource 999 does not exist")));
+  EXPECT_EQ(call("download", {{"rid", 999}}),
+            std::make_pair(false, std::string("the update resource 999 does not exist")));
   EXPECT_EQ(call("download", Json::object()).first, false);
   EXPECT_EQ(call("download", rid), std::make_pair(true, Json{{"contentLength", fixture("nsis.exe").size()}}.dump()));
   EXPECT_TRUE(launched_.empty());

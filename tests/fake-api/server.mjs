@@ -68,7 +68,12 @@ export function parseMultipart(buffer, contentType = '') {
       const filename = /filename="([^"]*)"/i.exec(head)?.[1];
       const type = /content-type:\s*([^\r\n]+)/i.exec(head)?.[1]?.trim();
       if (filename !== undefined) {
-        files.push({ field: name, filename, contentType: type ?? 'application/octet-stream', data });
+        files.push({
+          field: name,
+          filename,
+          contentType: type ?? 'application/octet-stream',
+          data,
+        });
       } else {
         fields[name] = data.toString('utf8');
       }
@@ -111,7 +116,11 @@ function describeDevice(ctx) {
   const agent = String(ctx.headers['user-agent'] ?? '');
   const browser = /Chrome\//.test(agent) ? 'Chrome' : /WebKit/.test(agent) ? 'WebKit' : 'Navegador';
   const system = /Linux/.test(agent) ? 'Linux' : /Windows/.test(agent) ? 'Windows' : 'Desconhecido';
-  return { device_name: `${browser} em ${system}`, device_type: 'desktop', ip_address: '127.0.0.1' };
+  return {
+    device_name: `${browser} em ${system}`,
+    device_type: 'desktop',
+    ip_address: '127.0.0.1',
+  };
 }
 
 function token(bytes = 24) {
@@ -176,14 +185,23 @@ function createApi() {
       const sessionId = token();
       // Each sign-in is one device of the account (GET /api/v1/auth/devices).
       const device = `dev-${token(6)}`;
-      auth.devices.set(device, { userId: user.id, ...describeDevice(ctx), last_used_at: new Date().toISOString() });
+      auth.devices.set(device, {
+        userId: user.id,
+        ...describeDevice(ctx),
+        last_used_at: new Date().toISOString(),
+      });
       auth.access.set(access, { userId: user.id, device });
       auth.refresh.set(refresh, { userId: user.id, device });
       auth.cookies.set(sessionId, { userId: user.id, refresh, device });
       const maxAge = remember ? 30 * 24 * 3600 : undefined;
       ctx.setCookie(SESSION_COOKIE, sessionId, { httpOnly: true, maxAge });
       ctx.setCookie(CSRF_COOKIE, token(16), { maxAge });
-      return { access_token: access, refresh_token: refresh, token_type: 'Bearer', expires_in: 900 };
+      return {
+        access_token: access,
+        refresh_token: refresh,
+        token_type: 'Bearer',
+        expires_in: 900,
+      };
     },
     /** Ends the request's session (cookie or bearer). */
     endSession(ctx) {
@@ -235,7 +253,8 @@ function createApi() {
       if (!user) throw new HttpError(401, 'unauthorized', 'authentication required');
       if (!bearerOf(ctx) && WRITES.has(ctx.method)) {
         const cookie = ctx.cookies[CSRF_COOKIE];
-        if (!cookie || ctx.headers['x-csrf-token'] !== cookie) throw new HttpError(403, 'csrf_invalid', 'missing or wrong CSRF token');
+        if (!cookie || ctx.headers['x-csrf-token'] !== cookie)
+          throw new HttpError(403, 'csrf_invalid', 'missing or wrong CSRF token');
       }
       return user;
     },
@@ -272,7 +291,8 @@ function decodeBody(raw, contentType = '') {
     }
   }
   if (/multipart\/form-data/i.test(contentType)) return parseMultipart(raw, contentType);
-  if (/^text\//i.test(contentType) || /x-www-form-urlencoded/i.test(contentType)) return raw.toString('utf8');
+  if (/^text\//i.test(contentType) || /x-www-form-urlencoded/i.test(contentType))
+    return raw.toString('utf8');
   return raw;
 }
 
@@ -348,7 +368,13 @@ function send(res, status, body, headers = {}) {
   if (res.headersSent) return;
   const isBuffer = Buffer.isBuffer(body);
   const text = isBuffer || typeof body === 'string' ? body : JSON.stringify(body);
-  const type = headers['Content-Type'] ?? (isBuffer ? 'application/octet-stream' : typeof body === 'string' ? 'text/plain; charset=utf-8' : 'application/json; charset=utf-8');
+  const type =
+    headers['Content-Type'] ??
+    (isBuffer
+      ? 'application/octet-stream'
+      : typeof body === 'string'
+        ? 'text/plain; charset=utf-8'
+        : 'application/json; charset=utf-8');
   res.writeHead(status, { ...headers, 'Content-Type': type, 'Cache-Control': 'no-store' });
   res.end(status === 204 || status === 304 ? undefined : text);
 }
@@ -370,7 +396,10 @@ async function serveStatic(staticDir, pathname, res) {
   }
   try {
     const data = await readFile(file);
-    res.writeHead(200, { 'Content-Type': MIME[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' });
+    res.writeHead(200, {
+      'Content-Type': MIME[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
     res.end(data);
   } catch {
     send(res, 404, 'not found');
@@ -381,15 +410,16 @@ async function control(api, ctx) {
   const { method, path, body } = ctx;
   if (path === '/__control/requests') {
     if (method === 'GET') return api.log;
-    if (method === 'DELETE') return (api.log.length = 0), { ok: true };
+    if (method === 'DELETE') return ((api.log.length = 0), { ok: true });
   }
   if (path === '/__control/failures') {
     if (method === 'GET') return api.failures;
-    if (method === 'DELETE') return (api.failures.length = 0), { ok: true };
+    if (method === 'DELETE') return ((api.failures.length = 0), { ok: true });
     if (method === 'POST') {
       const list = Array.isArray(body) ? body : [body];
       for (const f of list) {
-        if (!f || typeof f.path !== 'string') throw new HttpError(400, 'invalid_failure', 'failure needs a path');
+        if (!f || typeof f.path !== 'string')
+          throw new HttpError(400, 'invalid_failure', 'failure needs a path');
         api.failures.push({
           method: (f.method ?? '*').toUpperCase(),
           path: f.path,
@@ -404,8 +434,9 @@ async function control(api, ctx) {
       return { ok: true };
     }
   }
-  if (path === '/__control/reset' && method === 'POST') return api.reset(), { ok: true };
-  if (path === '/__control/expire-sessions' && method === 'POST') return api.expireAccess(), { ok: true };
+  if (path === '/__control/reset' && method === 'POST') return (api.reset(), { ok: true });
+  if (path === '/__control/expire-sessions' && method === 'POST')
+    return (api.expireAccess(), { ok: true });
   if (path === '/__control/db' && method === 'GET') return api.db;
   const own = api.controls.get(`${method} ${path}`);
   if (own) return own(body);
@@ -425,7 +456,8 @@ async function handle(api, staticDir, req, res) {
   const isApi = url.pathname.startsWith('/api/');
 
   if (!isControl && !isApi) {
-    if (staticDir && (method === 'GET' || method === 'HEAD')) return serveStatic(staticDir, url.pathname, res);
+    if (staticDir && (method === 'GET' || method === 'HEAD'))
+      return serveStatic(staticDir, url.pathname, res);
     return send(res, 404, { error: 'not_found', message: 'no such path' });
   }
 
@@ -443,12 +475,21 @@ async function handle(api, staticDir, req, res) {
       if (failure.delay) await new Promise((r) => setTimeout(r, failure.delay));
       if (failure.drop) return req.socket.destroy();
       if (failure.html) {
-        return send(res, failure.status ?? 200, '<!doctype html><html><body>proxy page</body></html>', {
-          'Content-Type': 'text/html; charset=utf-8',
-        });
+        return send(
+          res,
+          failure.status ?? 200,
+          '<!doctype html><html><body>proxy page</body></html>',
+          {
+            'Content-Type': 'text/html; charset=utf-8',
+          },
+        );
       }
       if (failure.status) {
-        return send(res, failure.status, failure.body ?? { error: 'injected_failure', message: `injected ${failure.status}` });
+        return send(
+          res,
+          failure.status,
+          failure.body ?? { error: 'injected_failure', message: `injected ${failure.status}` },
+        );
       }
     }
   }
@@ -466,7 +507,8 @@ async function handle(api, staticDir, req, res) {
     const result = await found.route.handler(ctx);
     ctx.flushCookies();
     if (res.headersSent) return;
-    if (result === undefined || ctx.status === 204) return send(res, ctx.status === 200 ? 204 : ctx.status, '', ctx.responseHeaders);
+    if (result === undefined || ctx.status === 204)
+      return send(res, ctx.status === 200 ? 204 : ctx.status, '', ctx.responseHeaders);
     return send(res, ctx.status, result, ctx.responseHeaders);
   } catch (e) {
     if (!(e instanceof HttpError)) {
@@ -522,10 +564,20 @@ export async function startFakeApi({ port = 0, host = '127.0.0.1', staticDir } =
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const { values } = parseArgs({
-    options: { port: { type: 'string', default: '3005' }, host: { type: 'string', default: '127.0.0.1' }, static: { type: 'string' } },
+    options: {
+      port: { type: 'string', default: '3005' },
+      host: { type: 'string', default: '127.0.0.1' },
+      static: { type: 'string' },
+    },
   });
-  const running = await startFakeApi({ port: Number(values.port), host: values.host, staticDir: values.static });
-  console.log(`fake API listening on ${running.url}${values.static ? ` serving ${resolve(values.static)}` : ''}`);
+  const running = await startFakeApi({
+    port: Number(values.port),
+    host: values.host,
+    staticDir: values.static,
+  });
+  console.log(
+    `fake API listening on ${running.url}${values.static ? ` serving ${resolve(values.static)}` : ''}`,
+  );
   const stop = () => running.close().then(() => process.exit(0));
   process.on('SIGINT', stop);
   process.on('SIGTERM', stop);

@@ -46,17 +46,36 @@ describe('fake API', () => {
   });
 
   it('drops the connection when asked', async () => {
-    await call('/__control/failures', { method: 'POST', body: { path: '/api/v1/auth/me', drop: true } });
+    await call('/__control/failures', {
+      method: 'POST',
+      body: { path: '/api/v1/auth/me', drop: true },
+    });
     await assert.rejects(call('/api/v1/auth/me'));
     assert.equal((await call('/api/v1/auth/me')).status, 401);
   });
 
   it('logs API requests with their headers and bodies', async () => {
-    await call('/api/v1/auth/login?x=1', { method: 'POST', body: { email: 'nobody@x', password: 'y' }, headers: { 'X-Trace': 't' } });
+    await call('/api/v1/auth/login?x=1', {
+      method: 'POST',
+      body: { email: 'nobody@x', password: 'y' },
+      headers: { 'X-Trace': 't' },
+    });
     const [entry] = await (await call('/__control/requests')).json();
     assert.deepEqual(
-      { method: entry.method, path: entry.path, query: entry.query, trace: entry.headers['x-trace'], body: entry.body },
-      { method: 'POST', path: '/api/v1/auth/login', query: { x: '1' }, trace: 't', body: { email: 'nobody@x', password: 'y' } },
+      {
+        method: entry.method,
+        path: entry.path,
+        query: entry.query,
+        trace: entry.headers['x-trace'],
+        body: entry.body,
+      },
+      {
+        method: 'POST',
+        path: '/api/v1/auth/login',
+        query: { x: '1' },
+        trace: 't',
+        body: { email: 'nobody@x', password: 'y' },
+      },
     );
   });
 
@@ -67,16 +86,30 @@ describe('fake API', () => {
     const csrf = cookies.find((c) => c.startsWith('csrf_token=')).split('=')[1];
     const cookie = cookies.join('; ');
 
-    assert.equal((await call('/api/v1/auth/me', { headers: { Authorization: `Bearer ${access_token}` } })).status, 200);
+    assert.equal(
+      (await call('/api/v1/auth/me', { headers: { Authorization: `Bearer ${access_token}` } }))
+        .status,
+      200,
+    );
     assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 200);
-    const patch = (headers) => call('/api/v1/users/profile', { method: 'PATCH', body: { first_name: 'Ana' }, headers });
+    const patch = (headers) =>
+      call('/api/v1/users/profile', { method: 'PATCH', body: { first_name: 'Ana' }, headers });
     assert.equal((await patch({ Cookie: cookie })).status, 403);
     assert.equal((await patch({ Cookie: cookie, 'X-CSRF-Token': csrf })).status, 200);
     assert.equal((await patch({ Authorization: `Bearer ${access_token}` })).status, 200);
 
     await call('/__control/expire-sessions', { method: 'POST' });
     assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 401);
-    assert.equal((await call('/api/v1/auth/refresh', { method: 'POST', body: { remember: false }, headers: { Cookie: cookie } })).status, 200);
+    assert.equal(
+      (
+        await call('/api/v1/auth/refresh', {
+          method: 'POST',
+          body: { remember: false },
+          headers: { Cookie: cookie },
+        })
+      ).status,
+      200,
+    );
     assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 200);
   });
 
@@ -86,20 +119,31 @@ describe('fake API', () => {
       return [res.status, await res.text()];
     };
     assert.deepEqual(await get('/main.js'), [200, 'export {}']);
-    assert.deepEqual(await get('/u/0/org/0/dashboard'), [200, '<!doctype html><title>shell</title>']);
-    assert.deepEqual(await get('/..%2f..%2f..%2fetc%2fpasswd'), [200, '<!doctype html><title>shell</title>']);
+    assert.deepEqual(await get('/u/0/org/0/dashboard'), [
+      200,
+      '<!doctype html><title>shell</title>',
+    ]);
+    assert.deepEqual(await get('/..%2f..%2f..%2fetc%2fpasswd'), [
+      200,
+      '<!doctype html><title>shell</title>',
+    ]);
   });
 
   it('parses multipart bodies into fields and files', () => {
     const body = Buffer.concat([
       Buffer.from('--X\r\nContent-Disposition: form-data; name="module"\r\n\r\nbranding\r\n'),
-      Buffer.from('--X\r\nContent-Disposition: form-data; name="file"; filename="a.png"\r\nContent-Type: image/png\r\n\r\n'),
+      Buffer.from(
+        '--X\r\nContent-Disposition: form-data; name="file"; filename="a.png"\r\nContent-Type: image/png\r\n\r\n',
+      ),
       Buffer.from([0, 255, 13, 10]),
       Buffer.from('\r\n--X--\r\n'),
     ]);
     const { fields, files } = parseMultipart(body, 'multipart/form-data; boundary=X');
     assert.deepEqual(fields, { module: 'branding' });
     assert.equal(files.length, 1);
-    assert.deepEqual({ ...files[0], data: [...files[0].data] }, { field: 'file', filename: 'a.png', contentType: 'image/png', data: [0, 255, 13, 10] });
+    assert.deepEqual(
+      { ...files[0], data: [...files[0].data] },
+      { field: 'file', filename: 'a.png', contentType: 'image/png', data: [0, 255, 13, 10] },
+    );
   });
 });

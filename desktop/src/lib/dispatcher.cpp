@@ -61,8 +61,8 @@ std::optional<std::string> read_api_request(const Json& args, commands::DesktopA
   if (auto e = read(args, "body", false, body)) return e;
   if (auto e = read(args, "body_encoding", false, body_encoding)) return e;
   if (auto e = read(args, "response_encoding", false, response_encoding)) return e;
-  out = {std::move(*method), std::move(*url), std::move(*headers), std::move(body), std::move(body_encoding),
-         std::move(response_encoding)};
+  out = {std::move(*method), std::move(*url),          std::move(*headers),
+         std::move(body),    std::move(body_encoding), std::move(response_encoding)};
   return std::nullopt;
 }
 

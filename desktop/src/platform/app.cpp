@@ -130,9 +130,9 @@ class GtkApp final : public App {
       throw std::runtime_error("the command bridge could not be registered");
     }
 
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                              "user-content-manager", content, "is-controlled-by-automation",
-                                              context_.automation ? TRUE : FALSE, nullptr));
+    auto* view =
+        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", content,
+                                     "is-controlled-by-automation", context_.automation ? TRUE : FALSE, nullptr));
     g_object_unref(content);
     if (!view) throw std::runtime_error("the web view could not be created");
 
@@ -148,9 +148,9 @@ class GtkApp final : public App {
 
     auto& entry = windows_.emplace_back(std::make_unique<GtkAppWindow>(config.label, window, view));
     auto* bridge = new Bridge{this, entry.get()};
-    g_signal_connect_data(content, "script-message-with-reply-received::quorvanta", G_CALLBACK(&GtkApp::on_message),
-                          bridge, [](gpointer data, GClosure*) { delete static_cast<Bridge*>(data); },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        content, "script-message-with-reply-received::quorvanta", G_CALLBACK(&GtkApp::on_message), bridge,
+        [](gpointer data, GClosure*) { delete static_cast<Bridge*>(data); }, GConnectFlags(0));
     g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
     g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_widget_destroy(GTK_WIDGET(w)); }),
                      window);
@@ -163,9 +163,10 @@ class GtkApp final : public App {
     auto* self = static_cast<GtkApp*>(data);
     assets::Served served = assets::serve(*self->context_.assets, webkit_uri_scheme_request_get_uri(request));
     auto* bytes = new std::string(std::move(served.body));
-    GInputStream* stream = g_memory_input_stream_new_from_data(bytes->data(), static_cast<gssize>(bytes->size()),
-                                                               [](gpointer) {});
-    g_object_set_data_full(G_OBJECT(stream), "quorvanta-body", bytes, [](gpointer b) { delete static_cast<std::string*>(b); });
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(bytes->data(), static_cast<gssize>(bytes->size()), [](gpointer) {});
+    g_object_set_data_full(G_OBJECT(stream), "quorvanta-body", bytes,
+                           [](gpointer b) { delete static_cast<std::string*>(b); });
     WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
     webkit_uri_scheme_response_set_status(response, served.status, nullptr);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -224,7 +225,8 @@ class GtkApp final : public App {
     if (!key || !key->is_string() || key->get<std::string>() != key_hex_) {
       // Not from our bridge script: dropped without an answer.
       std::cerr << "invoke key mismatch: expected " << key_hex_ << ", received "
-                << (key ? (key->is_string() ? key->get<std::string>() : key->dump()) : std::string("none")) << std::endl;
+                << (key ? (key->is_string() ? key->get<std::string>() : key->dump()) : std::string("none"))
+                << std::endl;
       // Releasing the reply would answer `undefined`, so it is kept (a bounded number of them).
       if (dropped_.size() < kMaxDropped) {
         dropped_.push_back(reply);
@@ -366,16 +368,19 @@ void Builder::run(Context context) {
     GtkApp* app;
     SetupHook setup;
   };
-  g_idle_add_full(G_PRIORITY_HIGH, [](gpointer data) -> gboolean {
-    std::unique_ptr<Ready> ready(static_cast<Ready*>(data));
-    try {
-      ready->app->create_windows();
-    } catch (const std::exception& e) {
-      fatal(std::string("Failed to setup app: ") + e.what());
-    }
-    if (ready->setup) ready->setup(*ready->app);
-    return G_SOURCE_REMOVE;
-  }, new Ready{app, std::move(setup_)}, nullptr);
+  g_idle_add_full(
+      G_PRIORITY_HIGH,
+      [](gpointer data) -> gboolean {
+        std::unique_ptr<Ready> ready(static_cast<Ready*>(data));
+        try {
+          ready->app->create_windows();
+        } catch (const std::exception& e) {
+          fatal(std::string("Failed to setup app: ") + e.what());
+        }
+        if (ready->setup) ready->setup(*ready->app);
+        return G_SOURCE_REMOVE;
+      },
+      new Ready{app, std::move(setup_)}, nullptr);
 
   gtk_main();
   // Detached network tasks may still be running: end without tearing down statics under them.

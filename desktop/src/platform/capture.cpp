@@ -1,9 +1,9 @@
 #include "platform/capture.h"
 
-#include <algorithm>
-
 #include <cairo.h>
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace quorvanta::platform {
 namespace {
@@ -54,8 +54,7 @@ ToplevelInfo describe(GtkWindow* window) {
   const char* name = gtk_widget_get_name(widget);
   info.label = name ? name : "";
   info.type_name = G_OBJECT_TYPE_NAME(window);
-  info.visible = gtk_widget_get_visible(widget) && gtk_widget_get_mapped(widget) && gdk &&
-                 gdk_window_is_viewable(gdk);
+  info.visible = gtk_widget_get_visible(widget) && gtk_widget_get_mapped(widget) && gdk && gdk_window_is_viewable(gdk);
   info.auxiliary = is_auxiliary(window);
   if (gdk) {
     const Rect r = client_rect(window);

@@ -11,12 +11,12 @@ namespace quorvanta::platform {
 
 // What the choice of a capture target needs to know about one toplevel.
 struct ToplevelInfo {
-  std::string title;      // empty when the window has none
-  std::string label;      // the widget name; the window `main` carries "main"
-  std::string type_name;  // the window's GObject type
-  bool visible = false;   // shown and viewable on screen (not iconified or withdrawn)
-  bool auxiliary = false; // a popup, tooltip, menu or tool palette rather than an application window
-  int width = 0;          // client area in physical pixels
+  std::string title;       // empty when the window has none
+  std::string label;       // the widget name; the window `main` carries "main"
+  std::string type_name;   // the window's GObject type
+  bool visible = false;    // shown and viewable on screen (not iconified or withdrawn)
+  bool auxiliary = false;  // a popup, tooltip, menu or tool palette rather than an application window
+  int width = 0;           // client area in physical pixels
   int height = 0;
 };
 
@@ -52,8 +52,7 @@ class WindowPixels {
   std::size_t stride() const { return stride_; }
 
  private:
-  friend bool capture_toplevel(const ToplevelList& list, std::size_t index, WindowPixels& out,
-                               std::string& error);
+  friend bool capture_toplevel(const ToplevelList& list, std::size_t index, WindowPixels& out, std::string& error);
   struct Release {
     void operator()(void* surface) const;
   };

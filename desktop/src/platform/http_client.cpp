@@ -34,7 +34,7 @@ std::string_view trim_ows(std::string_view s) {
 struct Exchange {
   std::size_t max_body = 0;
   bool body_too_long = false;
-  unsigned status = 0;        // of the latest status line
+  unsigned status = 0;         // of the latest status line
   bool head_complete = false;  // the latest answer's header block has ended
   bool has_location = false;
   bool body_started = false;  // header lines after the body are trailers, not headers
@@ -131,8 +131,7 @@ Result Client::perform(const Request& request) {
     }
   }
   for (const auto& h : request.headers) {
-    if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) ||
-        h.name.find(':') != std::string::npos) {
+    if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) || h.name.find(':') != std::string::npos) {
       result.error = "invalid request header: " + h.name;
       return result;
     }

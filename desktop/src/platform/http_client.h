@@ -20,9 +20,9 @@ struct Header {
 struct Request {
   std::string method = "GET";
   std::string url;
-  std::vector<Header> headers;  // sent as given, in order; an empty value is sent empty
-  std::string body;             // raw bytes; sent whenever non-empty, whatever the method
-  bool send_empty_body = false;    // an empty `body` is sent too, as "Content-Length: 0"
+  std::vector<Header> headers;   // sent as given, in order; an empty value is sent empty
+  std::string body;              // raw bytes; sent whenever non-empty, whatever the method
+  bool send_empty_body = false;  // an empty `body` is sent too, as "Content-Length: 0"
   long connect_timeout_ms = 5000;
   long timeout_ms = 0;             // bound on the whole exchange; 0 means none
   long low_speed_limit_s = 30;     // give up when the peer sends nothing for this long; 0 means never

@@ -49,7 +49,10 @@ describe('sign-up and password recovery pages', () => {
     assert.equal(await page.locator('app-state-card h2').textContent(), 'Verifique seu e-mail');
 
     const user = (await db()).users.find((u) => u.email === 'maria@quorvanta.test');
-    assert.deepEqual([user.first_name, user.last_name, user.phone], ['Maria Clara', 'Dos Santos', '+55 (21) 99876-5432']);
+    assert.deepEqual(
+      [user.first_name, user.last_name, user.phone],
+      ['Maria Clara', 'Dos Santos', '+55 (21) 99876-5432'],
+    );
 
     // The same address again: the page says so and keeps what was typed.
     await page.goto(app.url + '/auth/register');
@@ -159,10 +162,15 @@ describe('sign-up and password recovery pages', () => {
     const mail = await until(async () => (await db()).outbox.find((m) => m.kind === 'verify'));
 
     await page.goto(`${app.url}/auth/verify-email?token=${mail.token}`);
-    await until(async () => (await page.locator('app-verify-email app-state-card h2').textContent()) === 'Tudo certo!');
+    await until(
+      async () =>
+        (await page.locator('app-verify-email app-state-card h2').textContent()) === 'Tudo certo!',
+    );
     await page.goto(`${app.url}/auth/verify-email?token=${mail.token}`);
     await until(
-      async () => (await page.locator('app-verify-email app-state-card h2').textContent()) === 'Não foi possível verificar',
+      async () =>
+        (await page.locator('app-verify-email app-state-card h2').textContent()) ===
+        'Não foi possível verificar',
     );
   });
 });

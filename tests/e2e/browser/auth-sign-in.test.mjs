@@ -38,7 +38,8 @@ describe('sign-in page', () => {
     await page.click('app-login button[type=submit]');
   }
 
-  const statusText = (page) => page.locator('app-login .form-status').textContent({ timeout: 5000 });
+  const statusText = (page) =>
+    page.locator('app-login .form-status').textContent({ timeout: 5000 });
 
   it('signs in, remembers the account through a sign-out and signs in again with the password only', async (t) => {
     t.after(closeBrowser);
@@ -74,7 +75,10 @@ describe('sign-in page', () => {
     await signIn(page, { email: ACCOUNTS.member.email, password: 'errada' });
     await until(async () => (await statusText(page)).includes('E-mail ou senha incorretos.'));
     assert.equal(await page.inputValue('app-login app-text-field input'), ACCOUNTS.member.email);
-    assert.match(await page.locator('app-toast-container').textContent(), /E-mail ou senha incorretos\./);
+    assert.match(
+      await page.locator('app-toast-container').textContent(),
+      /E-mail ou senha incorretos\./,
+    );
 
     for (let i = 1; i < LOGIN_ATTEMPTS; i++) {
       await page.click('app-login button[type=submit]');
@@ -102,7 +106,9 @@ describe('sign-in page', () => {
     const page = await open();
     await app.fail({ path: '/api/v1/auth/login', status: 502, html: true });
     await signIn(page, ACCOUNTS.member);
-    await until(async () => (await statusText(page)).trim() === 'Ocorreu um erro. Tente novamente.');
+    await until(
+      async () => (await statusText(page)).trim() === 'Ocorreu um erro. Tente novamente.',
+    );
   });
 
   for (const [redirect, landing] of [

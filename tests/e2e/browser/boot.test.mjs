@@ -36,7 +36,9 @@ describe('page start against the fake API', () => {
     assert.deepEqual(browser.errors, []);
     // The default build sets no vendor identifiers: no third-party script runs in the page.
     const foreign = await page.evaluate(() =>
-      [...document.scripts].filter((s) => s.src && new URL(s.src).origin !== location.origin).map((s) => s.src),
+      [...document.scripts]
+        .filter((s) => s.src && new URL(s.src).origin !== location.origin)
+        .map((s) => s.src),
     );
     assert.deepEqual(foreign, []);
   });
@@ -57,7 +59,9 @@ describe('page start against the fake API', () => {
         return all.some((r) => r.path === '/api/v1/platform/branding') && all;
       });
       // The frame's menu read (module `system`) is made for everyone; the version read is not.
-      const version = log.filter((r) => r.path === '/api/v1/settings/platform' && r.query.module !== 'system');
+      const version = log.filter(
+        (r) => r.path === '/api/v1/settings/platform' && r.query.module !== 'system',
+      );
       assert.equal(version.length, expected ? 1 : 0, account.email);
       if (expected) assert.deepEqual(version[0].query, { module: 'core' });
       await closeBrowser();
@@ -67,7 +71,9 @@ describe('page start against the fake API', () => {
   it('signed in with the session cookie, the root path ends on the first workspace', async (t) => {
     t.after(closeBrowser);
     const page = await open();
-    const res = await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    const res = await browser.context.request.post(app.url + '/api/v1/auth/login', {
+      data: ACCOUNTS.member,
+    });
     assert.equal(res.status(), 200);
     await page.goto(app.url + '/');
     await untilPath(page, '/u/0/org/0/dashboard');
@@ -88,15 +94,26 @@ describe('page start against the fake API', () => {
     await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
     await page.goto(app.url + '/u/0/org/0/nada/aqui?x=1');
     await untilElement(page, 'app-not-found');
-    assert.equal(await page.locator('app-not-found code').textContent(), '/u/0/org/0/nada/aqui?x=1');
-    assert.equal(await page.locator('app-not-found a').getAttribute('href'), '/u/0/org/0/dashboard');
+    assert.equal(
+      await page.locator('app-not-found code').textContent(),
+      '/u/0/org/0/nada/aqui?x=1',
+    );
+    assert.equal(
+      await page.locator('app-not-found a').getAttribute('href'),
+      '/u/0/org/0/dashboard',
+    );
   });
 
   it('a 401 is refreshed once through the session cookie and the request repeated', async (t) => {
     t.after(closeBrowser);
     const page = await open();
     await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
-    await app.fail({ method: 'GET', path: '/api/v1/organizations', status: 401, body: { error: 'token_expired' } });
+    await app.fail({
+      method: 'GET',
+      path: '/api/v1/organizations',
+      status: 401,
+      body: { error: 'token_expired' },
+    });
     await page.goto(app.url + '/');
     await untilPath(page, '/u/0/org/0/dashboard');
 
@@ -105,7 +122,10 @@ describe('page start against the fake API', () => {
     assert.equal(orgs.length, 2);
     const first = log.indexOf('GET /api/v1/organizations');
     const refresh = log.indexOf('POST /api/v1/auth/refresh');
-    assert.ok(first < refresh && refresh < log.lastIndexOf('GET /api/v1/organizations'), log.join('\n'));
+    assert.ok(
+      first < refresh && refresh < log.lastIndexOf('GET /api/v1/organizations'),
+      log.join('\n'),
+    );
     const refreshRequest = (await app.requests()).find((r) => r.path === '/api/v1/auth/refresh');
     assert.deepEqual(refreshRequest.body, { remember: false });
     assert.ok(refreshRequest.headers['x-csrf-token'], 'the refresh carries the CSRF token');
@@ -126,7 +146,9 @@ describe('page start against the fake API', () => {
       assert.equal(me.headers['x-auth-mode'], 'bearer');
       assert.equal(me.headers.authorization, `Bearer ${tokens.access_token}`);
       assert.equal(me.headers.cookie, undefined);
-      const calls = await page.evaluate(() => window.__DESKTOP_INTERNALS__.calls.map((c) => c.args.url));
+      const calls = await page.evaluate(() =>
+        window.__DESKTOP_INTERNALS__.calls.map((c) => c.args.url),
+      );
       assert.ok(calls.includes('/api/v1/auth/me'), calls.join(', '));
     });
 
@@ -152,13 +174,18 @@ describe('page start against the fake API', () => {
       assert.equal(orgs.length, 2);
       assert.equal(orgs[0].headers.authorization, `Bearer ${tokens.access_token}`);
       assert.notEqual(orgs[1].headers.authorization, orgs[0].headers.authorization);
-      const stored = await page.evaluate(() => localStorage.getItem('quorvanta.desktop_access_token'));
+      const stored = await page.evaluate(() =>
+        localStorage.getItem('quorvanta.desktop_access_token'),
+      );
       assert.equal(orgs[1].headers.authorization, `Bearer ${stored}`);
     });
 
     it('with every server failing, the start ends signed out', async (t) => {
       t.after(closeBrowser);
-      const page = await open({ desktop: true, storage: { 'quorvanta.desktop_access_token': 'stale' } });
+      const page = await open({
+        desktop: true,
+        storage: { 'quorvanta.desktop_access_token': 'stale' },
+      });
       await app.fail({ path: '/api/v1/*', drop: true, times: 0 });
       await page.goto(app.url + '/');
       await untilPath(page, '/auth/login');

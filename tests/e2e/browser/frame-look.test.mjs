@@ -1,16 +1,9 @@
 // What the frame looks like in both themes: the kit's buttons are styled, and the
 // toasts and the environment badge keep readable contrast.
-import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
 
-import {
-  ACCOUNTS,
-  launchBrowser,
-  startApp,
-  until,
-  untilElement,
-  untilPath,
-} from "./harness.mjs";
+import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
 
 /**
  * In the page: the element's text colour and the colour behind it (translucent
@@ -21,10 +14,10 @@ import {
 function measure(selector) {
   const el = document.querySelector(selector);
   if (!el) return null;
-  const ctx = Object.assign(document.createElement("canvas"), {
+  const ctx = Object.assign(document.createElement('canvas'), {
     width: 1,
     height: 1,
-  }).getContext("2d", {
+  }).getContext('2d', {
     willReadFrequently: true,
   });
   const rgba = (css) => {
@@ -56,7 +49,7 @@ function measure(selector) {
   return { fore, back, ratio: (hi + 0.05) / (lo + 0.05) };
 }
 
-describe("frame look", () => {
+describe('frame look', () => {
   let app;
   let browser;
 
@@ -68,45 +61,39 @@ describe("frame look", () => {
     await app?.close();
   });
 
-  for (const theme of ["light", "dark"]) {
+  for (const theme of ['light', 'dark']) {
     it(`${theme} theme: styled kit buttons, readable toast and badge`, async () => {
       await browser?.close();
       browser = await launchBrowser({
         storage: {
-          "quorvanta.theme": theme,
-          "quorvanta.sidebar.compact": "false",
+          'quorvanta.theme': theme,
+          'quorvanta.sidebar.compact': 'false',
         },
       });
       const { page, context } = browser;
-      await context.request.post(app.url + "/api/v1/auth/login", {
+      await context.request.post(app.url + '/api/v1/auth/login', {
         data: ACCOUNTS.member,
       });
-      await page.goto(app.url + "/");
-      await untilPath(page, "/u/0/org/0/dashboard");
-      await untilElement(page, "app-sidebar .env");
-      assert.equal(
-        await page.evaluate(() => document.documentElement.dataset.theme),
-        theme,
-      );
+      await page.goto(app.url + '/');
+      await untilPath(page, '/u/0/org/0/dashboard');
+      await untilElement(page, 'app-sidebar .env');
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), theme);
 
-      const badge = await page.evaluate(measure, "app-sidebar .env");
+      const badge = await page.evaluate(measure, 'app-sidebar .env');
       assert.ok(badge.ratio >= 4.5, `badge contrast ${badge.ratio.toFixed(2)}`);
 
-      await page.click("app-workspace-picker .picker-trigger");
-      await page.click("app-workspace-picker .menu-create");
-      await untilElement(page, "app-create-organization-modal .submit-button");
-      await page.fill("#org-name", "Padaria Aurora");
-      await until(
-        () => page.isEnabled('button[form="create-organization-form"]'),
-        { message: "submit enabled" },
-      );
+      await page.click('app-workspace-picker .picker-trigger');
+      await page.click('app-workspace-picker .menu-create');
+      await untilElement(page, 'app-create-organization-modal .submit-button');
+      await page.fill('#org-name', 'Padaria Aurora');
+      await until(() => page.isEnabled('button[form="create-organization-form"]'), {
+        message: 'submit enabled',
+      });
 
       // A button the browser draws by default has a 2 px outset grey border and
       // "buttonface" behind it; the kit's have their own colours and rounded corners.
       const looks = await page.evaluate(() => {
-        const plain = document.body.appendChild(
-          document.createElement("button"),
-        );
+        const plain = document.body.appendChild(document.createElement('button'));
         const style = (el) => {
           const s = getComputedStyle(el);
           return {
@@ -118,61 +105,45 @@ describe("frame look", () => {
         };
         const result = {
           plain: style(plain),
-          primary: style(
-            document.querySelector(
-              "app-create-organization-modal .submit-button",
-            ),
-          ),
+          primary: style(document.querySelector('app-create-organization-modal .submit-button')),
           secondary: style(
-            document.querySelector(
-              "app-create-organization-modal .secondary-button",
-            ),
+            document.querySelector('app-create-organization-modal .secondary-button'),
           ),
         };
         plain.remove();
         return result;
       });
-      for (const kind of ["primary", "secondary"]) {
+      for (const kind of ['primary', 'secondary']) {
         assert.notEqual(looks[kind].bg, looks.plain.bg, `${kind} background`);
         assert.ok(looks[kind].radius >= 6, `${kind} radius`);
-        assert.equal(looks[kind].weight, "700", `${kind} weight`);
+        assert.equal(looks[kind].weight, '700', `${kind} weight`);
       }
       assert.notEqual(looks.primary.bg, looks.secondary.bg);
       for (const selector of [
-        ".submit-button",
-        ".secondary-button",
-        ".form-field__label",
-        ".dialog-heading p",
+        '.submit-button',
+        '.secondary-button',
+        '.form-field__label',
+        '.dialog-heading p',
       ]) {
-        const m = await page.evaluate(
-          measure,
-          `app-create-organization-modal ${selector}`,
-        );
+        const m = await page.evaluate(measure, `app-create-organization-modal ${selector}`);
         assert.ok(m.ratio >= 4.5, `${selector} contrast ${m.ratio.toFixed(2)}`);
       }
 
       // A failed creation shows an error toast.
       await app.fail({
-        method: "POST",
-        path: "/api/v1/organizations",
+        method: 'POST',
+        path: '/api/v1/organizations',
         status: 500,
       });
       await page.click('button[form="create-organization-form"]');
-      await untilElement(
-        page,
-        "app-toast-container .toast-card .toast-message",
-      );
-      const toast = await page.evaluate(
-        measure,
-        "app-toast-container .toast-card .toast-message",
-      );
+      await untilElement(page, 'app-toast-container .toast-card .toast-message');
+      const toast = await page.evaluate(measure, 'app-toast-container .toast-card .toast-message');
       await page.waitForTimeout(400); // the toast slides in; only the screenshot waits for it
       assert.ok(toast.ratio >= 4.5, `toast contrast ${toast.ratio.toFixed(2)}`);
       const shot = process.env.QV_E2E_SHOTS;
-      if (shot)
-        await page.screenshot({ path: `${shot}/frame-look-${theme}.png` });
-      await until(async () => (await page.locator("#org-name").count()) === 1, {
-        message: "dialog kept",
+      if (shot) await page.screenshot({ path: `${shot}/frame-look-${theme}.png` });
+      await until(async () => (await page.locator('#org-name').count()) === 1, {
+        message: 'dialog kept',
       });
     });
   }

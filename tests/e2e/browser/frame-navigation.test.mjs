@@ -23,7 +23,10 @@ describe('the signed-in frame', () => {
   }
 
   const attribute = (page, selector, name) => page.locator(selector).first().getAttribute(name);
-  const sideWidth = (page) => page.evaluate(() => Math.round(document.querySelector('app-shell .side').getBoundingClientRect().width));
+  const sideWidth = (page) =>
+    page.evaluate(() =>
+      Math.round(document.querySelector('app-shell .side').getBoundingClientRect().width),
+    );
 
   async function signInThroughForm(page, { email, password }) {
     await page.goto(app.url + '/auth/login');
@@ -49,7 +52,11 @@ describe('the signed-in frame', () => {
       await page.click(`app-main-navigation a.item[aria-label="${label}"]`);
       await untilPath(page, path);
       await untilElement(page, `app-shell #conteudo-principal ${element}`);
-      await until(async () => (await attribute(page, `a.item[aria-label="${label}"]`, 'class')).includes('active'), { message: `${label} active` });
+      await until(
+        async () =>
+          (await attribute(page, `a.item[aria-label="${label}"]`, 'class')).includes('active'),
+        { message: `${label} active` },
+      );
     }
 
     // Compact at first; the top bar's button expands it and B (outside any field) collapses it again.
@@ -63,11 +70,16 @@ describe('the signed-in frame', () => {
 
     await page.click('app-user-menu .card');
     await page.click('app-user-menu .dropdown button[aria-checked]:has-text("Tema escuro")');
-    await until(() => page.evaluate(() => document.documentElement.dataset.theme === 'dark'), { message: 'dark theme' });
+    await until(() => page.evaluate(() => document.documentElement.dataset.theme === 'dark'), {
+      message: 'dark theme',
+    });
 
     await page.click('app-topbar .language-button');
     await page.click('app-topbar .language-menu button:has-text("English")');
-    await until(async () => (await page.textContent('app-topbar .context small')) === 'GLOBAL ENVIRONMENT', { message: 'English top bar' });
+    await until(
+      async () => (await page.textContent('app-topbar .context small')) === 'GLOBAL ENVIRONMENT',
+      { message: 'English top bar' },
+    );
 
     await page.reload();
     await untilElement(page, 'app-shell app-main-navigation a.item');
@@ -79,7 +91,9 @@ describe('the signed-in frame', () => {
     await page.click('app-user-menu .card');
     await page.click('app-user-menu .dropdown .danger');
     await untilPath(page, '/auth/login');
-    const logout = (await app.requests()).filter((r) => r.method === 'POST' && r.path === '/api/v1/auth/logout');
+    const logout = (await app.requests()).filter(
+      (r) => r.method === 'POST' && r.path === '/api/v1/auth/logout',
+    );
     assert.equal(logout.length, 1);
     await page.reload();
     await untilElement(page, 'app-login');
@@ -95,7 +109,12 @@ describe('the signed-in frame', () => {
         {
           label: 'EXPERIMENTOS',
           items: [
-            { id: 'crm', label: 'Relacionamento', route: '{base}/coming-soon', icon: 'relationship' },
+            {
+              id: 'crm',
+              label: 'Relacionamento',
+              route: '{base}/coming-soon',
+              icon: 'relationship',
+            },
             { id: 'lost', label: 'Perdido', route: '//elsewhere.example/lost', icon: 'flag' },
           ],
         },
@@ -103,7 +122,10 @@ describe('the signed-in frame', () => {
     };
     const saved = await fetch(app.url + '/api/v1/settings/platform', {
       method: 'POST',
-      headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${root.tokens.access_token}` },
+      headers: {
+        'Content-Type': 'application/json',
+        Authorization: `Bearer ${root.tokens.access_token}`,
+      },
       body: JSON.stringify({ key: 'navigation_menu', module_name: 'system', value: menu }),
     });
     assert.equal(saved.status, 200);
@@ -114,14 +136,19 @@ describe('the signed-in frame', () => {
     await page.goto(app.url + '/u/0/org/0/dashboard');
     await untilElement(page, 'app-main-navigation a.item[aria-label="Relacionamento"]');
     // The registry entries the stored menu lacks are added in a first group of their own.
-    const first = await page.locator('app-main-navigation a.item').evaluateAll((links) => links.slice(0, 2).map((a) => a.getAttribute('aria-label')));
+    const first = await page
+      .locator('app-main-navigation a.item')
+      .evaluateAll((links) => links.slice(0, 2).map((a) => a.getAttribute('aria-label')));
     assert.deepEqual(first, ['Clientes', 'Fornecedores']);
 
     await page.click('app-main-navigation a.item[aria-label="Relacionamento"]');
     await untilPath(page, '/u/0/org/0/coming-soon/crm');
     await untilElement(page, 'app-coming-soon');
 
-    assert.equal(await attribute(page, 'a.item[aria-label="Perdido"]', 'href'), '/elsewhere.example/lost');
+    assert.equal(
+      await attribute(page, 'a.item[aria-label="Perdido"]', 'href'),
+      '/elsewhere.example/lost',
+    );
     await page.click('app-main-navigation a.item[aria-label="Perdido"]');
     await untilElement(page, 'app-not-found');
     assert.equal(new URL(page.url()).host, new URL(app.url).host);
@@ -135,7 +162,10 @@ describe('the signed-in frame', () => {
     await page.setViewportSize({ width: 700, height: 800 });
     await page.goto(app.url + '/u/0/org/0/dashboard');
     await untilElement(page, 'app-shell app-main-navigation a.item');
-    const sideVisible = () => page.evaluate(() => getComputedStyle(document.querySelector('app-shell .side')).visibility === 'visible');
+    const sideVisible = () =>
+      page.evaluate(
+        () => getComputedStyle(document.querySelector('app-shell .side')).visibility === 'visible',
+      );
 
     assert.equal(await sideVisible(), false);
     await page.click('app-topbar .mobile-only');
@@ -145,7 +175,9 @@ describe('the signed-in frame', () => {
     await until(async () => (await sideWidth(page)) === 290, { message: 'overlay width' });
 
     await page.setViewportSize({ width: 1000, height: 800 });
-    await until(async () => (await page.locator('app-shell .scrim').count()) === 0, { message: 'menu closed' });
+    await until(async () => (await page.locator('app-shell .scrim').count()) === 0, {
+      message: 'menu closed',
+    });
     await page.setViewportSize({ width: 700, height: 800 });
     await until(async () => !(await sideVisible()), { message: 'overlay stays closed' });
   });

@@ -73,7 +73,8 @@ function desktopBridge() {
   const toBytes = (b64) => Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
   const toBase64 = (bytes) => {
     let s = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return btoa(s);
   };
   const calls = [];
@@ -81,18 +82,30 @@ function desktopBridge() {
     calls,
     async invoke(command, args) {
       calls.push({ command, args });
+      if (command === 'capture_window_screenshot') {
+        // A test gives the picture (a PNG data URL) in `screenshot`; without one the capture fails.
+        const shot = window.__DESKTOP_INTERNALS__.screenshot;
+        if (typeof shot !== 'string') throw new Error('No capturable window found');
+        return shot;
+      }
       if (command !== 'desktop_api_request') throw new Error(`unknown command ${command}`);
       const { method, url, headers, body, body_encoding, response_encoding } = args;
       const res = await fetch(url, {
         method,
         headers,
         credentials: 'omit',
-        body: body === null || body === undefined ? undefined : body_encoding === 'base64' ? toBytes(body) : body,
+        body:
+          body === null || body === undefined
+            ? undefined
+            : body_encoding === 'base64'
+              ? toBytes(body)
+              : body,
       });
       const answerHeaders = {};
       res.headers.forEach((value, name) => (answerHeaders[name.toLowerCase()] = value));
       const bytes = new Uint8Array(await res.arrayBuffer());
-      const text = response_encoding === 'base64' ? toBase64(bytes) : new TextDecoder().decode(bytes);
+      const text =
+        response_encoding === 'base64' ? toBase64(bytes) : new TextDecoder().decode(bytes);
       return { status: res.status, ok: res.ok, headers: answerHeaders, body: text };
     },
   };
@@ -146,7 +159,10 @@ export async function until(fn, { timeout = 10_000, interval = 50, message = 'co
     } catch (e) {
       last = e;
     }
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${message} (last: ${last instanceof Error ? last.message : JSON.stringify(last)})`);
+    if (Date.now() > deadline)
+      throw new Error(
+        `timed out waiting for ${message} (last: ${last instanceof Error ? last.message : JSON.stringify(last)})`,
+      );
     await new Promise((r) => setTimeout(r, interval));
   }
 }
@@ -165,5 +181,8 @@ export function untilPath(page, expected, options = {}) {
 
 /** Waits for an element matching the selector to be in the page. */
 export function untilElement(page, selector, options = {}) {
-  return until(async () => (await page.locator(selector).count()) > 0, { message: `element ${selector}`, ...options });
+  return until(async () => (await page.locator(selector).count()) > 0, {
+    message: `element ${selector}`,
+    ...options,
+  });
 }

@@ -35,7 +35,9 @@ describe('storage page', () => {
   async function signIn(account = ACCOUNTS.member) {
     await app.reset();
     await browser.context.clearCookies();
-    const login = await browser.context.request.post(app.url + '/api/v1/auth/login', { data: account });
+    const login = await browser.context.request.post(app.url + '/api/v1/auth/login', {
+      data: account,
+    });
     assert.equal(login.status(), 200);
   }
 
@@ -54,7 +56,9 @@ describe('storage page', () => {
     await page.click('app-storage-toolbar button:has-text("Nova pasta")');
     await page.fill('#storage-folder-name', '  Notas 2026 ');
     await page.click('app-storage-folder-dialog button:has-text("Criar pasta")');
-    await until(async () => (await names(page)).includes('Notas 2026'), { message: 'new folder listed' });
+    await until(async () => (await names(page)).includes('Notas 2026'), {
+      message: 'new folder listed',
+    });
     const created = (await db()).storageFiles.find((f) => f.original_name === 'Notas 2026');
     assert.equal(created.folder_id, null);
     await page.click('app-storage-entries [aria-label="Abrir pasta Notas 2026"] .entry-name');
@@ -64,7 +68,9 @@ describe('storage page', () => {
     // The picker sends into the open folder.
     const chooser = page.waitForEvent('filechooser');
     await page.click('button:has-text("Enviar Primeiro Arquivo")');
-    await (await chooser).setFiles({ name: 'bytes.bin', mimeType: 'application/octet-stream', buffer: allBytes });
+    await (
+      await chooser
+    ).setFiles({ name: 'bytes.bin', mimeType: 'application/octet-stream', buffer: allBytes });
     await untilNames(page, ['bytes.bin']);
     const stored = (await db()).storageFiles.find((f) => f.original_name === 'bytes.bin');
     assert.equal(stored.folder_id, created.id);
@@ -74,19 +80,32 @@ describe('storage page', () => {
     const uploadsBefore = (await requests('POST', '/api/v1/storage/files')).length;
     await page.evaluate(() => {
       const transfer = new DataTransfer();
-      for (const name of ['um.txt', 'dois.txt', 'tres.txt']) transfer.items.add(new File([name], name, { type: 'text/plain' }));
+      for (const name of ['um.txt', 'dois.txt', 'tres.txt'])
+        transfer.items.add(new File([name], name, { type: 'text/plain' }));
       const pane = document.querySelector('app-storage-files-pane .files-pane');
-      pane.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-      pane.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      pane.dispatchEvent(
+        new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }),
+      );
+      pane.dispatchEvent(
+        new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }),
+      );
     });
-    await until(async () => (await names(page)).includes('um.txt'), { message: 'dropped file listed' });
+    await until(async () => (await names(page)).includes('um.txt'), {
+      message: 'dropped file listed',
+    });
     assert.equal((await requests('POST', '/api/v1/storage/files')).length, uploadsBefore + 1);
     assert.deepEqual((await names(page)).sort(), ['bytes.bin', 'um.txt']);
 
     // Dragging an entry onto "Todos os arquivos" moves it to the top.
-    await page.dragAndDrop('app-storage-entries .entry:has-text("um.txt")', 'app-storage-files-pane .breadcrumb .crumb:has-text("Todos os arquivos")');
+    await page.dragAndDrop(
+      'app-storage-entries .entry:has-text("um.txt")',
+      'app-storage-files-pane .breadcrumb .crumb:has-text("Todos os arquivos")',
+    );
     await untilNames(page, ['bytes.bin']);
-    assert.equal((await db()).storageFiles.find((f) => f.original_name === 'um.txt').folder_id, null);
+    assert.equal(
+      (await db()).storageFiles.find((f) => f.original_name === 'um.txt').folder_id,
+      null,
+    );
     const move = (await requests('PATCH', '/api/v1/storage/files/')).at(-1);
     assert.deepEqual(move.body, { folder_id: null });
 
@@ -99,7 +118,9 @@ describe('storage page', () => {
 
     // Back to the top: the moved file is there.
     await page.click('app-storage-files-pane .breadcrumb .crumb.back');
-    await until(async () => (await names(page)).includes('um.txt'), { message: 'moved file at the top' });
+    await until(async () => (await names(page)).includes('um.txt'), {
+      message: 'moved file at the top',
+    });
     assert.deepEqual(browser.errors.map(String), []);
   });
 
@@ -116,9 +137,16 @@ describe('storage page', () => {
     // Another organization becomes active while the deletion waits.
     await page.click('app-workspace-picker .picker-trigger');
     await page.click('app-workspace-picker .menu-entry:has-text("Aurora Atacado")');
-    await until(() => page.evaluate(() => JSON.parse(localStorage.getItem('quorvanta_sync_queue')).length === 1), { message: 'queued' });
+    await until(
+      () =>
+        page.evaluate(() => JSON.parse(localStorage.getItem('quorvanta_sync_queue')).length === 1),
+      { message: 'queued' },
+    );
     await context.setOffline(false);
-    const sent = await until(async () => (await requests('DELETE', '/api/v1/storage/files/f-1'))[0], { message: 'deletion sent' });
+    const sent = await until(
+      async () => (await requests('DELETE', '/api/v1/storage/files/f-1'))[0],
+      { message: 'deletion sent' },
+    );
     assert.equal(sent.headers['x-organization-id'], '10');
     assert.ok(!(await db()).storageFiles.some((f) => f.id === 'f-1'));
   });

@@ -35,16 +35,31 @@ describe('sync centre', () => {
     const other = await context.newPage();
     await other.goto(app.url + '/favicon.ico');
     await context.setOffline(true);
-    await until(async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: Offline');
+    await until(
+      async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: Offline',
+    );
     await other.evaluate(
       ([key, item]) => localStorage.setItem(key, JSON.stringify([item])),
       [
         queueKey,
-        { id: 'queue_1_e2e', resource: 'storage', method: 'DELETE', recordId: 'f-1', url: '/api/v1/storage/files/f-1', organizationId: '10', label: 'Excluir cardapio.pdf', createdAt: Date.now(), attempts: 0 },
+        {
+          id: 'queue_1_e2e',
+          resource: 'storage',
+          method: 'DELETE',
+          recordId: 'f-1',
+          url: '/api/v1/storage/files/f-1',
+          organizationId: '10',
+          label: 'Excluir cardapio.pdf',
+          createdAt: Date.now(),
+          attempts: 0,
+        },
       ],
     );
     await other.close();
-    await until(async () => (await page.textContent(`${trigger} .sync-badge`).catch(() => null)) === '1', { message: 'badge 1' });
+    await until(
+      async () => (await page.textContent(`${trigger} .sync-badge`).catch(() => null)) === '1',
+      { message: 'badge 1' },
+    );
 
     await page.click(trigger);
     await untilElement(page, '.sync-popover');
@@ -52,20 +67,37 @@ describe('sync centre', () => {
     assert.match(await page.textContent('.queue-item'), /Exclusão[\s\S]*Excluir cardapio\.pdf/);
 
     // Back online the queue is sent at once; that first pass fails.
-    await app.fail({ method: 'DELETE', path: '/api/v1/storage/files/f-1', status: 500, body: { error: 'storage unavailable' } });
+    await app.fail({
+      method: 'DELETE',
+      path: '/api/v1/storage/files/f-1',
+      status: 500,
+      body: { error: 'storage unavailable' },
+    });
     await context.setOffline(false);
-    await until(async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: 1 falha(s)', { message: 'failure shown' });
+    await until(
+      async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: 1 falha(s)',
+      { message: 'failure shown' },
+    );
     await untilElement(page, '.queue-item.failed .item-error');
 
     await page.click('.sync-now');
-    await until(() => page.locator('text=1 alteração(ões) sincronizadas com sucesso!').count(), { message: 'success toast' });
-    await until(async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: Online');
+    await until(() => page.locator('text=1 alteração(ões) sincronizadas com sucesso!').count(), {
+      message: 'success toast',
+    });
+    await until(
+      async () => (await page.getAttribute(trigger, 'aria-label')) === 'Sincronização: Online',
+    );
     assert.equal(await page.evaluate((key) => localStorage.getItem(key), queueKey), '[]');
-    const deletes = (await app.requests()).filter((r) => r.method === 'DELETE' && r.path === '/api/v1/storage/files/f-1');
+    const deletes = (await app.requests()).filter(
+      (r) => r.method === 'DELETE' && r.path === '/api/v1/storage/files/f-1',
+    );
     assert.equal(deletes.length, 2);
     assert.equal(deletes[1].headers['x-organization-id'], '10');
     const db = await (await fetch(app.url + '/__control/db')).json();
-    assert.equal(db.storageFiles.some((f) => f.id === 'f-1'), false);
+    assert.equal(
+      db.storageFiles.some((f) => f.id === 'f-1'),
+      false,
+    );
     assert.deepEqual(browser.errors, []);
   });
 });

@@ -36,13 +36,20 @@ describe('workspaces', () => {
     await untilElement(page, '#org-name');
     await page.fill('#org-name', 'Padaria Aurora');
     assert.equal(await page.inputValue('#org-slug'), 'padaria-aurora');
-    await page.setInputFiles('#new-org-logo-input', { name: 'logo.png', mimeType: 'image/png', buffer: png });
+    await page.setInputFiles('#new-org-logo-input', {
+      name: 'logo.png',
+      mimeType: 'image/png',
+      buffer: png,
+    });
     await untilElement(page, '.logo-preview img');
     await page.click('button[form="create-organization-form"]');
 
-    await until(() => page.locator('text=O identificador já está em uso. Tente outro nome ou slug.').count(), {
-      message: 'slug warning',
-    });
+    await until(
+      () => page.locator('text=O identificador já está em uso. Tente outro nome ou slug.').count(),
+      {
+        message: 'slug warning',
+      },
+    );
     assert.equal(await page.inputValue('#org-name'), 'Padaria Aurora');
     assert.equal(await page.inputValue('#org-slug'), 'padaria-aurora');
 
@@ -51,40 +58,67 @@ describe('workspaces', () => {
     assert.equal(await page.inputValue('#org-slug'), 'aurora-norte');
     await page.click('button[form="create-organization-form"]');
     await untilPath(page, '/u/0/org/2/dashboard');
-    await until(() => page.locator('text=Organização "Padaria Aurora" criada com sucesso!').count(), {
-      message: 'success toast',
-    });
+    await until(
+      () => page.locator('text=Organização "Padaria Aurora" criada com sucesso!').count(),
+      {
+        message: 'success toast',
+      },
+    );
     assert.equal(await page.locator('#org-name').count(), 0);
 
     const log = await app.requests();
     const creates = log.filter((r) => r.method === 'POST' && r.path === '/api/v1/organizations');
-    assert.deepEqual(creates.map((r) => r.body.slug), ['padaria-aurora', 'aurora-norte']);
+    assert.deepEqual(
+      creates.map((r) => r.body.slug),
+      ['padaria-aurora', 'aurora-norte'],
+    );
     const upload = log.find((r) => r.method === 'POST' && r.path === '/api/v1/storage/files');
     assert.equal(upload.headers['x-organization-id'], '12');
-    const setting = log.find((r) => r.method === 'POST' && r.path === '/api/v1/settings/organization');
+    const setting = log.find(
+      (r) => r.method === 'POST' && r.path === '/api/v1/settings/organization',
+    );
     assert.equal(setting.headers['x-organization-id'], '12');
     const db = await (await fetch(app.url + '/__control/db')).json();
     const logo = db.storageFiles.find((f) => f.entity_type === 'organization_logo');
     assert.equal(String(logo.organization_id), '12');
-    assert.equal(db.organizationSettings[0].value.orgLogoUrl, `/api/v1/storage/files/${logo.id}/download`);
+    assert.equal(
+      db.organizationSettings[0].value.orgLogoUrl,
+      `/api/v1/storage/files/${logo.id}/download`,
+    );
     // The new workspace loads its own permissions, asked for organization 12.
     await until(async () =>
-      (await app.requests()).some((r) => r.path === '/api/v1/auth/permissions' && r.headers['x-organization-id'] === '12'),
+      (await app.requests()).some(
+        (r) => r.path === '/api/v1/auth/permissions' && r.headers['x-organization-id'] === '12',
+      ),
     );
-    assert.equal(await page.getAttribute('app-workspace-picker .picker-trigger', 'title'), 'Padaria Aurora');
+    assert.equal(
+      await page.getAttribute('app-workspace-picker .picker-trigger', 'title'),
+      'Padaria Aurora',
+    );
     // Its logo is read through the HTTP client and shown from an object URL.
-    await until(async () => ((await page.getAttribute('app-workspace-picker .picker-trigger img', 'src')) ?? '').startsWith('blob:'), {
-      message: 'logo shown',
-    });
+    await until(
+      async () =>
+        (
+          (await page.getAttribute('app-workspace-picker .picker-trigger img', 'src')) ?? ''
+        ).startsWith('blob:'),
+      {
+        message: 'logo shown',
+      },
+    );
 
     await page.click('app-workspace-picker .picker-trigger');
     await page.fill('input[aria-label="Buscar organização"]', 'atacado');
     assert.equal(await page.locator('.menu-entry').count(), 1);
     await page.click('.menu-entry');
     await untilPath(page, '/u/0/org/1/dashboard');
-    assert.equal(await page.getAttribute('app-workspace-picker .picker-trigger', 'title'), 'Aurora Atacado');
+    assert.equal(
+      await page.getAttribute('app-workspace-picker .picker-trigger', 'title'),
+      'Aurora Atacado',
+    );
     await until(async () =>
-      (await app.requests()).some((r) => r.path === '/api/v1/modules/active' && r.headers['x-organization-id'] === '11'),
+      (await app.requests()).some(
+        (r) => r.path === '/api/v1/modules/active' && r.headers['x-organization-id'] === '11',
+      ),
     );
     assert.deepEqual(browser.errors, []);
   });

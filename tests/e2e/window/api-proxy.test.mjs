@@ -11,14 +11,21 @@ function server(port, answer) {
     const chunks = [];
     req.on('data', (c) => chunks.push(c));
     req.on('end', () => {
-      const request = { method: req.method, url: req.url, headers: req.headers, body: Buffer.concat(chunks) };
+      const request = {
+        method: req.method,
+        url: req.url,
+        headers: req.headers,
+        body: Buffer.concat(chunks),
+      };
       seen.push(request);
       answer(request, res);
     });
   });
   return new Promise((done, fail) => {
     http.once('error', fail);
-    http.listen(port, '127.0.0.1', () => done({ seen, close: () => new Promise((ok) => http.close(ok)) }));
+    http.listen(port, '127.0.0.1', () =>
+      done({ seen, close: () => new Promise((ok) => http.close(ok)) }),
+    );
   });
 }
 
@@ -28,21 +35,35 @@ let production;
 
 before(async () => {
   // The beta server answers an HTML page, so production must be asked next.
-  beta = await server(39101, (_, res) => res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }).end('<!doctype html><p>manutenção</p>'));
+  beta = await server(39101, (_, res) =>
+    res
+      .writeHead(200, { 'content-type': 'text/html; charset=utf-8' })
+      .end('<!doctype html><p>manutenção</p>'),
+  );
   production = await server(39102, (req, res) => {
     if (req.url.startsWith('/api/v1/bytes')) {
-      return res.writeHead(200, { 'content-type': 'application/octet-stream' }).end(Buffer.from([0, 255, 128, 10]));
+      return res
+        .writeHead(200, { 'content-type': 'application/octet-stream' })
+        .end(Buffer.from([0, 255, 128, 10]));
     }
     if (!req.url.startsWith('/api/v1/customers')) {
       // The page's own start-up calls: nobody is signed in.
-      return res.writeHead(401, { 'content-type': 'application/json' }).end('{"error":"UNAUTHORIZED"}');
+      return res
+        .writeHead(401, { 'content-type': 'application/json' })
+        .end('{"error":"UNAUTHORIZED"}');
     }
-    res.writeHead(201, { 'content-type': 'application/json; charset=iso-8859-1', 'set-cookie': ['a=1', 'b=2'], 'x-seen-method': req.method });
+    res.writeHead(201, {
+      'content-type': 'application/json; charset=iso-8859-1',
+      'set-cookie': ['a=1', 'b=2'],
+      'x-seen-method': req.method,
+    });
     res.end(Buffer.from(JSON.stringify({ got: req.body.toString('utf8') }), 'latin1'));
   });
   window = await startWindow();
   // Let the page settle on the sign-in route first, so no navigation cuts a call short.
-  await poll(() => window.url().then((u) => u.includes('/auth/')), { message: 'the sign-in route' });
+  await poll(() => window.url().then((u) => u.includes('/auth/')), {
+    message: 'the sign-in route',
+  });
 });
 
 after(async () => {
@@ -64,7 +85,11 @@ test('a page call passes an HTML answer by and returns the next server answer', 
   const answer = await withKeys({
     method: 'post',
     url: '/api/v1/customers?page=2&search=ana',
-    headers: { 'Content-Type': 'application/json', Origin: 'quorvanta://quorvanta.localhost', 'X-Organization-ID': '7' },
+    headers: {
+      'Content-Type': 'application/json',
+      Origin: 'quorvanta://quorvanta.localhost',
+      'X-Organization-ID': '7',
+    },
     body: '{"name":"João"}',
   });
   assert.equal(answer.ok, true, answer.error);
@@ -98,5 +123,8 @@ test('bytes cross the bridge intact with the Base64 keys', async () => {
   });
   assert.equal(answer.ok, true, answer.error);
   assert.equal(answer.value.body, Buffer.from([0, 255, 128, 10]).toString('base64'));
-  assert.deepEqual([...production.seen.findLast((r) => r.url === '/api/v1/bytes').body], [1, 2, 254, 255]);
+  assert.deepEqual(
+    [...production.seen.findLast((r) => r.url === '/api/v1/bytes').body],
+    [1, 2, 254, 255],
+  );
 });

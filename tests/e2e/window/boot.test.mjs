@@ -23,13 +23,19 @@ const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.jso
 
 test('the page boots inside the host and reaches the fake API through the proxy', async () => {
   const branding = await poll(
-    async () => (await requests()).find((r) => r.method === 'GET' && r.path === '/api/v1/platform/branding'),
+    async () =>
+      (await requests()).find((r) => r.method === 'GET' && r.path === '/api/v1/platform/branding'),
     { timeout: 30000, message: 'GET /api/v1/platform/branding at the fake API' },
   );
   assert.equal(branding.headers['x-auth-mode'], 'bearer');
   assert.equal(branding.headers.origin, undefined);
   // With no stored token nobody is signed in: the page shows the sign-in route without asking.
-  const url = await poll(() => window.url().then((u) => (u.includes('/auth/') ? u : null)), { message: 'the sign-in route' });
-  assert.ok(!(await requests()).some((r) => r.path === '/api/v1/auth/me'), 'no session request without a token');
+  const url = await poll(() => window.url().then((u) => (u.includes('/auth/') ? u : null)), {
+    message: 'the sign-in route',
+  });
+  assert.ok(
+    !(await requests()).some((r) => r.path === '/api/v1/auth/me'),
+    'no session request without a token',
+  );
   assert.match(url, /^quorvanta:\/\/quorvanta\.localhost\/auth\//);
 });

@@ -21,11 +21,17 @@ test('the globals exist before the first page script, and again after a reload',
   for (const step of ['load', 'reload']) {
     if (step === 'load') await window.navigate(probePage);
     else await window.refresh();
-    const seen = await poll(() => window.execute('return window.__seen;'), { message: `the probe (${step})` });
+    const seen = await poll(() => window.execute('return window.__seen;'), {
+      message: `the probe (${step})`,
+    });
     assert.deepEqual(seen, ['object', 'object', 'function', 'object', 'object'], step);
   }
   // A page of another origin cannot reach the program's own commands.
-  const foreign = await invoke(window, 'desktop_api_request', { method: 'GET', url: '/api/v1/auth/me', headers: {} });
+  const foreign = await invoke(window, 'desktop_api_request', {
+    method: 'GET',
+    url: '/api/v1/auth/me',
+    headers: {},
+  });
   assert.deepEqual(foreign, { ok: false, error: 'Command desktop_api_request not allowed by ACL' });
   await window.navigate('quorvanta://quorvanta.localhost/index.html');
   await window.settled();
@@ -37,34 +43,58 @@ test('the grant allows the read-only built-ins and refuses everything else', asy
     ['plugin:app|name', {}, { ok: true, value: 'Quorvanta' }],
     ['plugin:window|title', {}, { ok: true, value: 'Quorvanta' }],
     ['plugin:window|is_visible', {}, { ok: true, value: true }],
-    ['plugin:window|set_title', { value: 'x' }, { ok: false, error: 'Command plugin:window|set_title not allowed by ACL' }],
+    [
+      'plugin:window|set_title',
+      { value: 'x' },
+      { ok: false, error: 'Command plugin:window|set_title not allowed by ACL' },
+    ],
     ['plugin:http|fetch', {}, { ok: false, error: 'Command plugin:http|fetch not allowed by ACL' }],
     ['plugin:log|log', {}, { ok: false, error: 'Command plugin:log|log not allowed by ACL' }],
     ['plugin:menu|new', {}, { ok: false, error: 'Command plugin:menu|new not found' }],
     ['no_such_command', {}, { ok: false, error: 'Command no_such_command not found' }],
     ['Desktop_api_request', {}, { ok: false, error: 'Command Desktop_api_request not found' }],
   ];
-  for (const [command, args, expected] of cases) assert.deepEqual(await invoke(window, command, args), expected, command);
+  for (const [command, args, expected] of cases)
+    assert.deepEqual(await invoke(window, command, args), expected, command);
 
   const size = await invoke(window, 'plugin:window|inner_size');
   assert.equal(size.ok, true);
   assert.ok(size.value.width > 0 && size.value.height > 0);
   // The page API wrappers reach the same commands.
-  assert.deepEqual(await window.run('return await window.__DESKTOP__.app.getVersion();'), { ok: true, value: '0.1.0' });
-  assert.deepEqual(await window.run('return await window.__DESKTOP__.http.fetch("https://example.invalid/");'), {
-    ok: false,
-    error: 'Command plugin:http|fetch not allowed by ACL',
+  assert.deepEqual(await window.run('return await window.__DESKTOP__.app.getVersion();'), {
+    ok: true,
+    value: '0.1.0',
   });
+  assert.deepEqual(
+    await window.run('return await window.__DESKTOP__.http.fetch("https://example.invalid/");'),
+    {
+      ok: false,
+      error: 'Command plugin:http|fetch not allowed by ACL',
+    },
+  );
 });
 
 test('argument errors name the key and the command', async () => {
   const cases = [
-    [{ url: '/api/v1/x', headers: {} }, 'invalid args `method` for command `desktop_api_request`: command desktop_api_request missing required key method'],
-    [{ method: 'GET', url: '/api/v1/x', headers: 'text' }, 'invalid args `headers` for command `desktop_api_request`: type must be object, but is string'],
-    [{ method: 7, headers: 'text' }, 'invalid args `method` for command `desktop_api_request`: type must be string, but is number'],
-    [{ method: 'GET', url: '/x', headers: { a: 1 } }, 'invalid args `headers` for command `desktop_api_request`: type must be string, but is number'],
+    [
+      { url: '/api/v1/x', headers: {} },
+      'invalid args `method` for command `desktop_api_request`: command desktop_api_request missing required key method',
+    ],
+    [
+      { method: 'GET', url: '/api/v1/x', headers: 'text' },
+      'invalid args `headers` for command `desktop_api_request`: type must be object, but is string',
+    ],
+    [
+      { method: 7, headers: 'text' },
+      'invalid args `method` for command `desktop_api_request`: type must be string, but is number',
+    ],
+    [
+      { method: 'GET', url: '/x', headers: { a: 1 } },
+      'invalid args `headers` for command `desktop_api_request`: type must be string, but is number',
+    ],
   ];
-  for (const [args, error] of cases) assert.deepEqual(await invoke(window, 'desktop_api_request', args), { ok: false, error });
+  for (const [args, error] of cases)
+    assert.deepEqual(await invoke(window, 'desktop_api_request', args), { ok: false, error });
 });
 
 test('calls made together are answered independently, each once', async () => {
@@ -90,7 +120,10 @@ test('a call without the invoke key is never answered and is reported on standar
     return [await Promise.race([post.then(() => 'answered', () => 'rejected'), timeout]),
             await Promise.race([forged.then(() => 'answered', () => 'rejected'), timeout])];`);
   assert.deepEqual(outcome, { ok: true, value: ['pending', 'pending'] });
-  const stderr = await poll(() => (window.stderr().includes('received ffff') ? window.stderr() : null), { message: 'the key line' });
+  const stderr = await poll(
+    () => (window.stderr().includes('received ffff') ? window.stderr() : null),
+    { message: 'the key line' },
+  );
   assert.match(stderr, /invoke key mismatch: expected [0-9a-f]{32}, received none/);
 });
 

@@ -7,18 +7,26 @@ const prefix = 'data:image/png;base64,';
 
 // Decodes the 8-bit RGBA, non-interlaced PNG the host writes; anything else fails the test.
 function decodePng(bytes) {
-  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'PNG signature');
+  assert.deepEqual(
+    [...bytes.subarray(0, 8)],
+    [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a],
+    'PNG signature',
+  );
   let width = 0;
   let height = 0;
   const idat = [];
-  for (let at = 8; at < bytes.length; ) {
+  for (let at = 8; at < bytes.length;) {
     const length = bytes.readUInt32BE(at);
     const type = bytes.toString('latin1', at + 4, at + 8);
     const data = bytes.subarray(at + 8, at + 8 + length);
     if (type === 'IHDR') {
       width = data.readUInt32BE(0);
       height = data.readUInt32BE(4);
-      assert.deepEqual([data[8], data[9], data[12]], [8, 6, 0], 'bit depth 8, colour type 6, not interlaced');
+      assert.deepEqual(
+        [data[8], data[9], data[12]],
+        [8, 6, 0],
+        'bit depth 8, colour type 6, not interlaced',
+      );
     } else if (type === 'IDAT') {
       idat.push(data);
     }
@@ -35,21 +43,33 @@ function decodePng(bytes) {
       const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
       const c = x >= 4 && y > 0 ? pixels[(y - 1) * stride + x - 4] : 0;
       const p = a + b - c;
-      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const paeth =
+        Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
+          ? a
+          : Math.abs(p - b) <= Math.abs(p - c)
+            ? b
+            : c;
       const predictor = [0, a, b, (a + b) >> 1, paeth][filter];
       assert.notEqual(predictor, undefined, `filter ${filter}`);
       pixels[y * stride + x] = (line[x] + predictor) & 0xff;
     }
   }
-  return { width, height, at: (x, y) => [...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
+  return {
+    width,
+    height,
+    at: (x, y) => [...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)],
+  };
 }
 
 test('the capture is a PNG data URL of the window as the page shows it', async () => {
   const window = await startWindow();
   try {
-    await poll(() => window.execute('return document.querySelector("app-root")?.children.length ?? 0;'), {
-      message: 'the page to render',
-    });
+    await poll(
+      () => window.execute('return document.querySelector("app-root")?.children.length ?? 0;'),
+      {
+        message: 'the page to render',
+      },
+    );
     // Four solid quadrants over everything the page shows.
     await window.execute(`
       const cover = document.createElement('div');
@@ -95,7 +115,11 @@ test('the capture is a PNG data URL of the window as the page shows it', async (
       [w - 1, 0, [0, 255, 0, 255]],
       [0, h - 1, [0, 0, 255, 255]],
     ]) {
-      assert.deepEqual(png.at(Math.floor(x), Math.floor(y)), colour, `pixel at ${Math.floor(x)},${Math.floor(y)}`);
+      assert.deepEqual(
+        png.at(Math.floor(x), Math.floor(y)),
+        colour,
+        `pixel at ${Math.floor(x)},${Math.floor(y)}`,
+      );
     }
   } finally {
     await window.stop();

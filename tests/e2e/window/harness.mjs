@@ -1,7 +1,16 @@
 // Drives the test build of the host in a real window: WebKitWebDriver launches it under the
 // current display (run these tests under xvfb-run). Plain WebDriver over HTTP, no client library.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readdirSync, writeFileSync, chmodSync, readFileSync, existsSync, rmSync } from 'node:fs';
+import {
+  mkdtempSync,
+  mkdirSync,
+  readdirSync,
+  writeFileSync,
+  chmodSync,
+  readFileSync,
+  existsSync,
+  rmSync,
+} from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -34,20 +43,26 @@ export async function poll(check, { timeout = 15000, interval = 100, message = '
     }
     await sleep(interval);
   }
-  throw new Error(`timed out waiting for ${message}${last instanceof Error ? `: ${last.message}` : ''}`);
+  throw new Error(
+    `timed out waiting for ${message}${last instanceof Error ? `: ${last.message}` : ''}`,
+  );
 }
 
 // A profile folder for one program; reuse it to start the program again with the same data.
 export function makeProfile() {
   const dir = mkdtempSync(join(tmpdir(), 'qv-window-'));
-  return { dir, env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') }, remove: () => {
+  return {
+    dir,
+    env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') },
+    remove: () => {
       // The web view's helper processes may still be writing caches while they wind down.
       try {
         rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
       } catch {
         // Left for the system's temporary-file cleanup.
       }
-    } };
+    },
+  };
 }
 
 // Points the XDG download directory of the program at a folder of the test's profile.
@@ -76,7 +91,10 @@ async function request(base, method, path, body) {
     body: body === undefined ? undefined : JSON.stringify(body),
   });
   const json = await response.json();
-  if (!response.ok) throw new Error(`${method} ${path}: ${json.value?.error ?? response.status} ${json.value?.message ?? ''}`);
+  if (!response.ok)
+    throw new Error(
+      `${method} ${path}: ${json.value?.error ?? response.status} ${json.value?.message ?? ''}`,
+    );
   return json.value;
 }
 
@@ -87,7 +105,10 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
   const exitFile = join(profile.dir, `exit-${port}`);
   const stderrFile = join(profile.dir, `stderr-${port}`);
   const wrapper = join(profile.dir, `launch-${port}.sh`);
-  writeFileSync(wrapper, `#!/bin/sh\n"${hostBinary}" "$@" 2>>"${stderrFile}"\necho $? > "${exitFile}"\n`);
+  writeFileSync(
+    wrapper,
+    `#!/bin/sh\n"${hostBinary}" "$@" 2>>"${stderrFile}"\necho $? > "${exitFile}"\n`,
+  );
   chmodSync(wrapper, 0o755);
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, ...profile.env, ...env },
@@ -107,8 +128,10 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     stderr: () => (existsSync(stderrFile) ? readFileSync(stderrFile, 'utf8') : ''),
     driverLog: () => driverLog,
     exitStatus: () => (existsSync(exitFile) ? Number(readFileSync(exitFile, 'utf8').trim()) : null),
-    execute: (script, args = []) => request(base, 'POST', `${session}/execute/sync`, { script, args }),
-    executeAsync: (script, args = []) => request(base, 'POST', `${session}/execute/async`, { script, args }),
+    execute: (script, args = []) =>
+      request(base, 'POST', `${session}/execute/sync`, { script, args }),
+    executeAsync: (script, args = []) =>
+      request(base, 'POST', `${session}/execute/async`, { script, args }),
     // Runs `body` (an async function's body text with `args`) in the page and returns its result.
     run: (body, args = []) =>
       request(base, 'POST', `${session}/execute/async`, {
@@ -123,7 +146,9 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
       let last = null;
       return poll(
         async () => {
-          const rendered = await window.execute('return (document.querySelector("app-root")?.children.length ?? 0) > 0;');
+          const rendered = await window.execute(
+            'return (document.querySelector("app-root")?.children.length ?? 0) > 0;',
+          );
           const url = await window.url();
           const same = rendered && url === last;
           last = url;
@@ -136,7 +161,10 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     refresh: () => request(base, 'POST', `${session}/refresh`, {}),
     rect: () => request(base, 'GET', `${session}/window/rect`),
     setRect: (rect) => request(base, 'POST', `${session}/window/rect`, rect),
-    find: async (css) => Object.values(await request(base, 'POST', `${session}/element`, { using: 'css selector', value: css }))[0],
+    find: async (css) =>
+      Object.values(
+        await request(base, 'POST', `${session}/element`, { using: 'css selector', value: css }),
+      )[0],
     async type(css, text) {
       const id = await window.find(css);
       await request(base, 'POST', `${session}/element/${id}/clear`, {}).catch(() => null);
@@ -145,7 +173,8 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     async click(css) {
       await request(base, 'POST', `${session}/element/${await window.find(css)}/click`, {});
     },
-    screenshot: async () => Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
+    screenshot: async () =>
+      Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
     closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),
     async stop() {
       await request(base, 'DELETE', session).catch(() => null);
@@ -164,5 +193,8 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
 
 // Calls a host command from the page and returns { ok, value } or { ok: false, error }.
 export function invoke(window, command, args = {}) {
-  return window.run(`return await window.__DESKTOP_INTERNALS__.invoke(args[0], args[1]);`, [command, args]);
+  return window.run(`return await window.__DESKTOP_INTERNALS__.invoke(args[0], args[1]);`, [
+    command,
+    args,
+  ]);
 }

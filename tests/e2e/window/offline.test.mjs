@@ -42,7 +42,10 @@ test('the page origin keeps a sealed value and its key in IndexedDB across a res
   try {
     const first = await startWindow({ profile });
     await first.settled();
-    assert.deepEqual(await first.run(writeKey), { ok: true, value: { secure: true, extractable: false } });
+    assert.deepEqual(await first.run(writeKey), {
+      ok: true,
+      value: { secure: true, extractable: false },
+    });
     await first.closeWindow();
     await first.waitForExit();
     await first.stop();

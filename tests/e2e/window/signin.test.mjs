@@ -21,7 +21,9 @@ before(async () => {
         version: '0.2.0',
         notes: 'Novidades <b>importantes</b>',
         pub_date: '2026-12-01T12:00:00Z',
-        platforms: { 'windows-x86_64': { url: 'http://127.0.0.1:39103/pkg', signature: 'unused-by-the-check' } },
+        platforms: {
+          'windows-x86_64': { url: 'http://127.0.0.1:39103/pkg', signature: 'unused-by-the-check' },
+        },
       }),
     );
   });
@@ -39,23 +41,34 @@ after(async () => {
 const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.json());
 
 test('signing in lands on the workspace, later requests carry the bearer token and the banner offers the update', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), { timeout: 30000, message: 'the sign-in page' });
+  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
+    timeout: 30000,
+    message: 'the sign-in page',
+  });
   await window.settled();
   await poll(
-    () => window.execute('return !!document.querySelector("input[type=email]") && !!document.querySelector("app-password-field input");'),
+    () =>
+      window.execute(
+        'return !!document.querySelector("input[type=email]") && !!document.querySelector("app-password-field input");',
+      ),
     { message: 'the form' },
   );
   await window.type('input[type=email]', 'ana@quorvanta.test');
   await window.type('app-password-field input', 'Senha#2026');
   await window.click('button[type=submit]');
 
-  const url = await poll(() => window.url().then((u) => (/\/u\/0\/org\/\d+\//.test(u) ? u : null)), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
+  const url = await poll(
+    () => window.url().then((u) => (/\/u\/0\/org\/\d+\//.test(u) ? u : null)),
+    {
+      timeout: 30000,
+      message: 'the workspace',
+    },
+  );
   assert.match(url, /^quorvanta:\/\/quorvanta\.localhost\/u\/0\/org\/0\/dashboard/);
 
-  const token = await window.execute('return localStorage.getItem("quorvanta.desktop_access_token");');
+  const token = await window.execute(
+    'return localStorage.getItem("quorvanta.desktop_access_token");',
+  );
   assert.ok(token, 'the access token is kept in the profile');
   const log = await requests();
   const login = log.findIndex((r) => r.method === 'POST' && r.path === '/api/v1/auth/login');
@@ -69,11 +82,17 @@ test('signing in lands on the workspace, later requests carry the bearer token a
   }
 
   const banner = await poll(
-    () => window.execute('return document.querySelector("app-update-banner")?.textContent ?? "";').then((t) => (t.includes('0.2.0') ? t : null)),
+    () =>
+      window
+        .execute('return document.querySelector("app-update-banner")?.textContent ?? "";')
+        .then((t) => (t.includes('0.2.0') ? t : null)),
     { timeout: 20000, message: 'the update banner' },
   );
   assert.match(banner, /0\.2\.0/);
-  assert.equal(await window.execute('return !!document.querySelector("app-update-banner b");'), false);
+  assert.equal(
+    await window.execute('return !!document.querySelector("app-update-banner b");'),
+    false,
+  );
 
   if (process.env.QV_E2E_SHOTS) {
     mkdirSync(process.env.QV_E2E_SHOTS, { recursive: true });

@@ -6,9 +6,12 @@ import { hostBinary, invoke, poll, startWindow } from './harness.mjs';
 test('the window opens with its sizes, shows the embedded page and exits 0 when closed', async () => {
   const window = await startWindow();
   try {
-    const url = await poll(() => window.url().then((u) => (u.startsWith('quorvanta://quorvanta.localhost/') ? u : null)), {
-      message: 'the page origin',
-    });
+    const url = await poll(
+      () => window.url().then((u) => (u.startsWith('quorvanta://quorvanta.localhost/') ? u : null)),
+      {
+        message: 'the page origin',
+      },
+    );
     assert.match(url, /^quorvanta:\/\/quorvanta\.localhost\//);
 
     // The page shell and its module scripts came from the executable and ran.
@@ -24,12 +27,16 @@ test('the window opens with its sizes, shows the embedded page and exits 0 when 
     assert.equal(rect.height, 850);
 
     await window.setRect({ width: 400, height: 300 });
-    const clamped = await poll(() => window.rect().then((r) => (r.width !== 1280 ? r : null)), { message: 'resize' });
+    const clamped = await poll(() => window.rect().then((r) => (r.width !== 1280 ? r : null)), {
+      message: 'resize',
+    });
     assert.equal(clamped.width, 900);
     assert.equal(clamped.height, 600);
 
     await window.setRect({ width: 1900, height: 1000 });
-    const grown = await poll(() => window.rect().then((r) => (r.width === 1900 ? r : null)), { message: 'grow' });
+    const grown = await poll(() => window.rect().then((r) => (r.width === 1900 ? r : null)), {
+      message: 'grow',
+    });
     assert.equal(grown.height, 1000);
 
     await window.closeWindow();

@@ -38,7 +38,9 @@ const offer = (version, signature) => ({
   version,
   notes: 'Correções',
   pub_date: '2026-03-07T09:30:00.250-03:00',
-  platforms: { 'windows-x86_64': { url: `${base}/pkg`, signature: fixture(signature).toString('base64') } },
+  platforms: {
+    'windows-x86_64': { url: `${base}/pkg`, signature: fixture(signature).toString('base64') },
+  },
 });
 
 test('the window checks, refuses a tampered installer, then starts a verified one and ends with status 0', async () => {
@@ -89,16 +91,22 @@ test('the window checks, refuses a tampered installer, then starts a verified on
     const checked = await window.run(
       'const u = await window.__DESKTOP__.updater.check(); return [u.version, u.currentVersion, u.date, u.body];',
     );
-    assert.deepEqual(checked, { ok: true, value: ['0.2.0', '0.1.0', '2026-03-07 9:30:00.25 -03:00:00', 'Correções'] });
+    assert.deepEqual(checked, {
+      ok: true,
+      value: ['0.2.0', '0.1.0', '2026-03-07 9:30:00.25 -03:00:00', 'Correções'],
+    });
 
     pkg = fixture('nsis.exe');
     await window.execute(
       'window.__DESKTOP_INTERNALS__.invoke("install_update_and_restart", {}).then(() => (window.__settled = true), () => (window.__settled = true)); return true;',
     );
     assert.equal(await window.waitForExit(), 0);
-    const args = await poll(() => existsSync(record) && readFileSync(record, 'utf8').split('\n').slice(0, -1), {
-      message: 'the launcher',
-    });
+    const args = await poll(
+      () => existsSync(record) && readFileSync(record, 'utf8').split('\n').slice(0, -1),
+      {
+        message: 'the launcher',
+      },
+    );
     assert.match(args[0], /\/Quorvanta-0\.2\.0-installer\.exe$/);
     assert.deepEqual(readFileSync(args[0]), fixture('nsis.exe'));
     rmSync(dirname(args[0]), { recursive: true, force: true });

@@ -24,7 +24,8 @@ export function register(api) {
   api.route('DELETE', '/api/v1/auth/devices/:id', (ctx) => {
     const user = api.requireUser(ctx);
     const device = ctx.db.auth.devices.get(ctx.params.id);
-    if (!device || device.userId !== user.id) throw api.error(404, 'device_not_found', 'device not found');
+    if (!device || device.userId !== user.id)
+      throw api.error(404, 'device_not_found', 'device not found');
     api.endDevice(ctx.params.id);
     return { success: true };
   });

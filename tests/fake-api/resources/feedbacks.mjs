@@ -48,7 +48,8 @@ export function register(api) {
       if (typeof screenshot !== 'string' || !screenshot.startsWith('data:image/png;base64,')) {
         throw api.error(400, 'invalid_screenshot', 'screenshot must be a PNG data URL');
       }
-      if (screenshot.length > MAX_SCREENSHOT) throw api.error(413, 'screenshot_too_large', 'screenshot too large');
+      if (screenshot.length > MAX_SCREENSHOT)
+        throw api.error(413, 'screenshot_too_large', 'screenshot too large');
     }
     const now = new Date().toISOString();
     const record = {
@@ -84,7 +85,9 @@ export function register(api) {
 
   api.route('PATCH', '/api/v1/feedbacks/:id/response-viewed', (ctx) => {
     const user = api.requireUser(ctx);
-    const found = ctx.db.feedbacks.find((f) => String(f.id) === ctx.params.id && f.user_id === user.id);
+    const found = ctx.db.feedbacks.find(
+      (f) => String(f.id) === ctx.params.id && f.user_id === user.id,
+    );
     if (!found) throw api.error(404, 'feedback_not_found', 'feedback not found');
     found.response_unread = false;
     found.response_viewed_at = new Date().toISOString();

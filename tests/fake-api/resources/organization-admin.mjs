@@ -6,12 +6,24 @@ function orgOf(api, ctx) {
   const user = api.requireUser(ctx);
   const orgId = ctx.organizationId();
   if (!orgId) throw api.error(400, 'organization_required', 'X-Organization-ID is required');
-  const member = ctx.db.memberships?.some((m) => m.user_id === user.id && String(m.organization_id) === orgId);
-  if (!member && !user.is_super_admin) throw api.error(403, 'forbidden', 'not a member of this organization');
+  const member = ctx.db.memberships?.some(
+    (m) => m.user_id === user.id && String(m.organization_id) === orgId,
+  );
+  if (!member && !user.is_super_admin)
+    throw api.error(403, 'forbidden', 'not a member of this organization');
   return { org: Number(orgId), user };
 }
 
-const CONTROL_KEYS = ['require_2fa', 'quarterly_review', 'audit_retention', 'privacy_policy', 'offline_sync', 'smart_download', 'opportunity_signals', 'weekly_digest'];
+const CONTROL_KEYS = [
+  'require_2fa',
+  'quarterly_review',
+  'audit_retention',
+  'privacy_policy',
+  'offline_sync',
+  'smart_download',
+  'opportunity_signals',
+  'weekly_digest',
+];
 
 export const PERMISSIONS = [
   ['customers.read', 'Ver clientes'],
@@ -24,7 +36,12 @@ export const PERMISSIONS = [
   ['storage.upload', 'Enviar arquivos'],
   ['audit.read', 'Ver auditoria'],
   ['users.create', 'Adicionar membros'],
-].map(([name, description], i) => ({ id: i + 1, name, slug: name.replace(/\./g, '-'), description }));
+].map(([name, description], i) => ({
+  id: i + 1,
+  name,
+  slug: name.replace(/\./g, '-'),
+  description,
+}));
 
 /** Records an event in the organization's trail (newest first when listed). */
 export function auditEvent(ctx, org, action, extra = {}) {
@@ -44,26 +61,91 @@ export function auditEvent(ctx, org, action, extra = {}) {
 export function register(api) {
   api.seed((db) => {
     db.orgProfiles = new Map([
-      [10, { orgName: 'Padaria Aurora', orgShortName: 'Aurora', country: 'Brasil', state: 'PE', city: 'Recife', currency: 'BRL', timezone: 'America/Sao_Paulo', activePaletteId: 'quorvanta' }],
+      [
+        10,
+        {
+          orgName: 'Padaria Aurora',
+          orgShortName: 'Aurora',
+          country: 'Brasil',
+          state: 'PE',
+          city: 'Recife',
+          currency: 'BRL',
+          timezone: 'America/Sao_Paulo',
+          activePaletteId: 'quorvanta',
+        },
+      ],
     ]);
     db.orgControls = new Map();
     // Per organization: key -> status; the catalogue holds each module's global phase.
     db.moduleCatalog = [
-      { key: 'customers', name: 'Clientes', description: 'Cadastro, contatos e relacionamento.', global_status: 'active' },
-      { key: 'products', name: 'Catálogo', description: 'Produtos, serviços e estoque.', global_status: 'active' },
-      { key: 'suppliers', name: 'Fornecedores', description: 'Compras e parceiros.', global_status: 'beta' },
-      { key: 'sales', name: 'Vendas', description: 'Pedidos, orçamentos e vendas.', global_status: 'active' },
-      { key: 'invoices', name: 'Notas fiscais', description: 'Emissão e conferência.', global_status: 'development' },
+      {
+        key: 'customers',
+        name: 'Clientes',
+        description: 'Cadastro, contatos e relacionamento.',
+        global_status: 'active',
+      },
+      {
+        key: 'products',
+        name: 'Catálogo',
+        description: 'Produtos, serviços e estoque.',
+        global_status: 'active',
+      },
+      {
+        key: 'suppliers',
+        name: 'Fornecedores',
+        description: 'Compras e parceiros.',
+        global_status: 'beta',
+      },
+      {
+        key: 'sales',
+        name: 'Vendas',
+        description: 'Pedidos, orçamentos e vendas.',
+        global_status: 'active',
+      },
+      {
+        key: 'invoices',
+        name: 'Notas fiscais',
+        description: 'Emissão e conferência.',
+        global_status: 'development',
+      },
     ];
     db.organizationModules = new Map([
-      [10, { customers: 'active', products: 'active', suppliers: 'inactive', sales: 'active', invoices: 'inactive' }],
-      [11, { customers: 'active', products: 'inactive', suppliers: 'inactive', sales: 'inactive', invoices: 'inactive' }],
+      [
+        10,
+        {
+          customers: 'active',
+          products: 'active',
+          suppliers: 'inactive',
+          sales: 'active',
+          invoices: 'inactive',
+        },
+      ],
+      [
+        11,
+        {
+          customers: 'active',
+          products: 'inactive',
+          suppliers: 'inactive',
+          sales: 'inactive',
+          invoices: 'inactive',
+        },
+      ],
     ]);
     db.orgAudit = [];
     db.orgAuditSeq = 0;
     const at = (minutes) => new Date(Date.UTC(2026, 10, 12, 15, minutes)).toISOString();
     for (let i = 0; i < 12; i++) {
-      db.orgAudit.push({ id: `seed-${i + 1}`, organization_id: 10, action: i % 2 ? 'member.role_added' : 'customer.created', scope: 'organization', module_name: i % 2 ? 'users' : 'customers', entity_type: i % 2 ? 'member' : 'customer', entity_id: String(i + 1), ip_address: i === 11 ? '200.10.1.7' : undefined, created_at: at(i) });
+      db.orgAudit.push({
+        id: `seed-${i + 1}`,
+        organization_id: 10,
+        action: i % 2 ? 'member.role_added' : 'customer.created',
+        scope: 'organization',
+        module_name: i % 2 ? 'users' : 'customers',
+        entity_type: i % 2 ? 'member' : 'customer',
+        entity_id: String(i + 1),
+        ip_address: i === 11 ? '200.10.1.7' : undefined,
+        created_at: at(i),
+      });
     }
   });
 
@@ -77,8 +159,10 @@ export function register(api) {
   api.route('PUT', '/api/v1/settings/organization/profile', (ctx) => {
     const { org } = orgOf(api, ctx);
     const body = ctx.body;
-    if (typeof body !== 'object' || body === null || Array.isArray(body)) throw api.error(400, 'invalid_request', 'a profile object is required');
-    if (!String(body.orgName ?? '').trim()) throw api.error(422, 'name_required', 'orgName is required');
+    if (typeof body !== 'object' || body === null || Array.isArray(body))
+      throw api.error(400, 'invalid_request', 'a profile object is required');
+    if (!String(body.orgName ?? '').trim())
+      throw api.error(422, 'name_required', 'orgName is required');
     ctx.db.orgProfiles.set(org, { ...body });
     auditEvent(ctx, org, 'organization.profile_updated');
     return { data: body };
@@ -97,13 +181,25 @@ export function register(api) {
 
   api.route('GET', '/api/v1/settings/organization/controls', (ctx) => {
     const { org } = orgOf(api, ctx);
-    return ctx.db.orgControls.get(org) ?? { require_2fa: true, quarterly_review: false, audit_retention: true, privacy_policy: true, offline_sync: true, smart_download: true, opportunity_signals: true, weekly_digest: false };
+    return (
+      ctx.db.orgControls.get(org) ?? {
+        require_2fa: true,
+        quarterly_review: false,
+        audit_retention: true,
+        privacy_policy: true,
+        offline_sync: true,
+        smart_download: true,
+        opportunity_signals: true,
+        weekly_digest: false,
+      }
+    );
   });
 
   api.route('PUT', '/api/v1/settings/organization/controls', (ctx) => {
     const { org } = orgOf(api, ctx);
     const body = ctx.body ?? {};
-    if (!CONTROL_KEYS.every((key) => typeof body[key] === 'boolean')) throw api.error(422, 'invalid_controls', 'every control must be a boolean');
+    if (!CONTROL_KEYS.every((key) => typeof body[key] === 'boolean'))
+      throw api.error(422, 'invalid_controls', 'every control must be a boolean');
     const controls = Object.fromEntries(CONTROL_KEYS.map((key) => [key, body[key]]));
     ctx.db.orgControls.set(org, controls);
     auditEvent(ctx, org, 'organization.controls_updated');
@@ -127,11 +223,16 @@ export function register(api) {
     const module = ctx.db.moduleCatalog.find((m) => m.key === ctx.params.key);
     if (!module) throw api.error(404, 'module_not_found', 'module not found');
     const status = ctx.body?.status;
-    if (status !== 'active' && status !== 'inactive') throw api.error(422, 'invalid_status', 'status must be active or inactive');
+    if (status !== 'active' && status !== 'inactive')
+      throw api.error(422, 'invalid_status', 'status must be active or inactive');
     const statuses = ctx.db.organizationModules.get(org) ?? {};
     statuses[module.key] = status;
     ctx.db.organizationModules.set(org, statuses);
-    auditEvent(ctx, org, `module.${status === 'active' ? 'enabled' : 'disabled'}`, { module_name: module.key, entity_type: 'module', entity_id: module.key });
+    auditEvent(ctx, org, `module.${status === 'active' ? 'enabled' : 'disabled'}`, {
+      module_name: module.key,
+      entity_type: 'module',
+      entity_id: module.key,
+    });
     return { data: { key: module.key, status } };
   });
 
@@ -141,7 +242,8 @@ export function register(api) {
     const module = ctx.db.moduleCatalog.find((m) => m.key === ctx.params.key);
     if (!module) throw api.error(404, 'module_not_found', 'module not found');
     const status = ctx.body?.status;
-    if (!['inactive', 'development', 'beta', 'active'].includes(status)) throw api.error(422, 'invalid_status', 'unknown status');
+    if (!['inactive', 'development', 'beta', 'active'].includes(status))
+      throw api.error(422, 'invalid_status', 'unknown status');
     module.global_status = status;
     return { data: { key: module.key, status } };
   });
@@ -150,7 +252,12 @@ export function register(api) {
     api.requireUser(ctx);
     const page = Math.max(1, Number.parseInt(ctx.query.page, 10) || 1);
     const limit = Math.min(100, Math.max(1, Number.parseInt(ctx.query.limit, 10) || 20));
-    return { data: PERMISSIONS.slice((page - 1) * limit, page * limit), total: PERMISSIONS.length, page, limit };
+    return {
+      data: PERMISSIONS.slice((page - 1) * limit, page * limit),
+      total: PERMISSIONS.length,
+      page,
+      limit,
+    };
   });
 
   api.route('GET', '/api/v1/audit/organization', (ctx) => {

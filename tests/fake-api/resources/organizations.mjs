@@ -15,13 +15,24 @@ export function register(api) {
     ];
   });
 
-  const entry = (org, m) => ({ id: org.id, name: org.name, role: m.role, logo_url: org.logo_url, is_owner: Boolean(m.is_owner) });
+  const entry = (org, m) => ({
+    id: org.id,
+    name: org.name,
+    role: m.role,
+    logo_url: org.logo_url,
+    is_owner: Boolean(m.is_owner),
+  });
 
   api.route('GET', '/api/v1/organizations', (ctx) => {
     const user = api.requireUser(ctx);
     const data = ctx.db.memberships
       .filter((m) => m.user_id === user.id)
-      .map((m) => entry(ctx.db.organizations.find((o) => o.id === m.organization_id), m))
+      .map((m) =>
+        entry(
+          ctx.db.organizations.find((o) => o.id === m.organization_id),
+          m,
+        ),
+      )
       .filter((o) => o.id !== undefined);
     return { data };
   });
@@ -46,9 +57,12 @@ export function register(api) {
 
   api.route('GET', '/api/v1/organizations/:id', (ctx) => {
     const user = api.requireUser(ctx);
-    const m = ctx.db.memberships.find((x) => x.user_id === user.id && String(x.organization_id) === ctx.params.id);
+    const m = ctx.db.memberships.find(
+      (x) => x.user_id === user.id && String(x.organization_id) === ctx.params.id,
+    );
     const org = ctx.db.organizations.find((o) => String(o.id) === ctx.params.id);
-    if (!org || (!m && !user.is_super_admin)) throw api.error(404, 'not_found', 'organization not found');
+    if (!org || (!m && !user.is_super_admin))
+      throw api.error(404, 'not_found', 'organization not found');
     return { data: entry(org, m ?? { role: 'platform', is_owner: false }) };
   });
 }

@@ -21,7 +21,9 @@ export function register(api) {
     if (typeof key !== 'string' || !key || typeof module_name !== 'string' || !module_name) {
       throw api.error(400, 'invalid_request', 'key and module_name are required');
     }
-    const found = ctx.db.userSettings.find((s) => s.user_id === user.id && s.module_name === module_name && s.key === key);
+    const found = ctx.db.userSettings.find(
+      (s) => s.user_id === user.id && s.module_name === module_name && s.key === key,
+    );
     if (found) found.value = value;
     else ctx.db.userSettings.push({ user_id: user.id, key, module_name, value });
     return { data: { key, module_name, value } };

@@ -2,6 +2,8 @@ import { HttpClient, HttpHeaders, HttpParams } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { RecordId } from '../core/api/api-envelopes';
+import type { AuditListResponse } from '../core/api/audit.models';
+import type { Feedback } from '../shell/feedback/feedback-types';
 import { API_BASE, noOfflineCache, query, seg } from '../core/api/api-request';
 import {
   BusinessType,
@@ -9,6 +11,7 @@ import {
   ConsolePage,
   DataModel,
   DataModelBody,
+  FeedbackBody,
   InvitationBody,
   OrganizationBody,
   PlatformModule,
@@ -20,6 +23,7 @@ import {
 const USERS = `${API_BASE}/users`;
 const ORGANIZATIONS = `${API_BASE}/platform/organizations`;
 const TEMPLATES = `${API_BASE}/template-admin`;
+const FEEDBACKS = `${API_BASE}/platform/feedbacks`;
 
 /** The page, the size, then the trimmed search and filters that are not empty. */
 function pageQuery(
@@ -108,12 +112,53 @@ export class PlatformAdminService {
     return this.http.delete(`${ORGANIZATIONS}/${seg(id)}`);
   }
 
+  listFeedbacks(
+    page = 1,
+    search = '',
+    status = '',
+    type = '',
+    limit = 10,
+  ): Observable<ConsolePage<Feedback>> {
+    return this.get(
+      FEEDBACKS,
+      pageQuery(page, limit, [
+        ['search', search],
+        ['status', status],
+        ['type', type],
+      ]),
+    );
+  }
+
+  getFeedback(id: RecordId): Observable<Feedback | { data?: Feedback }> {
+    return this.get(`${FEEDBACKS}/${seg(id)}`);
+  }
+
+  createFeedback(body: FeedbackBody): Observable<unknown> {
+    return this.http.post(FEEDBACKS, { ...body, page_path: '/platform/feedbacks' });
+  }
+
+  updateFeedback(id: RecordId, body: FeedbackBody): Observable<unknown> {
+    return this.http.put(`${FEEDBACKS}/${seg(id)}`, body);
+  }
+
+  deleteFeedback(id: RecordId): Observable<unknown> {
+    return this.http.delete(`${FEEDBACKS}/${seg(id)}`);
+  }
+
   listModules(page = 1): Observable<ConsolePage<PlatformModule>> {
     return this.get(`${API_BASE}/modules/all`, pageQuery(page, 10));
   }
 
   setModuleStatus(key: string, status: string): Observable<unknown> {
     return this.http.put(`${API_BASE}/modules/${seg(key)}/status`, { status });
+  }
+
+  listAuditLogs(page = 1): Observable<AuditListResponse> {
+    const params = query()
+      .always('limit', 10)
+      .always('offset', (Math.max(1, page) - 1) * 10)
+      .build();
+    return this.get(`${API_BASE}/audit/platform`, params);
   }
 
   listBusinessTypes(): Observable<{ data?: BusinessType[] }> {

@@ -98,11 +98,34 @@ describe('PlatformAdminService', () => {
       (a) => a.deleteOrganization(3),
       'DELETE /api/v1/platform/organizations/3',
     ],
+    [
+      'feedbacks, empty filters dropped',
+      (a) => a.listFeedbacks(1, '', '', ''),
+      'GET /api/v1/platform/feedbacks?page=1&limit=10',
+    ],
+    [
+      'feedbacks, every filter in order',
+      (a) => a.listFeedbacks(2, ' bug ', 'new', 'idea'),
+      'GET /api/v1/platform/feedbacks?page=2&limit=10&search=bug&status=new&type=idea',
+    ],
+    ['one feedback', (a) => a.getFeedback(4), 'GET /api/v1/platform/feedbacks/4'],
+    [
+      'update feedback',
+      (a) => a.updateFeedback(4, { type: 'bug', message: 'm' }),
+      'PUT /api/v1/platform/feedbacks/4',
+    ],
+    ['delete feedback', (a) => a.deleteFeedback(4), 'DELETE /api/v1/platform/feedbacks/4'],
     ['modules', (a) => a.listModules(2), 'GET /api/v1/modules/all?page=2&limit=10'],
     [
       'module status, key encoded',
       (a) => a.setModuleStatus('a b', 'inactive'),
       'PUT /api/v1/modules/a%20b/status',
+    ],
+    ['audit, first page', (a) => a.listAuditLogs(), 'GET /api/v1/audit/platform?limit=10&offset=0'],
+    [
+      'audit, third page',
+      (a) => a.listAuditLogs(3),
+      'GET /api/v1/audit/platform?limit=10&offset=20',
     ],
     ['business types', (a) => a.listBusinessTypes(), 'GET /api/v1/template-admin/business-types'],
     [
@@ -117,6 +140,17 @@ describe('PlatformAdminService', () => {
     const req = expectRequestLine(http, api, call, line);
     if (req.request.method === 'GET')
       expect(req.request.context.get(SKIP_OFFLINE_CACHE)).toBe(true);
+  });
+
+  it('registers a feedback from the console page', () => {
+    api.createFeedback({ type: 'bug', message: 'mensagem longa' }).subscribe();
+    const req = http.expectOne('/api/v1/platform/feedbacks');
+    expect(req.request.body).toEqual({
+      type: 'bug',
+      message: 'mensagem longa',
+      page_path: '/platform/feedbacks',
+    });
+    req.flush({});
   });
 
   it('sends an invitation under the organization it names, as text, and without one under none', () => {

@@ -24,6 +24,14 @@ import { NavigationPanelComponent } from './settings/navigation-panel.component'
 import { EmailPanelComponent } from './settings/email-panel.component';
 import { ConsoleSettingsStore } from './settings/console-settings.store';
 import { NavigationMenuStore } from './settings/navigation-menu.store';
+import { GovernanceLists } from './governance/governance-lists';
+import { UsersPanelComponent } from './governance/users-panel.component';
+import { OrganizationsPanelComponent } from './governance/organizations-panel.component';
+import { FeedbacksPanelComponent } from './governance/feedbacks-panel.component';
+import { ModulesPanelComponent } from './governance/modules-panel.component';
+import { AuditPanelComponent } from './governance/audit-panel.component';
+import { TemplatesPanelComponent } from './templates/templates-panel.component';
+import { TemplateCatalogStore } from './templates/template-catalog.store';
 
 /** The super administrators' console: one screen per section route. */
 @Component({
@@ -31,7 +39,13 @@ import { NavigationMenuStore } from './settings/navigation-menu.store';
   changeDetection: ChangeDetectionStrategy.OnPush,
   // The console's shared classes (panel heads, forms, blocks) reach every panel.
   encapsulation: ViewEncapsulation.None,
-  providers: [ConsoleState, ConsoleSettingsStore, NavigationMenuStore],
+  providers: [
+    ConsoleState,
+    ConsoleSettingsStore,
+    NavigationMenuStore,
+    GovernanceLists,
+    TemplateCatalogStore,
+  ],
   imports: [
     PageHeaderComponent,
     IconComponent,
@@ -40,6 +54,12 @@ import { NavigationMenuStore } from './settings/navigation-menu.store';
     GeneralPanelComponent,
     NavigationPanelComponent,
     EmailPanelComponent,
+    UsersPanelComponent,
+    OrganizationsPanelComponent,
+    FeedbacksPanelComponent,
+    ModulesPanelComponent,
+    AuditPanelComponent,
+    TemplatesPanelComponent,
   ],
   templateUrl: './platform-settings.component.html',
   styleUrl: './platform-settings.component.css',
@@ -52,16 +72,26 @@ export class PlatformSettingsComponent implements OnInit {
   protected readonly state = inject(ConsoleState);
   protected readonly settings = inject(ConsoleSettingsStore);
   private readonly navigation = inject(NavigationMenuStore);
+  private readonly lists = inject(GovernanceLists);
+  private readonly catalog = inject(TemplateCatalogStore);
 
   protected readonly sections = platformSettingsSections;
   protected readonly groups = platformSettingsGroups;
   protected readonly texts = computed(() => this.i18n.app().modules.platform);
   protected readonly userName = computed(() => this.auth.user()?.name || 'Administrador local');
 
+  private readonly reloaders: Record<string, () => void> = {
+    users: () => this.lists.users.load(),
+    organizations: () => this.lists.organizations.load(),
+    feedbacks: () => this.lists.feedbacks.load(),
+    modules: () => this.lists.modules.load(),
+    audit: () => this.lists.audit.load(),
+    templates: () => this.catalog.load(),
+  };
   private readonly loaders: Record<string, () => void> = {
+    ...this.reloaders,
     navigation: () => this.navigation.load(),
   };
-  private readonly reloaders: Record<string, () => void> = {};
 
   constructor() {
     this.route.data.pipe(takeUntilDestroyed()).subscribe((data) => {

@@ -109,6 +109,14 @@ export interface OrganizationBody {
   slug: string;
 }
 
+/** A feedback as the console writes it; status and answer only when editing. */
+export interface FeedbackBody {
+  type: string;
+  message: string;
+  status?: string;
+  admin_response?: string;
+}
+
 export interface PlatformModule {
   key: string;
   name: string;

@@ -77,6 +77,7 @@ describe('SettingsComponent', () => {
       controls: injector.get(ControlsState),
       modules: injector.get(ModulesState),
       roles: injector.get(RolesState),
+      data,
       toasts: () =>
         TestBed.inject(ToastService)
           .toasts()
@@ -330,5 +331,56 @@ describe('SettingsComponent', () => {
     expect(t.general.isPalettePickerOpen()).toBe(false);
     expect(http.match(() => true).filter((r) => r.request.method !== 'GET')).toHaveLength(0);
     expect(t.toasts()).toEqual([]);
+  });
+
+  it('loads a tab’s data when it opens, and the roles only while none are loaded', async () => {
+    const t = setup({ tab: 'members' });
+    one('/api/v1/organizations/members').flush({
+      data: [{ user_id: 2, first_name: 'Rui' }],
+      total: 1,
+      page: 1,
+      total_pages: 1,
+    });
+    one('/api/v1/organizations/roles').flush([{ id: 1, name: 'Administrador' }]);
+    t.data.next({ tab: 'roles' });
+    one('/api/v1/organizations/roles').flush([{ id: 1, name: 'Administrador', is_system: true }]);
+    one('/api/v1/permissions').flush([]);
+    t.data.next({ tab: 'members' });
+    t.data.next({ tab: 'roles' });
+    expect(http.match((r) => r.url.includes('/organizations/'))).toHaveLength(0);
+  });
+
+  it.each([
+    ['a 5 MiB image', 5 * 1024 * 1024, 'image/png', null],
+    [
+      'one byte more',
+      5 * 1024 * 1024 + 1,
+      'image/png',
+      'warning: A imagem da logo deve ter no máximo 5 MB.',
+    ],
+    [
+      'a PDF',
+      10,
+      'application/pdf',
+      'error: Selecione um arquivo de imagem válido (PNG, JPG, SVG, WebP).',
+    ],
+  ])('logo: %s', (_name, size, type, refusal) => {
+    const t = setup();
+    const file = new File(['x'], 'logo', { type });
+    Object.defineProperty(file, 'size', { value: size });
+    const input = { files: [file], value: 'C:\\fakepath\\logo' } as unknown as HTMLInputElement;
+    t.general.onLogoSelected(input);
+    expect(input.value).toBe('');
+    const uploads = pending('/api/v1/storage/files');
+    expect(uploads).toHaveLength(refusal ? 0 : 1);
+    expect(t.toasts()).toEqual(refusal ? [refusal] : []);
+    if (!refusal) {
+      const form = uploads[0].request.body as FormData;
+      expect([form.get('module'), form.get('entity_type'), form.get('entity_id')]).toEqual([
+        'branding',
+        'organization_logo',
+        '10',
+      ]);
+    }
   });
 });

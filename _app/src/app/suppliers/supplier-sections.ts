@@ -20,7 +20,3 @@ export function workspaceBase(
   if (url.startsWith('/preview')) return '/preview';
   return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}`;
 }
-
-export function sectionUrl(base: string, section: SupplierSection): string {
-  return section === 'fields' ? `${base}/suppliers/fields` : `${base}/suppliers`;
-}

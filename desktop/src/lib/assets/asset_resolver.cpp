@@ -78,11 +78,21 @@ std::optional<std::string_view> sniff(std::string_view b) {
       {0, "PK\x03\x04", "application/zip"},
       {0, "\x1F\x8B", "application/gzip"},
       {0, "BZh", "application/x-bzip2"},
-      {0, "\xFD" "7zXZ", "application/x-xz"},
+      {0,
+       "\xFD"
+       "7zXZ",
+       "application/x-xz"},
       {0, "7z\xBC\xAF\x27\x1C", "application/x-7z-compressed"},
       {0, "Rar!\x1A\x07", "application/vnd.rar"},
-      {0, std::string_view("\x00" "asm", 4), "application/wasm"},
-      {0, "\x7F" "ELF", "application/x-executable"},
+      {0,
+       std::string_view("\x00"
+                        "asm",
+                        4),
+       "application/wasm"},
+      {0,
+       "\x7F"
+       "ELF",
+       "application/x-executable"},
       {0, "MZ", "application/vnd.microsoft.portable-executable"},
       {0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "application/x-ole-storage"},
       {0, "wOFF", "font/woff"},
@@ -117,11 +127,23 @@ std::string_view by_extension(std::string_view name) {
     std::string_view type;
   };
   static constexpr std::array<Mapping, 17> kTypes{{
-      {"css", "text/css"}, {"less", "text/css"}, {"sass", "text/css"}, {"styl", "text/css"},
-      {"csv", "text/csv"}, {"html", "text/html"}, {"ico", "image/vnd.microsoft.icon"},
-      {"js", "text/javascript"}, {"mjs", "text/javascript"}, {"json", "application/json"},
-      {"jsonld", "application/ld+json"}, {"mp4", "video/mp4"}, {"bin", "application/octet-stream"},
-      {"rtf", "application/rtf"}, {"svg", "image/svg+xml"}, {"txt", "text/plain"}, {"htm", "text/html"},
+      {"css", "text/css"},
+      {"less", "text/css"},
+      {"sass", "text/css"},
+      {"styl", "text/css"},
+      {"csv", "text/csv"},
+      {"html", "text/html"},
+      {"ico", "image/vnd.microsoft.icon"},
+      {"js", "text/javascript"},
+      {"mjs", "text/javascript"},
+      {"json", "application/json"},
+      {"jsonld", "application/ld+json"},
+      {"mp4", "video/mp4"},
+      {"bin", "application/octet-stream"},
+      {"rtf", "application/rtf"},
+      {"svg", "image/svg+xml"},
+      {"txt", "text/plain"},
+      {"htm", "text/html"},
   }};
   for (const auto& m : kTypes) {
     if (m.ext == ext) return m.type;

@@ -23,8 +23,7 @@ bool raw_looks_like_html(std::string_view content_type, std::string_view raw) {
     const std::string start = text::decode(std::string(raw.substr(0, n)), encoding);
     const std::size_t first = proxy::leading_white_space(start);
     // Enough decoded text after the white space to decide, or all there is.
-    if (whole || start.size() - first >= 64)
-      return proxy::looks_like_html({}, start);
+    if (whole || start.size() - first >= 64) return proxy::looks_like_html({}, start);
   }
 }
 

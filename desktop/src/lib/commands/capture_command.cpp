@@ -11,8 +11,7 @@
 namespace quorvanta::commands {
 
 Outcome capture_window_screenshot(platform::App&, platform::Window* calling_window) {
-  const std::string_view label = calling_window ? std::string_view(calling_window->label())
-                                                : config::kMainWindowLabel;
+  const std::string_view label = calling_window ? std::string_view(calling_window->label()) : config::kMainWindowLabel;
   std::string error;
 
   platform::ToplevelList windows;

@@ -1,10 +1,10 @@
 #include "lib/commands/capture_png.h"
 
+#include <png.h>
+
 #include <csetjmp>
 #include <cstring>
 #include <new>
-
-#include <png.h>
 
 namespace quorvanta::commands {
 
@@ -61,8 +61,7 @@ void on_flush(png_structp) {}
 bool write_image(png_structp png, png_infop info, const RgbaImage& image) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < image.height; ++y) {
     png_write_row(png, image.pixels + static_cast<std::size_t>(y) * image.stride);

@@ -10,8 +10,7 @@ bool contains(std::string_view text, std::string_view part) {
 }  // namespace
 
 bool is_capturable(const platform::ToplevelInfo& w) {
-  return w.visible && !w.type_name.empty() && (!w.auxiliary || !w.title.empty()) && w.width > 0 &&
-         w.height > 0;
+  return w.visible && !w.type_name.empty() && (!w.auxiliary || !w.title.empty()) && w.width > 0 && w.height > 0;
 }
 
 std::optional<std::size_t> choose_capture_target(const std::vector<platform::ToplevelInfo>& windows,

@@ -1,10 +1,9 @@
 // A command's result: a JSON value for the page, or an error text that rejects its promise.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace quorvanta::commands {
 

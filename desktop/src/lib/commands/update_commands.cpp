@@ -40,8 +40,8 @@ Outcome check_for_updates(platform::App& app) {
   if (const auto& update = *checked) {
     info["version"] = update->manifest.version_text;
     info["body"] = or_null(update->manifest.notes);
-    info["date"] = update->manifest.pub_date ? Json(updater::format_release_date(*update->manifest.pub_date))
-                                             : Json(nullptr);
+    info["date"] =
+        update->manifest.pub_date ? Json(updater::format_release_date(*update->manifest.pub_date)) : Json(nullptr);
   }
   return Outcome::success(std::move(info));
 }

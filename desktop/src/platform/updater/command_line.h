@@ -10,7 +10,7 @@ namespace quorvanta::platform::updater {
 
 struct CommandLine {
   std::string program;
-  std::vector<std::string> args;  // each exactly as it appears in the command line, quotes included
+  std::vector<std::string> args;   // each exactly as it appears in the command line, quotes included
   std::string parameters() const;  // the args joined with single blanks
 };
 

@@ -1,9 +1,9 @@
 #include "platform/updater/installer.h"
 
+#include <zip.h>
+
 #include <memory>
 #include <string_view>
-
-#include <zip.h>
 
 namespace quorvanta::platform::updater {
 namespace {
@@ -74,8 +74,8 @@ Expected<Installer> from_zip(const std::string& bytes) {
 
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(chosen), 0, &st) != 0 ||
-      !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxInstallerBytes)
+  if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(chosen), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+      st.size > kMaxInstallerBytes)
     return Result::failure("the installer in the update archive is too large or unreadable");
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(chosen), 0));
   if (!file) return Result::failure(std::string("the update archive cannot be read: ") + zip_strerror(archive.get()));

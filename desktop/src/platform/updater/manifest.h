@@ -1,11 +1,10 @@
 // The release manifest at the update endpoint.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/updater/expected.h"
 #include "platform/updater/release_date.h"
@@ -26,9 +25,9 @@ struct Manifest {
   Version version;
   std::optional<std::string> notes;
   std::optional<ReleaseDate> pub_date;
-  nlohmann::ordered_json platforms;       // null when the manifest gives `url` and `signature` directly
-  std::optional<Download> direct;  // those two, when there is no `platforms`
-  nlohmann::ordered_json raw;             // the whole manifest, for the page API
+  nlohmann::ordered_json platforms;  // null when the manifest gives `url` and `signature` directly
+  std::optional<Download> direct;    // those two, when there is no `platforms`
+  nlohmann::ordered_json raw;        // the whole manifest, for the page API
 };
 
 // Reads the body of a 2xx answer; the error is the reader's text.

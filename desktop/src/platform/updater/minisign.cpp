@@ -1,9 +1,9 @@
 #include "platform/updater/minisign.h"
 
+#include <sodium.h>
+
 #include <cstring>
 #include <vector>
-
-#include <sodium.h>
 
 namespace quorvanta::platform::updater {
 namespace {
@@ -123,8 +123,8 @@ std::optional<std::string> verify(const PublicKey& key, const Signature& sig, st
   std::string signed_comment(reinterpret_cast<const char*>(sig.signature.data()), sig.signature.size());
   signed_comment += sig.trusted_comment;
   if (crypto_sign_verify_detached(sig.global_signature.data(),
-                                  reinterpret_cast<const unsigned char*>(signed_comment.data()),
-                                  signed_comment.size(), key.key.data()) != 0)
+                                  reinterpret_cast<const unsigned char*>(signed_comment.data()), signed_comment.size(),
+                                  key.key.data()) != 0)
     return std::string("the signature's trusted comment does not match its global signature");
   return std::nullopt;
 }

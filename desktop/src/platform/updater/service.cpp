@@ -150,8 +150,9 @@ std::optional<std::string> Service::install(const Update& update, std::string by
   }
 
   const auto args = hooks_.program_args ? hooks_.program_args() : std::vector<std::string>{};
-  const auto line = exe ? nsis_command_line(file.string(), args)
-                        : msi_command_line(file.string(), args, hooks_.system_root ? hooks_.system_root() : std::nullopt);
+  const auto line =
+      exe ? nsis_command_line(file.string(), args)
+          : msi_command_line(file.string(), args, hooks_.system_root ? hooks_.system_root() : std::nullopt);
   if (auto failed = hooks_.launch(line)) {
     std::filesystem::remove_all(folder, ec);
     return failed;

@@ -7,6 +7,8 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
  * `.auth-submit` style still reaches it; while busy it shows the busy text and blocks a second send.
  */
 @Component({
+  // On the page's own button, so the form's native submit and `.auth-submit` style stay.
+  // eslint-disable-next-line @angular-eslint/component-selector
   selector: 'button[appAuthSubmit]',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent],

@@ -1,8 +1,505 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import '../../../i18n/modules/products.copy';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  computed,
+  inject,
+  signal,
+} from '@angular/core';
+import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
+import { ActivatedRoute, Router, RouterLink } from '@angular/router';
+import { Observable, combineLatest } from 'rxjs';
+import { CatalogApiService } from '../../core/api/catalog-api.service';
+import {
+  CatalogAuditEntry,
+  CatalogCategory,
+  CatalogItem,
+  CatalogKind,
+  CatalogUnit,
+  ItemSupplierLink,
+  StockMovement,
+  StockMovementInput,
+} from '../../core/api/catalog.models';
+import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';
+import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
+import { Supplier } from '../../core/api/supplier.models';
+import { SuppliersApiService } from '../../core/api/suppliers-api.service';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { formatBRL } from '../../shared/format';
+import { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
+import { customFieldRefsOf } from '../../shared/form-layout/form-layout';
+import {
+  customFieldValuesOf,
+  saveRecordThenValues,
+} from '../../shared/registry/save-record-then-values';
+import { CatalogFieldControlComponent } from '../catalog-field-control.component';
+import {
+  canDo,
+  catalogBaseRoute,
+  firstMissingRequired,
+  relevantFields,
+  saveErrorKey,
+  stockErrorKey,
+} from '../catalog-rules';
+import { availableUnits, unitOptionLabel } from '../products/products-page';
+import { CatalogStockMovementComponent } from '../widgets/catalog-stock-movement.component';
+import { ItemHistoryComponent } from './item-history.component';
+import {
+  ITEM_TAB_LABELS,
+  ItemTab,
+  PageForm,
+  SupplierLinkForm,
+  emptyPageForm,
+  itemTabs,
+  marginText,
+  newSupplierLink,
+  optionalLimit,
+  orderedFields,
+  pageFormOf,
+  parseItemId,
+  supplierLinkFormOf,
+} from './item-page';
+import { ItemStockComponent } from './item-stock.component';
+import { ItemSuppliersComponent } from './item-suppliers.component';
 
+/** One product's or service's full record: tabs, custom fields, suppliers, stock and history. */
 @Component({
   selector: 'app-catalog-item-page',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Item do catálogo</h1></section>`,
+  imports: [
+    RouterLink,
+    CatalogFieldControlComponent,
+    CatalogStockMovementComponent,
+    ItemSuppliersComponent,
+    ItemStockComponent,
+    ItemHistoryComponent,
+  ],
+  templateUrl: './catalog-item-page.component.html',
+  styleUrl: './catalog-item-page.component.css',
 })
-export class CatalogItemPageComponent {}
+export class CatalogItemPageComponent {
+  private readonly api = inject(CatalogApiService);
+  private readonly suppliersApi = inject(SuppliersApiService);
+  private readonly settings = inject(OrganizationSettingsApiService);
+  private readonly auth = inject(AuthStore);
+  private readonly toast = inject(ToastService);
+  private readonly router = inject(Router);
+  private readonly route = inject(ActivatedRoute);
+  protected readonly t = inject(I18nService).copy('products');
+
+  readonly kind = signal<CatalogKind>('product');
+  readonly record = signal<CatalogItem | null>(null);
+  readonly isCreate = signal(false);
+  readonly loading = signal(true);
+  readonly loadError = signal<string | null>(null);
+  readonly tab = signal<ItemTab>('general');
+  readonly form = signal<PageForm>(emptyPageForm());
+  readonly categories = signal<CatalogCategory[]>([]);
+  readonly units = signal<CatalogUnit[]>([]);
+  readonly suppliers = signal<Supplier[]>([]);
+  readonly customFields = signal<CustomFieldDefinition[]>([]);
+  readonly customFieldsLoading = signal(true);
+  readonly customFieldsUnavailable = signal(false);
+  readonly customValues = signal<Record<number, CustomFieldValueData | undefined>>({});
+  readonly layoutOrder = signal<string[]>([]);
+  readonly itemSuppliers = signal<ItemSupplierLink[]>([]);
+  readonly movements = signal<StockMovement[]>([]);
+  readonly auditEvents = signal<CatalogAuditEntry[]>([]);
+  readonly saving = signal(false);
+  readonly stockSaving = signal(false);
+  readonly archiveSaving = signal(false);
+  readonly supplierLinkSaving = signal(false);
+  readonly stockDialogOpen = signal(false);
+  readonly supplierDialogOpen = signal(false);
+  readonly editingSupplierLink = signal<ItemSupplierLink | null>(null);
+  readonly supplierLinkForm = signal<SupplierLinkForm>(newSupplierLink([], 0, [{}]));
+
+  readonly tabs = computed(() => itemTabs(this.kind()));
+  protected readonly tabLabels = ITEM_TAB_LABELS;
+  readonly canUpdate = computed(() => this.can('products.update'));
+  readonly canManageStock = computed(() => this.can('products.stock.manage'));
+  readonly canManageSuppliers = computed(() => this.can('products.suppliers.manage'));
+  readonly canWrite = computed(() => {
+    if (this.isCreate()) return this.can('products.create');
+    const record = this.record();
+    return !!record && !record.is_archived && this.canUpdate();
+  });
+  readonly fields = computed(() =>
+    orderedFields(relevantFields(this.customFields(), this.kind()), this.layoutOrder()),
+  );
+  readonly unitOptions = computed(() => availableUnits(this.units(), this.form().unit));
+  protected readonly unitLabel = unitOptionLabel;
+  protected readonly brl = formatBRL;
+  readonly margin = computed(() => marginText(this.form().sale_price, this.form().cost_price));
+  readonly baseRoute = computed(() => {
+    this.routeTick();
+    return catalogBaseRoute(
+      this.router.url,
+      this.kind(),
+      this.auth.activeUserIndex(),
+      this.auth.activeOrganizationIndex(),
+    );
+  });
+
+  private readonly routeTick = signal(0);
+  /** Bumped for each record shown; answers carrying an older one are dropped. */
+  private token = 0;
+  private recordId: number | null = null;
+
+  constructor() {
+    this.loadReferenceLists();
+    combineLatest([this.route.data, this.route.paramMap])
+      .pipe(takeUntilDestroyed(inject(DestroyRef)))
+      .subscribe(([data, params]) => {
+        this.routeTick.update((n) => n + 1);
+        const kind: CatalogKind = data['catalogKind'] === 'service' ? 'service' : 'product';
+        const kindChanged = kind !== this.kind();
+        this.kind.set(kind);
+        this.loadLayoutOrder(kind);
+        const section = params.get('section');
+        if (section && (this.tabs() as string[]).includes(section))
+          this.tab.set(section as ItemTab);
+        const id = parseItemId(params.get('id'));
+        if (id === 'new') {
+          this.enterCreate(section);
+          return;
+        }
+        if (id === null) {
+          this.token++;
+          this.recordId = null;
+          this.record.set(null);
+          this.loading.set(false);
+          this.loadError.set(this.t('item.notFound'));
+          return;
+        }
+        // A tab change of the same record only moves the URL: edits stay, nothing is read.
+        if (id === this.recordId && !kindChanged && this.record() && !this.loadError()) return;
+        this.loadRecord(id, true);
+      });
+  }
+
+  private can(code: string): boolean {
+    this.auth.permissions();
+    return canDo(this.auth, code);
+  }
+
+  private enterCreate(section: string | null): void {
+    this.token++;
+    this.recordId = null;
+    this.isCreate.set(true);
+    this.record.set(null);
+    this.customValues.set({});
+    this.form.set(emptyPageForm());
+    this.loading.set(false);
+    this.loadError.set(null);
+    // A section given in the path wins over the general tab.
+    if (!section || !(this.tabs() as string[]).includes(section)) this.tab.set('general');
+    this.itemSuppliers.set([]);
+    this.movements.set([]);
+    this.auditEvents.set([]);
+  }
+
+  private loadReferenceLists(): void {
+    this.api.categories().subscribe({
+      next: (a) => this.categories.set(a.data ?? []),
+      error: () => undefined,
+    });
+    this.api
+      .units()
+      .subscribe({ next: (a) => this.units.set(a.data ?? []), error: () => undefined });
+    // Without the right the list stays empty: a refused read would also wipe the offline cache.
+    if (canDo(this.auth, 'suppliers.read')) {
+      this.suppliersApi.list(1, 100, '', 'active').subscribe({
+        next: (a) => this.suppliers.set(a.data ?? []),
+        error: () => this.suppliers.set([]),
+      });
+    }
+    this.api.customFields().subscribe({
+      next: (a) => {
+        this.customFields.set(a.data ?? []);
+        this.customFieldsLoading.set(false);
+      },
+      error: () => {
+        this.customFields.set([]);
+        this.customFieldsUnavailable.set(true);
+        this.customFieldsLoading.set(false);
+      },
+    });
+  }
+
+  private loadLayoutOrder(kind: CatalogKind): void {
+    this.settings
+      .load<FormLayoutDocument>('products', `catalog_form_layout:${kind}`)
+      .subscribe((layout) => this.layoutOrder.set(customFieldRefsOf(layout)));
+  }
+
+  /** Reads the record and its side lists; `refill` replaces the form with the record. */
+  private loadRecord(id: number, showLoading: boolean, refill = true): void {
+    const token = ++this.token;
+    this.recordId = id;
+    this.isCreate.set(false);
+    this.loadError.set(null);
+    if (showLoading) this.loading.set(true);
+    const kind = this.kind();
+    this.api.get(kind, id).subscribe({
+      next: (answer) => {
+        if (token !== this.token) return;
+        const item = answer.data;
+        this.record.set(item);
+        if (refill) this.form.set(pageFormOf(item));
+        else this.form.update((f) => ({ ...f, stock_quantity: pageFormOf(item).stock_quantity }));
+        this.loading.set(false);
+        if (refill) this.loadCustomValues(token, kind, id);
+        this.loadSideLists(token, kind, id);
+      },
+      error: () => {
+        if (token !== this.token) return;
+        this.record.set(null);
+        this.loading.set(false);
+        this.loadError.set(this.t('item.notFoundForUser'));
+      },
+    });
+  }
+
+  private loadCustomValues(token: number, kind: CatalogKind, id: number): void {
+    this.api.customFieldValues(kind, id).subscribe({
+      next: (answer) => {
+        if (token !== this.token) return;
+        const values: Record<number, CustomFieldValueData> = {};
+        for (const v of answer.data ?? []) values[v.custom_field_id] = v.value;
+        this.customValues.set(values);
+      },
+      error: () => token === this.token && this.customValues.set({}),
+    });
+  }
+
+  private loadSideLists(token: number, kind: CatalogKind, id: number): void {
+    const into = <T>(read: Observable<{ data?: T[] | null }>, target: { set(v: T[]): void }) =>
+      read.subscribe({
+        next: (a) => token === this.token && target.set(a.data ?? []),
+        error: () => token === this.token && target.set([]),
+      });
+    into(this.api.audit(kind, id), this.auditEvents);
+    if (kind === 'product') {
+      into(this.api.stockMovements(id), this.movements);
+      into(this.api.itemSuppliers(id), this.itemSuppliers);
+    }
+  }
+
+  selectTab(tab: ItemTab): void {
+    if (!this.tabs().includes(tab)) return;
+    this.tab.set(tab);
+    const record = this.record();
+    if (record?.id !== undefined && !this.isCreate()) {
+      void this.router.navigateByUrl(`${this.baseRoute()}/${record.id}/${tab}`);
+    }
+  }
+
+  patch(change: Partial<PageForm>): void {
+    this.form.update((f) => ({ ...f, ...change }));
+  }
+
+  setCustomValue(id: number, value: CustomFieldValueData): void {
+    this.customValues.update((v) => ({ ...v, [id]: value }));
+  }
+
+  protected number(text: string): number {
+    const n = Number(text);
+    return Number.isFinite(n) ? n : 0;
+  }
+
+  protected idOrNull(text: string): number | null {
+    return text === '' ? null : Number(text);
+  }
+
+  protected limit(text: string): number | null {
+    return optionalLimit(text);
+  }
+
+  protected durationOf(text: string): number | null {
+    return text.trim() === '' ? null : this.number(text);
+  }
+
+  save(event?: Event): void {
+    event?.preventDefault();
+    if (this.saving()) return;
+    if (!this.canWrite()) {
+      if (this.record()?.is_archived) this.toast.info(this.t('item.restoreBeforeEdit'));
+      return;
+    }
+    if (this.customFieldsLoading()) {
+      this.toast.info(this.t('page.fieldsPreparing'));
+      return;
+    }
+    if (this.customFieldsUnavailable()) {
+      this.toast.error(this.t('page.fieldsUnavailable'));
+      return;
+    }
+    const form = this.form();
+    const name = form.name.trim();
+    if (name.length < 2) {
+      this.toast.error(this.t('page.nameTooShort'));
+      return;
+    }
+    const missing = firstMissingRequired(this.fields(), this.customValues());
+    if (missing) {
+      this.toast.error(`${this.t('page.requiredField')} ${missing.name}.`);
+      this.selectTab('general');
+      return;
+    }
+    const creating = this.isCreate();
+    const kind = this.kind();
+    const recordId = creating ? null : (this.record()?.id ?? null);
+    const values = customFieldValuesOf(this.customValues());
+    const token = this.token;
+    this.saving.set(true);
+    saveRecordThenValues(
+      this.api.save(kind, { ...form, name }, recordId),
+      (answer) => Number(answer.data?.id ?? recordId ?? 0),
+      (id) => (values.length ? this.api.saveCustomFieldValues(kind, id, values) : null),
+    ).subscribe((outcome) => {
+      this.saving.set(false);
+      // The page moved to another record meanwhile: this answer is not about what it shows.
+      if (token !== this.token) return;
+      if (outcome.kind === 'record-failed') {
+        this.toast.error(this.t(saveErrorKey(outcome.error, 'item.saveError')));
+        return;
+      }
+      const saved = outcome.answer.data;
+      if (saved) {
+        this.record.set(saved);
+        this.form.set(pageFormOf(saved));
+      }
+      if (outcome.kind === 'values-failed') this.toast.error(this.t('item.savedButCustomFailed'));
+      else this.toast.success(this.t(creating ? 'item.recordCreated' : 'item.changesSaved'));
+      if (creating && outcome.id > 0) {
+        void this.router.navigateByUrl(`${this.baseRoute()}/${outcome.id}/general`);
+      }
+    });
+  }
+
+  toggleArchive(): void {
+    const record = this.record();
+    if (!record?.id || !this.canUpdate() || this.archiveSaving()) return;
+    const archived = !record.is_archived;
+    this.archiveSaving.set(true);
+    this.api.archive(this.kind(), record.id, archived).subscribe({
+      next: () => {
+        this.archiveSaving.set(false);
+        this.toast.success(this.t(archived ? 'item.recordArchived' : 'item.recordRestored'));
+        this.loadRecord(record.id!, false);
+      },
+      error: () => {
+        this.archiveSaving.set(false);
+        this.toast.error(this.t('item.archiveError'));
+      },
+    });
+  }
+
+  openStock(): void {
+    const record = this.record();
+    if (!record || record.is_archived || !this.canManageStock()) return;
+    this.stockDialogOpen.set(true);
+  }
+
+  closeStock(): void {
+    if (!this.stockSaving()) this.stockDialogOpen.set(false);
+  }
+
+  submitStock(movement: StockMovementInput): void {
+    const record = this.record();
+    if (!record?.id || record.is_archived || !this.canManageStock() || this.stockSaving()) return;
+    if (!movement.quantity) {
+      this.toast.error(this.t('stock.quantityError'));
+      return;
+    }
+    this.stockSaving.set(true);
+    this.api.moveStock(record.id, movement).subscribe({
+      next: () => {
+        this.stockSaving.set(false);
+        this.stockDialogOpen.set(false);
+        this.toast.success(this.t('stock.registered'));
+        // The balance and the lists are read again; the other unsaved edits stay.
+        this.loadRecord(record.id!, false, false);
+      },
+      error: (error: unknown) => {
+        this.stockSaving.set(false);
+        const key = stockErrorKey(error);
+        this.toast.error(
+          key === 'stock.insufficientError'
+            ? `${this.t(key)} ${this.t('stock.reviewQuantity')}`
+            : this.t(key),
+        );
+      },
+    });
+  }
+
+  openSupplierLink(link: ItemSupplierLink | null): void {
+    const record = this.record();
+    if (record?.is_archived || !this.canManageSuppliers()) return;
+    this.editingSupplierLink.set(link);
+    this.supplierLinkForm.set(
+      link
+        ? supplierLinkFormOf(link)
+        : newSupplierLink(this.suppliers(), this.form().cost_price, this.itemSuppliers()),
+    );
+    this.supplierDialogOpen.set(true);
+  }
+
+  closeSupplierLink(): void {
+    if (!this.supplierLinkSaving()) this.supplierDialogOpen.set(false);
+  }
+
+  patchSupplierLink(change: Partial<SupplierLinkForm>): void {
+    this.supplierLinkForm.update((f) => ({ ...f, ...change }));
+  }
+
+  saveSupplierLink(): void {
+    const record = this.record();
+    const form = this.supplierLinkForm();
+    if (!record?.id || !form.supplier_id || this.supplierLinkSaving()) return;
+    if (record.is_archived || !this.canManageSuppliers()) return;
+    const token = this.token;
+    this.supplierLinkSaving.set(true);
+    this.api.saveItemSupplier(record.id, form, this.editingSupplierLink()?.id ?? null).subscribe({
+      next: () => {
+        this.supplierLinkSaving.set(false);
+        this.supplierDialogOpen.set(false);
+        this.reloadLinks(token, record.id!);
+        this.toast.success(this.t('item.supplierLinked'));
+      },
+      error: () => {
+        this.supplierLinkSaving.set(false);
+        this.toast.error(this.t('item.supplierLinkSaveError'));
+      },
+    });
+  }
+
+  removeSupplierLink(link: ItemSupplierLink): void {
+    const record = this.record();
+    if (!record?.id || !link.id || !this.canManageSuppliers() || record.is_archived) return;
+    const token = this.token;
+    this.api.deleteItemSupplier(record.id, link.id).subscribe({
+      next: () => {
+        this.reloadLinks(token, record.id!);
+        this.toast.success(this.t('item.supplierLinkRemoved'));
+      },
+      error: () => this.toast.error(this.t('item.supplierLinkRemoveError')),
+    });
+  }
+
+  private reloadLinks(token: number, id: number): void {
+    this.api.itemSuppliers(id).subscribe({
+      next: (a) => token === this.token && this.itemSuppliers.set(a.data ?? []),
+      error: () => token === this.token && this.itemSuppliers.set([]),
+    });
+  }
+
+  protected statusKey(record: CatalogItem): string {
+    if (record.is_archived) return 'detail.statusArchived';
+    return record.is_active === false ? 'detail.statusInactive' : 'detail.statusActive';
+  }
+}

@@ -65,7 +65,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
       (openChange)="$event || close()"
       [title]="editing() ? 'Editar categoria' : 'Nova categoria'"
       maxWidth="540px"
-      [closeOnBackdrop]="!saving()"
+      [busy]="saving()"
     >
       <form id="catalog-category-form" class="form-grid cols-2" (submit)="submit($event)">
         <label class="cat-field field-full"

@@ -18,7 +18,7 @@ import { CountValues, countDifference, typedCount } from './stock-rules';
       [title]="c?.name || 'Contagem de estoque'"
       [description]="(c?.warehouse_name || 'Depósito') + ' · compare o físico com o esperado.'"
       maxWidth="900px"
-      [closeOnBackdrop]="!saving()"
+      [busy]="saving()"
     >
       @if (c) {
         @let draft = c.status !== 'completed';

@@ -33,7 +33,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       [title]="t('stock.title')"
       [description]="description()"
       maxWidth="540px"
-      [closeOnBackdrop]="!saving()"
+      [busy]="saving()"
     >
       <form id="stock-movement-form" class="movement-form" (submit)="submit($event)">
         <label class="field">

@@ -1,5 +1,9 @@
 import { HttpRequest, provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, TestRequest, provideHttpClientTesting } from '@angular/common/http/testing';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
 import { Observable } from 'rxjs';
 import { TestBed } from '@angular/core/testing';
 
@@ -20,10 +24,19 @@ export function flushEmpty(req: TestRequest): void {
 }
 
 /** A table row: a name, the call and the request line it must send. */
-export type RequestCase<S> = [name: string, call: (service: S) => Observable<unknown>, line: string];
+export type RequestCase<S> = [
+  name: string,
+  call: (service: S) => Observable<unknown>,
+  line: string,
+];
 
 /** Runs a call, checks the one request it made, and answers it. */
-export function expectRequestLine<S>(http: HttpTestingController, service: S, call: RequestCase<S>[1], line: string): TestRequest {
+export function expectRequestLine<S>(
+  http: HttpTestingController,
+  service: S,
+  call: RequestCase<S>[1],
+  line: string,
+): TestRequest {
   call(service).subscribe({ error: () => undefined });
   const req = http.expectOne(() => true);
   expect(requestLine(req.request)).toBe(line);

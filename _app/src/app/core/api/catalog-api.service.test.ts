@@ -16,16 +16,38 @@ describe('CatalogApiService', () => {
 
   const cases: RequestCase<CatalogApiService>[] = [
     ['products, defaults', (a) => a.list('product'), 'GET /api/v1/products?page=1&limit=20'],
-    ['services for the service kind', (a) => a.list('service'), 'GET /api/v1/services?page=1&limit=20'],
-    ['services with page and limit', (a) => a.list('service', 2, 50), 'GET /api/v1/services?page=2&limit=50'],
+    [
+      'services for the service kind',
+      (a) => a.list('service'),
+      'GET /api/v1/services?page=1&limit=20',
+    ],
+    [
+      'services with page and limit',
+      (a) => a.list('service', 2, 50),
+      'GET /api/v1/services?page=2&limit=50',
+    ],
     [
       'every filter, in order',
-      (a) => a.list('product', 1, 20, { search: ' caneta ', categoryId: 3, status: 'active', lowStock: true, sort: 'name' }),
+      (a) =>
+        a.list('product', 1, 20, {
+          search: ' caneta ',
+          categoryId: 3,
+          status: 'active',
+          lowStock: true,
+          sort: 'name',
+        }),
       'GET /api/v1/products?page=1&limit=20&search=caneta&category_id=3&status=active&low_stock=true&sort=name',
     ],
     [
       'blank filters dropped, low stock off',
-      (a) => a.list('product', 1, 20, { search: '  ', categoryId: null, status: '', lowStock: false, sort: '' }),
+      (a) =>
+        a.list('product', 1, 20, {
+          search: '  ',
+          categoryId: null,
+          status: '',
+          lowStock: false,
+          sort: '',
+        }),
       'GET /api/v1/products?page=1&limit=20',
     ],
     [
@@ -38,12 +60,28 @@ describe('CatalogApiService', () => {
     ['save with id 0 updates', (a) => a.saveCategory({}, 0), 'PUT /api/v1/catalog/categories/0'],
     ['archive', (a) => a.archive('product', 4), 'PATCH /api/v1/products/4/archive'],
     ['bulk', (a) => a.bulkUpdate('service', [1], 'restore'), 'PATCH /api/v1/services/bulk'],
-    ['stock movements of a product', (a) => a.stockMovements(4), 'GET /api/v1/products/4/stock-movements'],
-    ['item supplier link', (a) => a.saveItemSupplier(4, {}, 2), 'PUT /api/v1/products/4/suppliers/2'],
+    [
+      'stock movements of a product',
+      (a) => a.stockMovements(4),
+      'GET /api/v1/products/4/stock-movements',
+    ],
+    [
+      'item supplier link',
+      (a) => a.saveItemSupplier(4, {}, 2),
+      'PUT /api/v1/products/4/suppliers/2',
+    ],
     ['warehouse create', (a) => a.saveWarehouse({}), 'POST /api/v1/inventory/warehouses'],
     ['inventory count', (a) => a.inventoryCount('a b'), 'GET /api/v1/inventory/counts/a%20b'],
-    ['complete count', (a) => a.completeInventoryCount(3), 'POST /api/v1/inventory/counts/3/complete'],
-    ['custom field values', (a) => a.customFieldValues('service', 5), 'GET /api/v1/services/5/custom-fields'],
+    [
+      'complete count',
+      (a) => a.completeInventoryCount(3),
+      'POST /api/v1/inventory/counts/3/complete',
+    ],
+    [
+      'custom field values',
+      (a) => a.customFieldValues('service', 5),
+      'GET /api/v1/services/5/custom-fields',
+    ],
     ['template', (a) => a.downloadTemplate('product'), 'GET /api/v1/products/transfer/template'],
   ];
 
@@ -65,10 +103,12 @@ describe('CatalogApiService', () => {
     api.bulkUpdate('product', [1, 2], 'inactivate').subscribe();
     api.completeInventoryCount(3).subscribe();
     api.saveCustomFieldValues('product', 1, [{ custom_field_id: 2, value: ['a'] }]).subscribe();
-    const bodies = http.match(() => true).map((r) => {
-      r.flush({});
-      return r.request.body;
-    });
+    const bodies = http
+      .match(() => true)
+      .map((r) => {
+        r.flush({});
+        return r.request.body;
+      });
     expect(bodies).toEqual([
       { archived: false },
       { ids: [1, 2], action: 'inactivate' },

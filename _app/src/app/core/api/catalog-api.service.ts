@@ -30,7 +30,9 @@ export function catalogPath(kind: CatalogKind | string): string {
 }
 
 function addFilters(q: QueryBuilder, filters: CatalogFilters): QueryBuilder {
-  q.given('search', filters.search).given('category_id', filters.categoryId).given('status', filters.status);
+  q.given('search', filters.search)
+    .given('category_id', filters.categoryId)
+    .given('status', filters.status);
   if (filters.lowStock) q.always('low_stock', true);
   return q;
 }
@@ -43,7 +45,12 @@ const INVENTORY = `${API_BASE}/inventory`;
 export class CatalogApiService {
   private readonly http = inject(HttpClient);
 
-  list(kind: CatalogKind, page = 1, limit = 20, filters: CatalogFilters = {}): Observable<ListResponse<CatalogItem>> {
+  list(
+    kind: CatalogKind,
+    page = 1,
+    limit = 20,
+    filters: CatalogFilters = {},
+  ): Observable<ListResponse<CatalogItem>> {
     const params = addFilters(query().always('page', page).always('limit', limit), filters)
       .given('sort', filters.sort)
       .build();
@@ -54,7 +61,11 @@ export class CatalogApiService {
     return this.http.get<DataResponse<CatalogItem>>(`${catalogPath(kind)}/${seg(id)}`);
   }
 
-  save(kind: CatalogKind, body: unknown, id?: RecordId | null): Observable<DataResponse<CatalogItem>> {
+  save(
+    kind: CatalogKind,
+    body: unknown,
+    id?: RecordId | null,
+  ): Observable<DataResponse<CatalogItem>> {
     return this.saveAt(catalogPath(kind), body, id);
   }
 
@@ -63,7 +74,9 @@ export class CatalogApiService {
   }
 
   archive(kind: CatalogKind, id: RecordId, archived = true): Observable<DataResponse<unknown>> {
-    return this.http.patch<DataResponse<unknown>>(`${catalogPath(kind)}/${seg(id)}/archive`, { archived });
+    return this.http.patch<DataResponse<unknown>>(`${catalogPath(kind)}/${seg(id)}/archive`, {
+      archived,
+    });
   }
 
   bulkUpdate(kind: CatalogKind, ids: RecordId[], action: CatalogBulkAction): Observable<unknown> {
@@ -74,7 +87,10 @@ export class CatalogApiService {
     return this.http.get<DataResponse<CatalogCategory[]>>(`${CATALOG}/categories`);
   }
 
-  saveCategory(body: CatalogCategory, id?: RecordId | null): Observable<DataResponse<CatalogCategory>> {
+  saveCategory(
+    body: CatalogCategory,
+    id?: RecordId | null,
+  ): Observable<DataResponse<CatalogCategory>> {
     return this.saveAt(`${CATALOG}/categories`, body, id);
   }
 
@@ -90,7 +106,10 @@ export class CatalogApiService {
     return this.http.get<DataResponse<CustomFieldDefinition[]>>(`${CATALOG}/custom-fields`);
   }
 
-  saveCustomField(body: CustomFieldDefinition, id?: RecordId | null): Observable<DataResponse<CustomFieldDefinition>> {
+  saveCustomField(
+    body: CustomFieldDefinition,
+    id?: RecordId | null,
+  ): Observable<DataResponse<CustomFieldDefinition>> {
     return this.saveAt(`${CATALOG}/custom-fields`, body, id);
   }
 
@@ -99,26 +118,45 @@ export class CatalogApiService {
   }
 
   customFieldValues(kind: CatalogKind, id: RecordId): Observable<DataResponse<CustomFieldValue[]>> {
-    return this.http.get<DataResponse<CustomFieldValue[]>>(`${catalogPath(kind)}/${seg(id)}/custom-fields`);
+    return this.http.get<DataResponse<CustomFieldValue[]>>(
+      `${catalogPath(kind)}/${seg(id)}/custom-fields`,
+    );
   }
 
-  saveCustomFieldValues(kind: CatalogKind, id: RecordId, values: CustomFieldValue[]): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${catalogPath(kind)}/${seg(id)}/custom-fields`, { values });
+  saveCustomFieldValues(
+    kind: CatalogKind,
+    id: RecordId,
+    values: CustomFieldValue[],
+  ): Observable<DataResponse<unknown>> {
+    return this.http.put<DataResponse<unknown>>(`${catalogPath(kind)}/${seg(id)}/custom-fields`, {
+      values,
+    });
   }
 
   stockMovements(productId: RecordId): Observable<DataResponse<StockMovement[]>> {
-    return this.http.get<DataResponse<StockMovement[]>>(`${PRODUCTS}/${seg(productId)}/stock-movements`);
+    return this.http.get<DataResponse<StockMovement[]>>(
+      `${PRODUCTS}/${seg(productId)}/stock-movements`,
+    );
   }
 
   moveStock(productId: RecordId, movement: StockMovementInput): Observable<DataResponse<unknown>> {
-    return this.http.post<DataResponse<unknown>>(`${PRODUCTS}/${seg(productId)}/stock-movements`, movement);
+    return this.http.post<DataResponse<unknown>>(
+      `${PRODUCTS}/${seg(productId)}/stock-movements`,
+      movement,
+    );
   }
 
   itemSuppliers(productId: RecordId): Observable<DataResponse<ItemSupplierLink[]>> {
-    return this.http.get<DataResponse<ItemSupplierLink[]>>(`${PRODUCTS}/${seg(productId)}/suppliers`);
+    return this.http.get<DataResponse<ItemSupplierLink[]>>(
+      `${PRODUCTS}/${seg(productId)}/suppliers`,
+    );
   }
 
-  saveItemSupplier(productId: RecordId, body: unknown, linkId?: RecordId | null): Observable<DataResponse<ItemSupplierLink>> {
+  saveItemSupplier(
+    productId: RecordId,
+    body: unknown,
+    linkId?: RecordId | null,
+  ): Observable<DataResponse<ItemSupplierLink>> {
     return this.saveAt(`${PRODUCTS}/${seg(productId)}/suppliers`, body, linkId);
   }
 
@@ -146,7 +184,10 @@ export class CatalogApiService {
     return this.http.get<DataResponse<InventoryCount>>(`${INVENTORY}/counts/${seg(id)}`);
   }
 
-  saveInventoryCountItems(id: RecordId, items: Partial<InventoryCountItem>[]): Observable<DataResponse<unknown>> {
+  saveInventoryCountItems(
+    id: RecordId,
+    items: Partial<InventoryCountItem>[],
+  ): Observable<DataResponse<unknown>> {
     return this.http.put<DataResponse<unknown>>(`${INVENTORY}/counts/${seg(id)}/items`, { items });
   }
 
@@ -155,7 +196,9 @@ export class CatalogApiService {
   }
 
   audit(kind: CatalogKind, id: RecordId): Observable<DataResponse<CatalogAuditEntry[]>> {
-    return this.http.get<DataResponse<CatalogAuditEntry[]>>(`${catalogPath(kind)}/${seg(id)}/audit`);
+    return this.http.get<DataResponse<CatalogAuditEntry[]>>(
+      `${catalogPath(kind)}/${seg(id)}/audit`,
+    );
   }
 
   transferColumns(kind: CatalogKind): Observable<DataResponse<TransferColumn[]>> {
@@ -172,15 +215,29 @@ export class CatalogApiService {
     return this.http.post<TransferPreview>(`${catalogPath(kind)}/transfer/preview`, form);
   }
 
-  importCSV(kind: CatalogKind, file: File, duplicateStrategy: DuplicateStrategy): Observable<DataResponse<TransferResult>> {
+  importCSV(
+    kind: CatalogKind,
+    file: File,
+    duplicateStrategy: DuplicateStrategy,
+  ): Observable<DataResponse<TransferResult>> {
     const form = new FormData();
     form.append('file', file, file.name);
     form.append('duplicate_strategy', duplicateStrategy);
-    return this.http.post<DataResponse<TransferResult>>(`${catalogPath(kind)}/transfer/import`, form);
+    return this.http.post<DataResponse<TransferResult>>(
+      `${catalogPath(kind)}/transfer/import`,
+      form,
+    );
   }
 
-  exportCSV(kind: CatalogKind, filters: CatalogFilters = {}, columns: string[] = []): Observable<Blob> {
-    const params: HttpParams = addFilters(query().always('columns', columns.join(',')), filters).build();
+  exportCSV(
+    kind: CatalogKind,
+    filters: CatalogFilters = {},
+    columns: string[] = [],
+  ): Observable<Blob> {
+    const params: HttpParams = addFilters(
+      query().always('columns', columns.join(',')),
+      filters,
+    ).build();
     return this.http.get(`${catalogPath(kind)}/transfer/export`, {
       params,
       responseType: 'blob',
@@ -188,7 +245,11 @@ export class CatalogApiService {
     });
   }
 
-  private saveAt<T>(base: string, body: unknown, id?: RecordId | null): Observable<DataResponse<T>> {
+  private saveAt<T>(
+    base: string,
+    body: unknown,
+    id?: RecordId | null,
+  ): Observable<DataResponse<T>> {
     return hasId(id)
       ? this.http.put<DataResponse<T>>(`${base}/${seg(id)}`, body)
       : this.http.post<DataResponse<T>>(base, body);

@@ -97,11 +97,7 @@ export interface CustomerAuditEntry {
 }
 
 export type ConsentPurpose =
-  | 'customer_management'
-  | 'marketing'
-  | 'analytics'
-  | 'profiling'
-  | 'third_party_sharing';
+  'customer_management' | 'marketing' | 'analytics' | 'profiling' | 'third_party_sharing';
 
 export interface CustomerConsent {
   purpose?: ConsentPurpose;
@@ -140,14 +136,7 @@ export interface CustomerCustomField {
 
 /** Sub-resources of one customer. */
 export type CustomerRelated =
-  | 'types'
-  | 'identifiers'
-  | 'addresses'
-  | 'contacts'
-  | 'tags'
-  | 'relationships'
-  | 'notes'
-  | 'audit';
+  'types' | 'identifiers' | 'addresses' | 'contacts' | 'tags' | 'relationships' | 'notes' | 'audit';
 
 /** Organization-wide customer registries. */
 export type CustomerRegistry = 'customer-types' | 'tags' | 'custom-fields';

@@ -38,7 +38,11 @@ describe('CustomersApiService', () => {
     ['sub-resource', (a) => a.listCustomerResource(5, 'notes'), 'GET /api/v1/customers/5/notes'],
     ['id is encoded', (a) => a.getCustomer('1/../x?y'), 'GET /api/v1/customers/1%2F..%2Fx%3Fy'],
     ['bulk', (a) => a.bulk('archive', [1, 2]), 'POST /api/v1/customers/bulk-archive'],
-    ['delete sub-resource', (a) => a.deleteCustomerResource(5, 'contacts', 9), 'DELETE /api/v1/customers/5/contacts/9'],
+    [
+      'delete sub-resource',
+      (a) => a.deleteCustomerResource(5, 'contacts', 9),
+      'DELETE /api/v1/customers/5/contacts/9',
+    ],
     ['reveal', (a) => a.revealIdentifier(5, 3), 'GET /api/v1/customers/5/identifiers/3/reveal'],
     ['export columns', (a) => a.exportColumns(), 'GET /api/v1/customers/exports/columns'],
     ['export download', (a) => a.downloadExport('j1'), 'GET /api/v1/customers/exports/j1/download'],
@@ -59,7 +63,10 @@ describe('CustomersApiService', () => {
     expect(exported.request.context.get(SKIP_OFFLINE_CACHE)).toBe(true);
     expect(download.request.context.get(SKIP_OFFLINE_CACHE)).toBe(true);
     expect(plain.request.context.get(SKIP_OFFLINE_CACHE)).toBe(false);
-    expect([exported.request.responseType, download.request.responseType]).toEqual(['blob', 'blob']);
+    expect([exported.request.responseType, download.request.responseType]).toEqual([
+      'blob',
+      'blob',
+    ]);
     for (const r of [reveal, plain]) r.flush({});
     for (const r of [exported, download]) r.flush(new Blob(['x']));
   });
@@ -84,7 +91,9 @@ describe('CustomersApiService', () => {
       const customers: Customer[] = [{ id: 1, display_name: 'Ana' }, { id: 2 }];
       const result = firstValueFrom(api.hydrate(customers));
       const answer = (url: string, body: object) => http.expectOne(url).flush(body);
-      answer('/api/v1/customers/1/identifiers', { data: [{ id: 10 }, { id: 11, is_primary: true }] });
+      answer('/api/v1/customers/1/identifiers', {
+        data: [{ id: 10 }, { id: 11, is_primary: true }],
+      });
       answer('/api/v1/customers/1/contacts', { data: [{ id: 20 }, { id: 21 }] });
       answer('/api/v1/customers/1/addresses', { data: [] });
       answer('/api/v1/customers/2/identifiers', { data: [] });
@@ -109,7 +118,9 @@ describe('CustomersApiService', () => {
 
   it('passes errors to the caller unchanged', async () => {
     const result = firstValueFrom(api.getCustomer(9));
-    http.expectOne('/api/v1/customers/9').flush({ error: 'not_found' }, { status: 404, statusText: 'Not Found' });
+    http
+      .expectOne('/api/v1/customers/9')
+      .flush({ error: 'not_found' }, { status: 404, statusText: 'Not Found' });
     const error = await result.catch((e: HttpErrorResponse) => e);
     expect(error).toBeInstanceOf(HttpErrorResponse);
     expect((error as HttpErrorResponse).error).toEqual({ error: 'not_found' });

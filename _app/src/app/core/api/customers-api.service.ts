@@ -84,11 +84,18 @@ export class CustomersApiService {
     );
   }
 
-  listCustomerResource<T = unknown>(id: RecordId, related: CustomerRelated): Observable<DataResponse<T[]>> {
+  listCustomerResource<T = unknown>(
+    id: RecordId,
+    related: CustomerRelated,
+  ): Observable<DataResponse<T[]>> {
     return this.http.get<DataResponse<T[]>>(`${CUSTOMERS}/${seg(id)}/${seg(related)}`);
   }
 
-  createCustomerResource<T = unknown>(id: RecordId, related: CustomerRelated, body: unknown): Observable<DataResponse<T>> {
+  createCustomerResource<T = unknown>(
+    id: RecordId,
+    related: CustomerRelated,
+    body: unknown,
+  ): Observable<DataResponse<T>> {
     return this.http.post<DataResponse<T>>(`${CUSTOMERS}/${seg(id)}/${seg(related)}`, body);
   }
 
@@ -98,15 +105,25 @@ export class CustomersApiService {
     relatedId: RecordId,
     body: unknown,
   ): Observable<DataResponse<T>> {
-    return this.http.put<DataResponse<T>>(`${CUSTOMERS}/${seg(id)}/${seg(related)}/${seg(relatedId)}`, body);
+    return this.http.put<DataResponse<T>>(
+      `${CUSTOMERS}/${seg(id)}/${seg(related)}/${seg(relatedId)}`,
+      body,
+    );
   }
 
-  deleteCustomerResource(id: RecordId, related: CustomerRelated, relatedId: RecordId): Observable<unknown> {
+  deleteCustomerResource(
+    id: RecordId,
+    related: CustomerRelated,
+    relatedId: RecordId,
+  ): Observable<unknown> {
     return this.http.delete(`${CUSTOMERS}/${seg(id)}/${seg(related)}/${seg(relatedId)}`);
   }
 
   /** The whole identifier value: never kept by the offline cache. */
-  revealIdentifier(id: RecordId, identifierId: RecordId): Observable<DataResponse<CustomerIdentifier>> {
+  revealIdentifier(
+    id: RecordId,
+    identifierId: RecordId,
+  ): Observable<DataResponse<CustomerIdentifier>> {
     return this.http.get<DataResponse<CustomerIdentifier>>(
       `${CUSTOMERS}/${seg(id)}/identifiers/${seg(identifierId)}/reveal`,
       { context: noOfflineCache() },
@@ -117,8 +134,13 @@ export class CustomersApiService {
     return this.http.get<DataResponse<CustomFieldValue[]>>(`${CUSTOMERS}/${seg(id)}/custom-fields`);
   }
 
-  saveCustomerCustomFields(id: RecordId, values: CustomFieldValue[]): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${CUSTOMERS}/${seg(id)}/custom-fields`, { values });
+  saveCustomerCustomFields(
+    id: RecordId,
+    values: CustomFieldValue[],
+  ): Observable<DataResponse<unknown>> {
+    return this.http.put<DataResponse<unknown>>(`${CUSTOMERS}/${seg(id)}/custom-fields`, {
+      values,
+    });
   }
 
   listConsents(id: RecordId): Observable<DataResponse<CustomerConsent[]>> {
@@ -130,7 +152,10 @@ export class CustomersApiService {
   }
 
   exportCustomer(id: RecordId): Observable<Blob> {
-    return this.http.get(`${CUSTOMERS}/${seg(id)}/export`, { responseType: 'blob', context: noOfflineCache() });
+    return this.http.get(`${CUSTOMERS}/${seg(id)}/export`, {
+      responseType: 'blob',
+      context: noOfflineCache(),
+    });
   }
 
   listResource<T = unknown>(
@@ -140,15 +165,27 @@ export class CustomersApiService {
     search?: string | null,
     sort?: string | null,
   ): Observable<ListResponse<T>> {
-    const params = query().always('page', page).always('limit', limit).given('search', search).given('sort', sort).build();
+    const params = query()
+      .always('page', page)
+      .always('limit', limit)
+      .given('search', search)
+      .given('sort', sort)
+      .build();
     return this.http.get<ListResponse<T>>(`${API_BASE}/${seg(resource)}`, { params });
   }
 
-  createResource<T = unknown>(resource: CustomerRegistry, body: unknown): Observable<DataResponse<T>> {
+  createResource<T = unknown>(
+    resource: CustomerRegistry,
+    body: unknown,
+  ): Observable<DataResponse<T>> {
     return this.http.post<DataResponse<T>>(`${API_BASE}/${seg(resource)}`, body);
   }
 
-  updateResource<T = unknown>(resource: CustomerRegistry, id: RecordId, body: unknown): Observable<DataResponse<T>> {
+  updateResource<T = unknown>(
+    resource: CustomerRegistry,
+    id: RecordId,
+    body: unknown,
+  ): Observable<DataResponse<T>> {
     return this.http.put<DataResponse<T>>(`${API_BASE}/${seg(resource)}/${seg(id)}`, body);
   }
 

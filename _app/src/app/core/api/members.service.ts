@@ -22,7 +22,9 @@ export class MembersService {
   /** Roles are the settings' own records; the caller gives their type. */
   getRoles<T = unknown>(): Observable<T[]> {
     const params = query().always('page', 1).always('limit', 100).build();
-    return this.http.get<unknown>(`${ORGANIZATIONS}/roles`, { params }).pipe(map((answer) => readRoleList<T>(answer)));
+    return this.http
+      .get<unknown>(`${ORGANIZATIONS}/roles`, { params })
+      .pipe(map((answer) => readRoleList<T>(answer)));
   }
 
   addMember(body: AddMemberInput): Observable<unknown> {
@@ -38,7 +40,10 @@ export class MembersService {
   }
 
   updateMemberStatus(userId: RecordId, status: string): Observable<unknown> {
-    return this.http.patch(`${ORGANIZATIONS}/members/${seg(userId)}/status?status=${encodeURIComponent(status)}`, {});
+    return this.http.patch(
+      `${ORGANIZATIONS}/members/${seg(userId)}/status?status=${encodeURIComponent(status)}`,
+      {},
+    );
   }
 
   assignRole(userId: RecordId, roleId: RecordId): Observable<unknown> {

@@ -16,13 +16,21 @@ describe('StorageService', () => {
 
   const cases: RequestCase<StorageService>[] = [
     ['files, defaults', (a) => a.listFiles(), 'GET /api/v1/storage/files?page=1&limit=10'],
-    ['category all dropped', (a) => a.listFiles('all'), 'GET /api/v1/storage/files?page=1&limit=10'],
+    [
+      'category all dropped',
+      (a) => a.listFiles('all'),
+      'GET /api/v1/storage/files?page=1&limit=10',
+    ],
     [
       'every filter',
       (a) => a.listFiles('image', ' logo ', 2, 20, 'f1'),
       'GET /api/v1/storage/files?page=2&limit=20&category=image&search=logo&folder_id=f1',
     ],
-    ['null folder dropped', (a) => a.listFiles('', ' ', 1, 10, null), 'GET /api/v1/storage/files?page=1&limit=10'],
+    [
+      'null folder dropped',
+      (a) => a.listFiles('', ' ', 1, 10, null),
+      'GET /api/v1/storage/files?page=1&limit=10',
+    ],
     ['metrics', (a) => a.getMetrics(), 'GET /api/v1/storage/metrics'],
     ['move', (a) => a.moveFile('a/b', null), 'PATCH /api/v1/storage/files/a%2Fb/folder'],
     ['delete', (a) => a.deleteFile('x1'), 'DELETE /api/v1/storage/files/x1'],
@@ -43,7 +51,13 @@ describe('StorageService', () => {
     expect((plain.request.body as FormData).get('module')).toBe('general');
     expect((plain.request.body as FormData).get('entity_type')).toBe('attachment');
     expect(((plain.request.body as FormData).get('file') as File).name).toBe('logo.png');
-    expect(fields(full.request.body as FormData)).toEqual(['file', 'module', 'entity_type', 'entity_id', 'folder_id']);
+    expect(fields(full.request.body as FormData)).toEqual([
+      'file',
+      'module',
+      'entity_type',
+      'entity_id',
+      'folder_id',
+    ]);
     expect((full.request.body as FormData).get('entity_id')).toBe('7');
     plain.flush({ id: 'a' });
     full.flush({ id: 'b' });

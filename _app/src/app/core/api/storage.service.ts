@@ -63,7 +63,10 @@ export class StorageService {
   }
 
   createFolder(name: string, parentId?: string | null): Observable<StorageFile> {
-    return this.http.post<StorageFile>(`${STORAGE}/folders`, { name: name.trim(), parent_id: parentId ?? '' });
+    return this.http.post<StorageFile>(`${STORAGE}/folders`, {
+      name: name.trim(),
+      parent_id: parentId ?? '',
+    });
   }
 
   /** Every folder of the organization; an answer without a `data` list gives none. */

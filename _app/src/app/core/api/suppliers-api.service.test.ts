@@ -21,13 +21,37 @@ describe('SuppliersApiService', () => {
       (a) => a.list(2, 100, ' acme ', 'active', '-created_at'),
       'GET /api/v1/suppliers?page=2&limit=100&search=acme&status=active&sort=-created_at',
     ],
-    ['blank search dropped', (a) => a.list(1, 20, '  ', ''), 'GET /api/v1/suppliers?page=1&limit=20'],
-    ['related list', (a) => a.listRelated(3, 'bank-accounts'), 'GET /api/v1/suppliers/3/bank-accounts'],
-    ['related create', (a) => a.saveRelated(3, 'contacts', {}), 'POST /api/v1/suppliers/3/contacts'],
-    ['related update', (a) => a.saveRelated(3, 'addresses', {}, 9), 'PUT /api/v1/suppliers/3/addresses/9'],
-    ['related delete', (a) => a.deleteRelated(3, 'contacts', 9), 'DELETE /api/v1/suppliers/3/contacts/9'],
+    [
+      'blank search dropped',
+      (a) => a.list(1, 20, '  ', ''),
+      'GET /api/v1/suppliers?page=1&limit=20',
+    ],
+    [
+      'related list',
+      (a) => a.listRelated(3, 'bank-accounts'),
+      'GET /api/v1/suppliers/3/bank-accounts',
+    ],
+    [
+      'related create',
+      (a) => a.saveRelated(3, 'contacts', {}),
+      'POST /api/v1/suppliers/3/contacts',
+    ],
+    [
+      'related update',
+      (a) => a.saveRelated(3, 'addresses', {}, 9),
+      'PUT /api/v1/suppliers/3/addresses/9',
+    ],
+    [
+      'related delete',
+      (a) => a.deleteRelated(3, 'contacts', 9),
+      'DELETE /api/v1/suppliers/3/contacts/9',
+    ],
     ['bulk', (a) => a.bulk('delete', [1]), 'POST /api/v1/suppliers/bulk-delete'],
-    ['custom field update', (a) => a.saveCustomField({ code: 'a', name: 'A', field_type: 'TEXT' }, 4), 'PUT /api/v1/suppliers/custom-fields/4'],
+    [
+      'custom field update',
+      (a) => a.saveCustomField({ code: 'a', name: 'A', field_type: 'TEXT' }, 4),
+      'PUT /api/v1/suppliers/custom-fields/4',
+    ],
     ['custom field values', (a) => a.customFieldValues(3), 'GET /api/v1/suppliers/3/custom-fields'],
     ['template', (a) => a.downloadTemplate(), 'GET /api/v1/suppliers/transfer/template'],
     ['export', (a) => a.exportCSV(), 'GET /api/v1/suppliers/transfer/export'],
@@ -41,11 +65,17 @@ describe('SuppliersApiService', () => {
     api.archive(1).subscribe();
     api.archive(1, false).subscribe();
     api.bulk('archive', [1, 2]).subscribe();
-    const bodies = http.match(() => true).map((r) => {
-      r.flush({});
-      return r.request.body;
-    });
-    expect(bodies).toEqual([{ archived: true }, { archived: false }, { ids: [1, 2], archived: true }]);
+    const bodies = http
+      .match(() => true)
+      .map((r) => {
+        r.flush({});
+        return r.request.body;
+      });
+    expect(bodies).toEqual([
+      { archived: true },
+      { archived: false },
+      { ids: [1, 2], archived: true },
+    ]);
   });
 
   it('keeps the export out of the offline cache', () => {

@@ -50,8 +50,15 @@ export class SuppliersApiService {
     return this.http.delete(`${SUPPLIERS}/${seg(id)}`);
   }
 
-  bulk(action: string, ids: RecordId[], archived = true): Observable<DataResponse<SupplierBulkResult>> {
-    return this.http.post<DataResponse<SupplierBulkResult>>(`${SUPPLIERS}/bulk-${seg(action)}`, { ids, archived });
+  bulk(
+    action: string,
+    ids: RecordId[],
+    archived = true,
+  ): Observable<DataResponse<SupplierBulkResult>> {
+    return this.http.post<DataResponse<SupplierBulkResult>>(`${SUPPLIERS}/bulk-${seg(action)}`, {
+      ids,
+      archived,
+    });
   }
 
   listRelated<T = unknown>(id: RecordId, related: SupplierRelated): Observable<DataResponse<T[]>> {
@@ -84,7 +91,10 @@ export class SuppliersApiService {
     return this.http.post<TransferPreview>(`${SUPPLIERS}/transfer/preview`, form);
   }
 
-  importCSV(file: File, duplicateStrategy: DuplicateStrategy): Observable<DataResponse<TransferResult>> {
+  importCSV(
+    file: File,
+    duplicateStrategy: DuplicateStrategy,
+  ): Observable<DataResponse<TransferResult>> {
     const form = new FormData();
     form.append('file', file, file.name);
     form.append('duplicate_strategy', duplicateStrategy);
@@ -92,16 +102,25 @@ export class SuppliersApiService {
   }
 
   exportCSV(): Observable<Blob> {
-    return this.http.get(`${SUPPLIERS}/transfer/export`, { responseType: 'blob', context: noOfflineCache() });
+    return this.http.get(`${SUPPLIERS}/transfer/export`, {
+      responseType: 'blob',
+      context: noOfflineCache(),
+    });
   }
 
   customFields(): Observable<DataResponse<CustomFieldDefinition[]>> {
     return this.http.get<DataResponse<CustomFieldDefinition[]>>(`${SUPPLIERS}/custom-fields`);
   }
 
-  saveCustomField(body: CustomFieldDefinition, id?: RecordId | null): Observable<DataResponse<CustomFieldDefinition>> {
+  saveCustomField(
+    body: CustomFieldDefinition,
+    id?: RecordId | null,
+  ): Observable<DataResponse<CustomFieldDefinition>> {
     return hasId(id)
-      ? this.http.put<DataResponse<CustomFieldDefinition>>(`${SUPPLIERS}/custom-fields/${seg(id)}`, body)
+      ? this.http.put<DataResponse<CustomFieldDefinition>>(
+          `${SUPPLIERS}/custom-fields/${seg(id)}`,
+          body,
+        )
       : this.http.post<DataResponse<CustomFieldDefinition>>(`${SUPPLIERS}/custom-fields`, body);
   }
 
@@ -113,7 +132,12 @@ export class SuppliersApiService {
     return this.http.get<DataResponse<CustomFieldValue[]>>(`${SUPPLIERS}/${seg(id)}/custom-fields`);
   }
 
-  saveCustomFieldValues(id: RecordId, values: CustomFieldValue[]): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${SUPPLIERS}/${seg(id)}/custom-fields`, { values });
+  saveCustomFieldValues(
+    id: RecordId,
+    values: CustomFieldValue[],
+  ): Observable<DataResponse<unknown>> {
+    return this.http.put<DataResponse<unknown>>(`${SUPPLIERS}/${seg(id)}/custom-fields`, {
+      values,
+    });
   }
 }

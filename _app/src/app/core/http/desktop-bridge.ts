@@ -1,6 +1,7 @@
 import { HttpErrorResponse, HttpHeaders, HttpRequest, HttpResponse } from '@angular/common/http';
 
 import { DesktopApiRequest, DesktopApiResponse } from './desktop-invoke';
+import { encodeMultipartForm } from './multipart-form';
 
 const CHUNK = 0x8000;
 
@@ -42,13 +43,7 @@ function isArrayBuffer(body: unknown): body is ArrayBuffer {
 async function encodeBinary(
   body: FormData | Blob | ArrayBuffer,
 ): Promise<{ bytes: Uint8Array; type: string | null }> {
-  if (isFormData(body)) {
-    const encoded = new Response(body);
-    return {
-      bytes: new Uint8Array(await encoded.arrayBuffer()),
-      type: encoded.headers.get('content-type'),
-    };
-  }
+  if (isFormData(body)) return encodeMultipartForm(body);
   if (isBlob(body))
     return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
   return { bytes: new Uint8Array(body), type: null };

@@ -15,12 +15,8 @@ import { firstValueFrom } from 'rxjs';
 
 import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { runStoreRequest } from '../offline/offline-database';
-import {
-  listQueuedSales,
-  normalizeSalesDraft,
-  queueDraft,
-  touchSession,
-} from '../offline/offline-engine';
+import { touchSession } from '../offline/offline-engine';
+import { listQueuedSales, normalizeSalesDraft, queueDraft } from '../offline/sales-offline';
 import { AuthStore } from '../session/auth-store';
 import {
   isCacheableRequest,

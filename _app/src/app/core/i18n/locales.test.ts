@@ -7,7 +7,7 @@ import {
 } from './locales';
 
 describe('resolveLocale', () => {
-  it.each<[Array<string | null | undefined>, string]>([
+  it.each<[(string | null | undefined)[], string]>([
     [['pt-BR'], 'pt-BR'],
     [['en'], 'en'],
     [['es'], 'es'],

@@ -31,7 +31,7 @@ function primaryLanguage(tag: string): string {
 
 /** The first candidate that names a supported locale, exactly or by its primary language; else pt-BR. */
 export function resolveLocale(
-  ...candidates: ReadonlyArray<string | null | undefined>
+  ...candidates: readonly (string | null | undefined)[]
 ): SupportedLocale {
   for (const candidate of candidates) {
     if (typeof candidate !== 'string' || candidate === '') continue;

@@ -5,28 +5,32 @@ import {
   addQueueItem,
   getCachedResponse,
   getOfflineOwner,
-  listDrafts,
-  listQueuedSales,
   listQueueItems,
   listRecords,
-  normalizeSalesDraft,
   putCachedResponse,
   putQueueItem,
   putRecord,
-  queueDraft,
   runStoreRequest,
-  saveDraft,
   seal,
   sessionValid,
   touchSession,
   unseal,
   wipeAll,
-  finishQueued,
 } from './offline-engine';
+import {
+  finishQueued,
+  listDrafts,
+  listQueuedSales,
+  normalizeSalesDraft,
+  queueDraft,
+  saveDraft,
+} from './sales-offline';
 import { OfflineStoreName, SalesDraft } from './offline-models';
 
 const HOUR = 3_600_000;
 
+// Rows of every store as IndexedDB holds them, whatever their shape.
+// eslint-disable-next-line @typescript-eslint/no-explicit-any
 async function raw<T = any>(store: OfflineStoreName): Promise<T[]> {
   const db = await openOfflineDatabase();
   try {
@@ -285,12 +289,42 @@ describe('drafts and queued sales', () => {
     expect(await raw('queue')).toHaveLength(1);
   });
 
-  it.each([
-    ['no customer', { customerId: null }],
-    ['no lines', { lines: [] }],
-  ])('a draft with %s is not queued', async (_, extra) => {
-    expect(await queueDraft(1, draft('d1', extra))).toBeUndefined();
+  it('a draft without lines is not queued; a counter sale (no customer) is', async () => {
+    expect(await queueDraft(1, draft('d1', { lines: [] }))).toBeUndefined();
     expect(await raw('queue')).toHaveLength(0);
+    const counter = await queueDraft(1, draft('d2', { customerId: null }));
+    expect((counter!.body as { customerId: unknown }).customerId).toBeNull();
+  });
+
+  it("queues the caller's body and key, and keeps notes, seller, key and document id", async () => {
+    const d = draft('d1', {
+      notes: 'Entregar cedo',
+      seller: { id: 3, name: 'Ana' },
+      idempotencyKey: 'key-1',
+      documentId: 77,
+      customerName: 'dropped',
+    });
+    expect(d).toMatchObject({
+      notes: 'Entregar cedo',
+      seller: { id: 3 },
+      idempotencyKey: 'key-1',
+      documentId: 77,
+    });
+    expect(d).not.toHaveProperty('customerName');
+    const body = {
+      kind: 'sales',
+      customerId: 42,
+      sellerId: 3,
+      lines: [],
+      notes: '[Pagamento: Forma: PIX]',
+    };
+    const item = await queueDraft(1, d, { body, idempotencyKey: 'key-1' });
+    expect(item).toMatchObject({ body, idempotencyKey: 'key-1' });
+    await queueDraft(1, d, { body: { ...body, notes: 'again' }, idempotencyKey: 'key-1' });
+    const items = await listQueuedSales(1);
+    expect(items).toHaveLength(1);
+    expect(items[0]).toMatchObject({ idempotencyKey: 'key-1', body: { notes: 'again' } });
+    expect(normalizeSalesDraft({ id: 'old', lines: [] })).not.toHaveProperty('notes');
   });
 
   it('finishing a queued sale removes it and its draft only', async () => {

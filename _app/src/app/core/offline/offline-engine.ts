@@ -2,7 +2,6 @@
 // session, all filed under the owner of the `offline_owner` cookie.
 import {
   getOrCreateOfflineKey,
-  newIdempotencyKey,
   openerWith,
   requestOfflineKey,
   seal,
@@ -25,9 +24,6 @@ import {
   OfflineSession,
   OfflineStoreName,
   retentionFor,
-  SALES_DRAFTS_RESOURCE,
-  SALES_RESOURCE,
-  SalesDraft,
   SESSION_LIFETIME_MS,
   SESSION_RECORD_KEY,
   STORE_CRYPTO,
@@ -37,9 +33,7 @@ import {
   STORE_SESSION,
 } from './offline-models';
 import { ensureOwner, getOfflineOwner } from './offline-owner';
-import { draftRecordKey, normalizeSalesDraft, toQueuedSalePayload } from './sales-draft';
 
-const QUEUED_SALE_LABEL = 'Rascunho de operação comercial';
 const WIPE_FAILED = 'Não foi possível limpar os dados offline.';
 const WIPE_ABORTED = 'A limpeza dos dados offline foi interrompida.';
 
@@ -279,118 +273,9 @@ export async function sessionValid(): Promise<boolean> {
   return false;
 }
 
-// ---- sales drafts and queued sales --------------------------------------------------------
-
-export async function saveDraft(organizationId: string | number, operation: object): Promise<void> {
-  const draft = normalizeSalesDraft(operation);
-  const ownerId = getOfflineOwner();
-  await putRecord<SalesDraft>({
-    key: draftRecordKey(organizationId, ownerId, draft.id),
-    organizationId,
-    ownerId,
-    resource: SALES_DRAFTS_RESOURCE,
-    id: draft.id,
-    data: draft,
-    updatedAt: draft.updatedAt,
-  });
-}
-
-export async function listDrafts(organizationId: string | number): Promise<SalesDraft[]> {
-  const records = await listRecords<SalesDraft>(
-    organizationId,
-    getOfflineOwner(),
-    SALES_DRAFTS_RESOURCE,
-  );
-  return records.map((r) => r.data).sort((a, b) => b.updatedAt - a.updatedAt);
-}
-
-export function deleteDraft(organizationId: string | number, draftId: string): Promise<void> {
-  return deleteRecord(draftRecordKey(organizationId, getOfflineOwner(), draftId));
-}
-
-const isQueuedSale = (item: OfflineQueueItem) =>
-  item.resource === SALES_RESOURCE && item.method === 'POST';
-
-/**
- * Queues the draft's sale, or resets the one already queued for it (attempts 0, no error,
- * unblocked) keeping its id and idempotency key, so a re-sent sale is never created twice. The
- * look-up and the write share one transaction, so two calls cannot queue the same draft twice.
- */
-export function queueDraft(
-  organizationId: string | number,
-  draft: SalesDraft,
-): Promise<OfflineQueueItem | undefined> {
-  const payload = toQueuedSalePayload(draft);
-  if (!payload) return Promise.resolve(undefined);
-  const ownerId = getOfflineOwner();
-  return withDatabase(async (db) => {
-    const body = await sealIn(db, payload);
-    return transact(db, STORE_QUEUE, 'readwrite', (tx) => {
-      const store = tx.objectStore(STORE_QUEUE);
-      let result: OfflineQueueItem | undefined;
-      const all = store.getAll();
-      all.onsuccess = () => {
-        const existing = (all.result as OfflineQueueItem[]).find(
-          (item) =>
-            sameOrganization(item.organizationId, organizationId) &&
-            item.ownerId === ownerId &&
-            isQueuedSale(item) &&
-            item.localID === draft.id,
-        );
-        if (existing) {
-          const { lastError: _cleared, ...kept } = existing;
-          result = { ...kept, body: payload, attempts: 0, blocked: false };
-          store.put({ ...result, body });
-          return;
-        }
-        const fresh: OfflineQueueItem = {
-          organizationId,
-          ownerId,
-          resource: SALES_RESOURCE,
-          method: 'POST',
-          url: '/api/v1/sales',
-          body: payload,
-          localID: draft.id,
-          label: QUEUED_SALE_LABEL,
-          idempotencyKey: newIdempotencyKey(),
-          createdAt: Date.now(),
-          attempts: 0,
-        };
-        const added = store.add({ ...fresh, body });
-        added.onsuccess = () => (result = { ...fresh, id: added.result as number });
-      };
-      return () => result;
-    });
-  });
-}
-
-export async function listQueuedSales(
-  organizationId: string | number,
-): Promise<OfflineQueueItem[]> {
-  return (await listQueueItems(organizationId, getOfflineOwner())).filter(isQueuedSale);
-}
-
-/** Removes a replayed sale and its draft together. */
-export function finishQueued(
-  organizationId: string | number,
-  item: OfflineQueueItem,
-): Promise<void> {
-  const draftKey = item.localID
-    ? draftRecordKey(organizationId, getOfflineOwner(), item.localID)
-    : undefined;
-  return withDatabase((db) =>
-    transact(db, [STORE_QUEUE, STORE_RECORDS], 'readwrite', (tx) => {
-      if (item.id != null) tx.objectStore(STORE_QUEUE).delete(item.id);
-      if (draftKey) tx.objectStore(STORE_RECORDS).delete(draftKey);
-      return () => undefined;
-    }),
-  );
-}
-
 export { ensureOwner, getOfflineOwner } from './offline-owner';
 export { isOfflineStoreAvailable, openOfflineDatabase, runStoreRequest } from './offline-database';
 export { getOrCreateOfflineKey, newIdempotencyKey, seal, unseal } from './offline-crypto';
-export { normalizeSalesDraft, toQueuedSalePayload } from './sales-draft';
 
 /** The engine's functions as one object, for callers that take it as a dependency. */
 export const OfflineEngine = {
@@ -415,11 +300,4 @@ export const OfflineEngine = {
   ensureOwner,
   touchSession,
   sessionValid,
-  normalizeSalesDraft,
-  saveDraft,
-  listDrafts,
-  deleteDraft,
-  queueDraft,
-  listQueuedSales,
-  finishQueued,
 } as const;

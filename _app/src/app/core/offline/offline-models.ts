@@ -159,6 +159,11 @@ export interface SalesDraft {
   paymentMethod: unknown;
   splitPayment: boolean;
   payments: SalesDraftPayment[];
+  /** Kept since drafts carry the whole operation; older drafts have none of these four. */
+  notes?: string;
+  seller?: unknown;
+  idempotencyKey?: string;
+  documentId?: unknown;
   updatedAt: number;
   data_classification: 'internal';
 }

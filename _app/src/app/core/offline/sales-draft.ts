@@ -78,16 +78,30 @@ export function normalizeSalesDraft(operation: object): SalesDraft {
     paymentMethod: op['paymentMethod'],
     splitPayment: Boolean(op['splitPayment']),
     payments: asList(op['payments']).map(normalizePayment),
+    ...passThrough(op),
     updatedAt: Date.now(),
     data_classification: 'internal',
   };
 }
 
+/** The notes, seller, idempotency key and document id, when the operation has them. */
+function passThrough(op: Loose): Partial<SalesDraft> {
+  const kept: Partial<SalesDraft> = {};
+  if (typeof op['notes'] === 'string') kept.notes = op['notes'];
+  if (op['seller'] !== null && typeof op['seller'] === 'object') kept.seller = op['seller'];
+  if (typeof op['idempotencyKey'] === 'string') kept.idempotencyKey = op['idempotencyKey'];
+  if (op['documentId'] !== null && op['documentId'] !== undefined) {
+    kept.documentId = op['documentId'];
+  }
+  return kept;
+}
+
+/** The body of a draft's queued sale; a counter sale (no customer) is queued too. */
 export function toQueuedSalePayload(draft: SalesDraft): QueuedSalePayload | undefined {
-  if (!draft.customerId || !draft.lines?.length) return undefined;
+  if (!draft.lines?.length) return undefined;
   return {
     kind: draft.kind,
-    customerId: draft.customerId,
+    customerId: draft.customerId ?? null,
     lines: draft.lines.map((line) => ({
       catalogItemId: line.catalogItemId,
       catalogKind: line.catalogKind,

@@ -13,6 +13,7 @@ import { MembersState } from './members-state';
     <app-dialog
       [open]="state.isAddMemberModalOpen()"
       (openChange)="onOpenChange($event)"
+      [busy]="state.isAddingMember()"
       title="Adicionar membro"
       description="O sistema associará o novo usuário à organização com o nível de acesso escolhido."
       maxWidth="480px"

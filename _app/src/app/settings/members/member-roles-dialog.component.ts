@@ -12,6 +12,7 @@ import { MembersState } from './members-state';
     <app-dialog
       [open]="state.memberRolesDialog() !== null"
       (openChange)="$event || state.closeMemberRoles()"
+      [busy]="state.isUpdatingRoles()"
       title="Alterar acessos do membro"
       [description]="description()"
       maxWidth="540px"

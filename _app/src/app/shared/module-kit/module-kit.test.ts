@@ -35,6 +35,8 @@ describe('module tab functions', () => {
     ['customers', 'tipos', ['tipos']],
     ['tipos', '', ['..']],
     ['tipos', 'grupos/novos', ['..', 'grupos', 'novos']],
+    ['tipos', '/preview/sales/quotes', ['/', 'preview', 'sales', 'quotes']],
+    [null, '/u/0/org/1/sales', ['/', 'u', '0', 'org', '1', 'sales']],
   ])('tabLink from a route ending in %j to %j', (last, path, expected) => {
     expect(tabLink(tabs, last, path)).toEqual(expected);
   });

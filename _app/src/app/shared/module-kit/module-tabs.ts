@@ -2,7 +2,7 @@
 export interface ModuleTab {
   /** The section's identifier, also its key in the page's state. */
   id: string;
-  /** The URL segment of the section, relative to the module's page. */
+  /** The URL segment of the section, relative to the module's page (absolute when it starts with `/`). */
   path: string;
   /** The two-digit ordinal shown on the tab. */
   index: string;
@@ -28,6 +28,7 @@ export function badgeText(value: unknown): string | null {
 /**
  * Router link commands from the current route to a tab's path. When the
  * route's last segment is itself a tab's path, the page is one level up.
+ * A path starting with `/` is absolute and stays so.
  */
 export function tabLink(
   tabs: readonly ModuleTab[],
@@ -35,6 +36,7 @@ export function tabLink(
   path: string,
 ): string[] {
   const target = path.split('/').filter(Boolean);
+  if (path.startsWith('/')) return ['/', ...target];
   const onTab =
     lastSegment !== null && tabs.some((tab) => tab.path !== '' && tab.path === lastSegment);
   return onTab ? ['..', ...target] : target;

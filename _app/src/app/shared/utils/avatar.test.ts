@@ -24,13 +24,17 @@ describe('getAvatarColor', () => {
     expect(getAvatarColor('')).toEqual({ bg: '#059669', color: '#ffffff' });
   });
 
-  it.each(['Ana Lima', 'ana@example.com', 'Sérgio Araújo', 'a very long organization name that overflows 32 bits many times', '日本語', '😀'])(
-    'matches the wrapped 32-bit hash for %s',
-    (seed) => {
-      expect(getAvatarColor(seed)).toBe(avatarPalette[referenceIndex(seed)]);
-      expect(getAvatarColor(seed)).toBe(getAvatarColor(seed));
-    },
-  );
+  it.each([
+    'Ana Lima',
+    'ana@example.com',
+    'Sérgio Araújo',
+    'a very long organization name that overflows 32 bits many times',
+    '日本語',
+    '😀',
+  ])('matches the wrapped 32-bit hash for %s', (seed) => {
+    expect(getAvatarColor(seed)).toBe(avatarPalette[referenceIndex(seed)]);
+    expect(getAvatarColor(seed)).toBe(getAvatarColor(seed));
+  });
 
   it('converts numbers to text', () => {
     expect(getAvatarColor(42)).toBe(getAvatarColor('42'));
@@ -44,8 +48,18 @@ describe('getAvatarColor', () => {
 
   it('has twelve pairs in order with white text', () => {
     expect(avatarPalette.map((p) => p.bg)).toEqual([
-      '#059669', '#10b981', '#4f244e', '#2563eb', '#0891b2', '#d97706',
-      '#7c3aed', '#e11d48', '#0d9488', '#4338ca', '#16a34a', '#8b5cf6',
+      '#059669',
+      '#10b981',
+      '#4f244e',
+      '#2563eb',
+      '#0891b2',
+      '#d97706',
+      '#7c3aed',
+      '#e11d48',
+      '#0d9488',
+      '#4338ca',
+      '#16a34a',
+      '#8b5cf6',
     ]);
     expect(new Set(avatarPalette.map((p) => p.color))).toEqual(new Set(['#ffffff']));
   });

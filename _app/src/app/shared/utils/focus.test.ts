@@ -30,10 +30,18 @@ describe('focus functions', () => {
   });
   afterEach(() => root.remove());
   const el = (id: string) => document.getElementById(id)!;
-  const tab = (shiftKey = false) => new KeyboardEvent('keydown', { key: 'Tab', shiftKey, cancelable: true });
+  const tab = (shiftKey = false) =>
+    new KeyboardEvent('keydown', { key: 'Tab', shiftKey, cancelable: true });
 
   it('lists the enabled focusable elements in document order', () => {
-    expect(getFocusableElements(el('b')).map((e) => e.id)).toEqual(['b1', 'b2', 'b3', 'b4', 'b5', 'b6']);
+    expect(getFocusableElements(el('b')).map((e) => e.id)).toEqual([
+      'b1',
+      'b2',
+      'b3',
+      'b4',
+      'b5',
+      'b6',
+    ]);
     expect(getFocusableElements(null)).toEqual([]);
   });
 

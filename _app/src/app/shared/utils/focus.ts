@@ -14,7 +14,10 @@ export function getFocusedElement(doc: Document = document): HTMLElement | null 
 }
 
 /** The last match in document order: the top-most of stacked overlays. */
-export function getLastMatchingElement(selector: string, doc: Document = document): HTMLElement | null {
+export function getLastMatchingElement(
+  selector: string,
+  doc: Document = document,
+): HTMLElement | null {
   const all = doc.querySelectorAll<HTMLElement>(selector);
   return all.length ? all[all.length - 1] : null;
 }

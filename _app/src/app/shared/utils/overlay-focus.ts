@@ -1,4 +1,10 @@
-import { focusFirstElement, getFocusableElements, getFocusedElement, restoreFocus, trapTabKey } from './focus';
+import {
+  focusFirstElement,
+  getFocusableElements,
+  getFocusedElement,
+  restoreFocus,
+  trapTabKey,
+} from './focus';
 import { isTopOverlay, pushOverlay, removeOverlay } from './overlay-stack';
 
 export interface OverlayFocusOptions {

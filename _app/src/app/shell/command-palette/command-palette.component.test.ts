@@ -7,7 +7,10 @@ import { CommandPaletteComponent } from './command-palette.component';
 @Component({
   imports: [CommandPaletteComponent],
   template: `<button id="opener">open</button>
-    <app-command-palette [isOpen]="open()" (close)="closes = closes + 1; open.set(false)" />`,
+    <app-command-palette
+      [isOpen]="open()"
+      (closeRequested)="closes = closes + 1; open.set(false)"
+    />`,
 })
 class Host {
   readonly open = signal(false);

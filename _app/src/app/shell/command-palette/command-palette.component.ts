@@ -23,7 +23,7 @@ import { PaletteAction, matchingActions, movedSelection } from './palette-action
 })
 export class CommandPaletteComponent {
   readonly isOpen = input(false);
-  readonly close = output<void>();
+  readonly closeRequested = output<void>();
 
   // Kept across closing and reopening.
   protected readonly query = signal('');
@@ -36,15 +36,15 @@ export class CommandPaletteComponent {
     const onKey = (event: KeyboardEvent) => this.onKey(event);
     win?.addEventListener('keydown', onKey);
     inject(DestroyRef).onDestroy(() => win?.removeEventListener('keydown', onKey));
-    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
+    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
   }
 
   protected run(_action: PaletteAction): void {
-    this.close.emit();
+    this.closeRequested.emit();
   }
 
   protected onScrim(event: MouseEvent): void {
-    if (event.target === event.currentTarget) this.close.emit();
+    if (event.target === event.currentTarget) this.closeRequested.emit();
   }
 
   private onKey(event: KeyboardEvent): void {

@@ -3,6 +3,7 @@ import {
   browserCaptureWays,
   displayFrame,
   renderOptions,
+  srgbAsRgba,
   selectionBox,
   selectionToFrame,
   takeFrame,
@@ -185,6 +186,22 @@ describe('browser capture ways', () => {
       expect.objectContaining({ audio: false, video: { displaySurface: 'browser' } }),
     );
     for (const stop of stops) expect(stop).toHaveBeenCalled();
+  });
+});
+
+describe('srgbAsRgba', () => {
+  it.each([
+    ['color(srgb 1 0.5 0)', 'rgba(255, 128, 0, 1)'],
+    ['color(srgb 0.2 0.4 0.6 / 0.5)', 'rgba(51, 102, 153, 0.5)'],
+    ['color(srgb 0 0 0 / 40%)', 'rgba(0, 0, 0, 0.4)'],
+    ['color(srgb 1.2 -0.1 0.5)', 'rgba(255, 0, 128, 1)'],
+    [
+      'color(srgb 1 1 1) 0px 1px 4px 0px, color(srgb 0 0 0 / 0.25) 0px 0px 2px 0px',
+      'rgba(255, 255, 255, 1) 0px 1px 4px 0px, rgba(0, 0, 0, 0.25) 0px 0px 2px 0px',
+    ],
+    ['rgb(1, 2, 3)', 'rgb(1, 2, 3)'],
+  ])('%s', (value, expected) => {
+    expect(srgbAsRgba(value)).toBe(expected);
   });
 });
 

@@ -150,6 +150,52 @@ async function hostFrame(scope: Window): Promise<HTMLCanvasElement> {
 
 const skippedClasses = ['feedback-selection', 'modal-backdrop', 'feedback-fab'];
 
+const srgbColor =
+  /color\(srgb\s+([-\d.e]+)\s+([-\d.e]+)\s+([-\d.e]+)(?:\s*\/\s*([-\d.e]+%?))?\s*\)/g;
+const channel = (value: string) => Math.round(Math.min(1, Math.max(0, Number(value))) * 255);
+
+/**
+ * `color(srgb r g b / a)` (what `color-mix()` computes to) written as `rgba()`, which the page
+ * renderer can read; other text is left as it is.
+ */
+export function srgbAsRgba(value: string): string {
+  return value.replace(srgbColor, (_all, r: string, g: string, b: string, a?: string) => {
+    const alpha = a === undefined ? 1 : a.endsWith('%') ? Number(a.slice(0, -1)) / 100 : Number(a);
+    return `rgba(${channel(r)}, ${channel(g)}, ${channel(b)}, ${Math.min(1, Math.max(0, alpha))})`;
+  });
+}
+
+const colorProperties = [
+  'color',
+  'background-color',
+  'background-image',
+  'border-top-color',
+  'border-right-color',
+  'border-bottom-color',
+  'border-left-color',
+  'outline-color',
+  'box-shadow',
+  'text-shadow',
+  'text-decoration-color',
+  'fill',
+  'stroke',
+];
+
+/** Writes the computed modern colours of the cloned page inline, in a form the renderer reads. */
+export function inlineModernColors(doc: Document): void {
+  const view = doc.defaultView;
+  if (!view) return;
+  for (const element of Array.from(doc.querySelectorAll<HTMLElement | SVGElement>('*'))) {
+    const style = view.getComputedStyle(element);
+    for (const property of colorProperties) {
+      const value = style.getPropertyValue(property);
+      if (value.includes('color(')) {
+        element.style.setProperty(property, srgbAsRgba(value), 'important');
+      }
+    }
+  }
+}
+
 /** html2canvas options for the visible part of the page; a tainted canvas is not allowed. */
 export function renderOptions(scope: Window) {
   const ratio = scope.devicePixelRatio || 1;
@@ -165,6 +211,7 @@ export function renderOptions(scope: Window) {
     windowHeight: scope.innerHeight,
     x: scope.scrollX,
     y: scope.scrollY,
+    onclone: (clone: Document) => inlineModernColors(clone),
     ignoreElements: (element: Element) =>
       element.tagName === 'APP-FEEDBACK-MODAL' ||
       skippedClasses.some((name) => element.classList.contains(name)),

@@ -17,7 +17,7 @@ export class FeedbackHistoryComponent {
   readonly loading = input(false);
   readonly error = input<string | null>(null);
   readonly expandedId = input<string | null>(null);
-  readonly toggle = output<Feedback>();
+  readonly entryToggled = output<Feedback>();
   readonly retry = output<void>();
   readonly compose = output<void>();
 

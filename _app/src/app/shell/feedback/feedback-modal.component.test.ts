@@ -46,7 +46,7 @@ class FakeApi {
 @Component({
   imports: [FeedbackModalComponent, NotificationsDrawerComponent],
   template: `
-    <app-notifications-drawer [isOpen]="drawer()" (close)="drawer.set(false)" />
+    <app-notifications-drawer [isOpen]="drawer()" (closeRequested)="drawer.set(false)" />
     <app-feedback-modal />
   `,
 })

@@ -86,3 +86,47 @@ export function feedbackTypeLabel(type: string): string {
 export function feedbackStatusLabel(status: string): string {
   return isFeedbackStatus(status) ? feedbackStatusLabels[status] : '';
 }
+
+/** As the administration console reads them; its list filters and badge tones sit beside. */
+export const feedbackConsoleStatusLabels: Readonly<Record<FeedbackStatus, string>> = {
+  new: 'Novo',
+  reviewing: 'Em análise',
+  planned: 'Planejado',
+  resolved: 'Resolvido',
+  closed: 'Encerrado',
+};
+
+export const feedbackStatusFilterOptions: Readonly<Record<FeedbackStatus, string>> = {
+  new: 'Novos',
+  reviewing: 'Em análise',
+  planned: 'Planejados',
+  resolved: 'Resolvidos',
+  closed: 'Encerrados',
+};
+
+export const feedbackTypeFilterOptions: Readonly<Record<FeedbackType, string>> = {
+  improvement: 'Melhorias',
+  bug: 'Bugs',
+  idea: 'Ideias',
+  alternative: 'Faria diferente',
+  question: 'Dúvidas',
+  praise: 'Elogios',
+};
+
+/** Tones of `app-status-badge`. */
+export const feedbackStatusTones: Readonly<Record<FeedbackStatus, string>> = {
+  new: 'pending',
+  reviewing: 'suspended',
+  planned: 'suspended',
+  resolved: 'active',
+  closed: 'inactive',
+};
+
+/** The console's status label; an unknown status is shown as it came. */
+export function feedbackConsoleStatusLabel(status: string): string {
+  return isFeedbackStatus(status) ? feedbackConsoleStatusLabels[status] : status;
+}
+
+export function feedbackStatusTone(status: string): string {
+  return isFeedbackStatus(status) ? feedbackStatusTones[status] : 'inactive';
+}

@@ -23,7 +23,7 @@ export class NotificationsDrawerComponent {
   protected readonly inbox = inject(FeedbackInboxService);
 
   readonly isOpen = input(false);
-  readonly close = output<void>();
+  readonly closeRequested = output<void>();
 
   protected readonly formatDate = formatFeedbackDateTime;
   protected readonly placeholders = [0, 1, 2];
@@ -39,6 +39,6 @@ export class NotificationsDrawerComponent {
     this.doc.defaultView?.dispatchEvent(
       new CustomEvent<Feedback>(openFeedbackHistoryEvent, { detail: item }),
     );
-    this.close.emit();
+    this.closeRequested.emit();
   }
 }

@@ -20,16 +20,17 @@ const choices = [
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     @if (isOpen()) {
-      <div class="scrim" (click)="close.emit()">
+      <div class="scrim" role="presentation" (click)="onScrim($event)">
         <section
           #card
           class="card"
           role="dialog"
           aria-modal="true"
           aria-labelledby="movement-title"
-          (click)="$event.stopPropagation()"
         >
-          <button type="button" class="x" aria-label="Fechar" (click)="close.emit()">×</button>
+          <button type="button" class="x" aria-label="Fechar" (click)="closeRequested.emit()">
+            ×
+          </button>
           <p class="step">NOVO MOVIMENTO · 01</p>
           <h2 id="movement-title">O que você quer colocar em movimento?</h2>
           <p class="lead">Comece por uma ação. A Quorvanta conecta o restante do contexto.</p>
@@ -39,7 +40,7 @@ const choices = [
                 type="button"
                 class="choice"
                 [attr.data-choice]="choice.id"
-                (click)="close.emit()"
+                (click)="closeRequested.emit()"
               >
                 <span class="symbol" aria-hidden="true">{{ choice.symbol }}</span>
                 <strong>{{ choice.title }}</strong>
@@ -131,11 +132,15 @@ const choices = [
 })
 export class MovementModalComponent {
   readonly isOpen = input(false);
-  readonly close = output<void>();
+  readonly closeRequested = output<void>();
   private readonly card = viewChild<ElementRef<HTMLElement>>('card');
   protected readonly choices = choices;
 
   constructor() {
-    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
+    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
+  }
+
+  protected onScrim(event: MouseEvent): void {
+    if (event.target === event.currentTarget) this.closeRequested.emit();
   }
 }

@@ -22,7 +22,7 @@ const shortcuts = [
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     @if (isOpen()) {
-      <div class="backdrop" (click)="close.emit()"></div>
+      <div class="backdrop" role="presentation" (click)="closeRequested.emit()"></div>
       <section
         #card
         class="dialog"
@@ -36,7 +36,9 @@ const shortcuts = [
             <h2 id="shortcuts-title">Atalhos</h2>
             <p class="lead">Use o teclado para navegar mais rápido.</p>
           </div>
-          <button type="button" class="x" aria-label="Fechar" (click)="close.emit()">×</button>
+          <button type="button" class="x" aria-label="Fechar" (click)="closeRequested.emit()">
+            ×
+          </button>
         </header>
         <ul>
           @for (s of shortcuts; track s[0]) {
@@ -126,11 +128,11 @@ const shortcuts = [
 })
 export class ShortcutsModalComponent {
   readonly isOpen = input(false);
-  readonly close = output<void>();
+  readonly closeRequested = output<void>();
   private readonly card = viewChild<ElementRef<HTMLElement>>('card');
   protected readonly shortcuts = shortcuts;
 
   constructor() {
-    bindModalFocus(this.isOpen, this.card, () => this.close.emit());
+    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
   }
 }

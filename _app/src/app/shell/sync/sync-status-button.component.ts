@@ -57,6 +57,10 @@ export class SyncStatusButtonComponent {
   protected readonly isOpen = signal(false);
   protected readonly pendingDiscard = signal<SyncQueueItem | null>(null);
 
+  protected onDiscardBackdrop(event: MouseEvent): void {
+    if (event.target === event.currentTarget) this.pendingDiscard.set(null);
+  }
+
   protected readonly relevantItems = computed(() => {
     const resource = this.resource();
     return resource ? this.sync.getModuleItems(resource) : this.sync.queue();

@@ -3,9 +3,9 @@ import { TestBed } from '@angular/core/testing';
 import { DesktopUpdateInfo } from './desktop-update.service';
 import { UpdateBannerComponent } from './update-banner.component';
 
-type Globals = {
+interface Globals {
   __DESKTOP_INTERNALS__?: { invoke: (cmd: string, args?: unknown) => Promise<unknown> };
-};
+}
 
 const offered: DesktopUpdateInfo = {
   available: true,

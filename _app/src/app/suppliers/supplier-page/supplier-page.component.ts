@@ -1,8 +1,79 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
+import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
+import { ActivatedRoute, RouterLink } from '@angular/router';
 
+import type { SupplierInput } from '../../core/api/supplier.models';
+import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
+import { RelatedRecordDialogComponent } from '../../shared/registry';
+import { supplierStatusText } from '../supplier-display';
+import { SupplierCustomFieldsComponent } from './supplier-custom-fields.component';
+import { SupplierRecordStore, supplierTabs } from './supplier-record.store';
+import {
+  type RelatedKind,
+  addressLines,
+  bankLines,
+  contactLines,
+  relatedKinds,
+} from './supplier-related';
+
+type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
+
+/** One supplier's full page, or the page of a new one. */
 @Component({
   selector: 'app-supplier-page',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  template: `<section class="page-placeholder"><h1>Fornecedor</h1></section>`,
+  providers: [SupplierRecordStore],
+  imports: [
+    RouterLink,
+    RelatedRecordDialogComponent,
+    ResourceConfirmDialogComponent,
+    SupplierCustomFieldsComponent,
+  ],
+  templateUrl: './supplier-page.component.html',
+  styleUrl: './supplier-page.component.css',
 })
-export class SupplierPageComponent {}
+export class SupplierPageComponent {
+  protected readonly store = inject(SupplierRecordStore);
+  protected readonly tabs = supplierTabs;
+  protected readonly kinds = relatedKinds;
+  protected readonly formTabs = new Set(['general', 'commercial', 'notes']);
+
+  protected readonly heading = computed(() => {
+    const form = this.store.form();
+    return (form.trade_name ?? '').trim() || (form.legal_name ?? '').trim() || 'Novo fornecedor';
+  });
+  protected readonly status = computed(() => {
+    const record = this.store.record();
+    return record ? supplierStatusText(record) : '';
+  });
+  protected readonly lists = computed(() => ({
+    contacts: this.store.contacts().map((row) => ({ row, lines: contactLines(row) })),
+    addresses: this.store.addresses().map((row) => ({ row, lines: addressLines(row) })),
+    bank: this.store.bankAccounts().map((row) => ({ row, lines: bankLines(row) })),
+  }));
+  protected readonly dialog = computed(() => {
+    const kind = this.store.relatedKind();
+    return kind ? { kind, spec: relatedKinds[kind] } : null;
+  });
+
+  constructor() {
+    this.store.loadCustomFields();
+    this.store.loadLayoutOrder();
+    inject(ActivatedRoute)
+      .paramMap.pipe(takeUntilDestroyed())
+      .subscribe((params) => this.store.applyRoute(params.get('id'), params.get('section')));
+  }
+
+  protected text(field: TextField, event: Event): void {
+    this.store.update(field, (event.target as HTMLInputElement).value);
+  }
+
+  protected days(event: Event): void {
+    const n = Number((event.target as HTMLInputElement).value);
+    this.store.update('payment_terms_days', Number.isFinite(n) ? n : 0);
+  }
+
+  protected kindOf(tab: string): RelatedKind | null {
+    return tab === 'contacts' || tab === 'addresses' || tab === 'bank' ? tab : null;
+  }
+}

@@ -19,10 +19,18 @@ import { OrganizationSettingsApiService } from '../../core/api/organization-sett
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { customFieldRefsOf } from '../../shared/form-layout/form-layout';
+import {
+  answerId,
+  customFieldValuesOf,
+  missingRequired,
+  saveRecordThenValues,
+  type RelatedValues,
+} from '../../shared/registry';
 import type { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
 import { SUPPLIER_LAYOUT_KEY, SUPPLIER_LAYOUT_MODULE } from '../supplier-form-layout';
 import { workspaceBase } from '../supplier-sections';
 import { isEmptyValue, orderedCustomFields, supplierRoute } from './supplier-fields';
+import { type RelatedKind, relatedKinds } from './supplier-related';
 
 export type SupplierTab = 'general' | 'commercial' | 'contacts' | 'addresses' | 'bank' | 'notes';
 
@@ -92,6 +100,14 @@ export class SupplierRecordStore {
   readonly customFieldsLoading = signal(true);
   readonly customValues = signal<Readonly<Record<string, CustomFieldValueData>>>({});
   readonly layoutOrder = signal<string[]>([]);
+
+  // The sub-record dialog (one at a time) and the row waiting for its delete confirmation.
+  readonly relatedKind = signal<RelatedKind | null>(null);
+  readonly relatedEditingId = signal<number | null>(null);
+  readonly relatedForm = signal<RelatedValues>({});
+  readonly relatedSaving = signal(false);
+  readonly relatedToRemove = signal<{ kind: RelatedKind; id: number } | null>(null);
+  readonly removingRelated = signal(false);
 
   private readonly allowed = (code: string) =>
     this.auth.user()?.isSuperAdmin === true || this.auth.permissions().includes(code);
@@ -236,12 +252,18 @@ export class SupplierRecordStore {
     if (id !== undefined) void this.router.navigateByUrl(`${this.base()}/suppliers/${id}/${tab}`);
   }
 
-  /** The first required custom field left empty, or null. */
+  /** The first required custom field left empty, or null; an untouched yes-or-no box reads false. */
   missingRequiredField(): CustomFieldDefinition | null {
     const values = this.customValues();
+    const yesOrNo = (d: CustomFieldDefinition) =>
+      d.field_type === 'BOOLEAN' || d.field_type === 'SWITCH';
     return (
       this.orderedFields().find(
-        (d) => d.is_required === true && d.id !== undefined && isEmptyValue(values[String(d.id)]),
+        (d) =>
+          d.is_required === true &&
+          d.id !== undefined &&
+          !yesOrNo(d) &&
+          isEmptyValue(values[String(d.id)]),
       ) ?? null
     );
   }
@@ -256,6 +278,133 @@ export class SupplierRecordStore {
         this.load(record.id!);
       },
       error: () => this.toast.error('Não foi possível atualizar o fornecedor.'),
+    });
+  }
+
+  save(): void {
+    if (!this.canWrite() || this.saving()) return;
+    const body: SupplierInput = {
+      ...this.form(),
+      legal_name: (this.form().legal_name ?? '').trim(),
+    };
+    if ((body.legal_name ?? '').length < 2) {
+      this.toast.error('Informe a razão social do fornecedor.');
+      return;
+    }
+    const missing = this.missingRequiredField();
+    if (missing) {
+      this.toast.error(`Preencha o campo obrigatório "${missing.name}".`);
+      return;
+    }
+    const record = this.record();
+    const creating = record?.id === undefined;
+    this.saving.set(true);
+    const values = customFieldValuesOf(this.customValues());
+    saveRecordThenValues(
+      creating ? this.api.create(body) : this.api.update(record.id!, body),
+      answerId,
+      (id) => (values.length ? this.api.saveCustomFieldValues(id, values) : null),
+    ).subscribe((outcome) => {
+      this.saving.set(false);
+      if (outcome.kind === 'record-failed') {
+        this.toast.error(
+          'Não foi possível salvar o fornecedor. Verifique documento e dados obrigatórios.',
+        );
+        return;
+      }
+      // A supplier created with refused values is still this page's record: the next save updates it.
+      const saved = outcome.answer?.data ?? null;
+      this.loadSeq++;
+      this.record.set(saved);
+      this.isCreate.set(false);
+      this.form.set(writableFields(saved));
+      if (outcome.kind === 'values-failed') {
+        this.toast.warning(
+          'O fornecedor foi salvo, mas alguns campos personalizados não foram gravados.',
+        );
+      } else {
+        this.toast.success(creating ? 'Fornecedor criado.' : 'Fornecedor atualizado.');
+      }
+      if (creating && outcome.id > 0) {
+        void this.router.navigateByUrl(`${this.base()}/suppliers/${outcome.id}/general`);
+      }
+    });
+  }
+
+  // Contacts, addresses and bank accounts.
+  canManage(kind: RelatedKind): boolean {
+    const allowed =
+      kind === 'contacts'
+        ? this.canManageContacts()
+        : kind === 'addresses'
+          ? this.canManageAddresses()
+          : this.canManageBank();
+    return !!this.record() && this.canWrite() && allowed;
+  }
+
+  openRelated(kind: RelatedKind, row?: { id?: number } & Record<string, unknown>): void {
+    const spec = relatedKinds[kind];
+    this.relatedEditingId.set(row?.id ?? null);
+    this.relatedForm.set(row ? { ...spec.defaults(), ...row } : spec.defaults());
+    this.relatedKind.set(kind);
+  }
+
+  setRelatedValue(key: string, value: unknown): void {
+    this.relatedForm.update((form) => ({ ...form, [key]: value }));
+  }
+
+  closeRelated(): void {
+    if (!this.relatedSaving()) this.relatedKind.set(null);
+  }
+
+  saveRelated(): void {
+    const kind = this.relatedKind();
+    const id = this.record()?.id;
+    if (!kind || id === undefined || this.relatedSaving()) return;
+    const spec = relatedKinds[kind];
+    const form = this.relatedForm();
+    if (missingRequired(spec.fields, form).length > 0) return;
+    const { id: _rowId, ...body } = form;
+    this.relatedSaving.set(true);
+    this.api.saveRelated(id, spec.path, body, this.relatedEditingId()).subscribe({
+      next: () => {
+        this.relatedSaving.set(false);
+        this.relatedKind.set(null);
+        this.loadRelated();
+        this.toast.success(spec.saved);
+      },
+      error: () => {
+        this.relatedSaving.set(false);
+        this.toast.error(spec.saveError);
+      },
+    });
+  }
+
+  askRemoveRelated(kind: RelatedKind, rowId: number | undefined): void {
+    if (rowId !== undefined) this.relatedToRemove.set({ kind, id: rowId });
+  }
+
+  cancelRemoveRelated(): void {
+    if (!this.removingRelated()) this.relatedToRemove.set(null);
+  }
+
+  removeRelated(): void {
+    const target = this.relatedToRemove();
+    const id = this.record()?.id;
+    if (!target || id === undefined || this.removingRelated()) return;
+    this.removingRelated.set(true);
+    this.api.deleteRelated(id, relatedKinds[target.kind].path, target.id).subscribe({
+      next: () => {
+        this.removingRelated.set(false);
+        this.relatedToRemove.set(null);
+        this.loadRelated();
+        this.toast.success('Registro removido.');
+      },
+      error: () => {
+        this.removingRelated.set(false);
+        this.relatedToRemove.set(null);
+        this.toast.error('Não foi possível remover o registro.');
+      },
     });
   }
 }

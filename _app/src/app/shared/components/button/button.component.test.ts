@@ -4,8 +4,17 @@ import { ButtonComponent } from './button.component';
 
 @Component({
   imports: [ButtonComponent],
-  template: `<app-button [variant]="variant()" [size]="size()" [loading]="loading()" [loadingText]="loadingText()"
-    [disabled]="disabled()" customClass="extra" [formId]="formId()" (click)="clicks = clicks + 1">Salvar</app-button>`,
+  template: `<app-button
+    [variant]="variant()"
+    [size]="size()"
+    [loading]="loading()"
+    [loadingText]="loadingText()"
+    [disabled]="disabled()"
+    customClass="extra"
+    [formId]="formId()"
+    (click)="clicks = clicks + 1"
+    >Salvar</app-button
+  >`,
 })
 class HostComponent {
   readonly variant = signal<'primary' | 'secondary' | 'ghost'>('primary');

@@ -1,4 +1,11 @@
-import { ChangeDetectionStrategy, Component, ElementRef, computed, inject, input } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  computed,
+  inject,
+  input,
+} from '@angular/core';
 
 export type ButtonVariant = 'primary' | 'secondary' | 'ghost';
 export type ButtonSize = 'md' | 'sm';
@@ -27,8 +34,12 @@ const VARIANT_CLASS: Record<ButtonVariant, string> = {
     }
   </button>`,
   styles: `
-    :host { display: inline-flex; }
-    button { width: 100%; }
+    :host {
+      display: inline-flex;
+    }
+    button {
+      width: 100%;
+    }
   `,
 })
 export class ButtonComponent {
@@ -43,7 +54,11 @@ export class ButtonComponent {
 
   protected readonly inert = computed(() => this.disabled() || this.loading());
   protected readonly classes = computed(() =>
-    [VARIANT_CLASS[this.variant()] ?? VARIANT_CLASS.primary, this.size() === 'sm' ? 'button--sm' : '', this.customClass()]
+    [
+      VARIANT_CLASS[this.variant()] ?? VARIANT_CLASS.primary,
+      this.size() === 'sm' ? 'button--sm' : '',
+      this.customClass(),
+    ]
       .filter(Boolean)
       .join(' '),
   );

@@ -12,8 +12,15 @@ interface Row {
 @Component({
   imports: [DataTableComponent],
   template: `
-    <ng-template #badge let-row let-alsoRow="row"><b>{{ row.name }}|{{ alsoRow.id }}</b></ng-template>
-    <app-data-table [columns]="columns()" [data]="data()" [isLoading]="loading()" [minimumRows]="min()" />
+    <ng-template #badge let-row let-alsoRow="row"
+      ><b>{{ row.name }}|{{ alsoRow.id }}</b></ng-template
+    >
+    <app-data-table
+      [columns]="columns()"
+      [data]="data()"
+      [isLoading]="loading()"
+      [minimumRows]="min()"
+    />
   `,
 })
 class HostComponent {
@@ -36,7 +43,8 @@ describe('app-data-table', () => {
     const el = fixture.nativeElement as HTMLElement;
     return { el, rows: (selector: string) => el.querySelectorAll(`tbody tr${selector}`) };
   }
-  const rowsOf = (n: number): Row[] => Array.from({ length: n }, (_, i) => ({ id: i + 1, name: `R${i + 1}`, total: i }));
+  const rowsOf = (n: number): Row[] =>
+    Array.from({ length: n }, (_, i) => ({ id: i + 1, name: `R${i + 1}`, total: i }));
 
   it.each([
     [3, 10, 3, 7],
@@ -49,7 +57,8 @@ describe('app-data-table', () => {
     });
     expect(rows('.data-row').length).toBe(data);
     expect(rows('.filler-row').length).toBe(fillers);
-    for (const filler of Array.from(rows('.filler-row'))) expect(filler.getAttribute('aria-hidden')).toBe('true');
+    for (const filler of Array.from(rows('.filler-row')))
+      expect(filler.getAttribute('aria-hidden')).toBe('true');
   });
 
   it.each([

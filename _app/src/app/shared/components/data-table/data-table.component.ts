@@ -1,7 +1,13 @@
 import { NgTemplateOutlet } from '@angular/common';
 import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
 import { SkeletonComponent } from '../skeleton/skeleton.component';
-import { cellText, countArray, fillerRowCount, placeholderRowCount, rowIdentity } from './data-table-rows';
+import {
+  cellText,
+  countArray,
+  fillerRowCount,
+  placeholderRowCount,
+  rowIdentity,
+} from './data-table-rows';
 import { DataTableColumn } from './data-table.models';
 
 const ROW_HEIGHT = 50;
@@ -14,7 +20,7 @@ const ROW_HEIGHT = 50;
   templateUrl: './data-table.component.html',
   styleUrl: './data-table.component.css',
 })
-export class DataTableComponent<T = any> {
+export class DataTableComponent<T = unknown> {
   readonly columns = input<DataTableColumn<T>[]>([]);
   readonly data = input<T[] | null | undefined>([]);
   readonly isLoading = input(false);
@@ -24,8 +30,12 @@ export class DataTableComponent<T = any> {
   readonly minimumRows = input(10);
 
   protected readonly rows = computed(() => this.data() ?? []);
-  protected readonly placeholders = computed(() => countArray(placeholderRowCount(this.minimumRows())));
-  protected readonly fillers = computed(() => countArray(fillerRowCount(this.minimumRows(), this.rows().length)));
+  protected readonly placeholders = computed(() =>
+    countArray(placeholderRowCount(this.minimumRows())),
+  );
+  protected readonly fillers = computed(() =>
+    countArray(fillerRowCount(this.minimumRows(), this.rows().length)),
+  );
   protected readonly emptyHeight = computed(() => Math.max(0, this.minimumRows()) * ROW_HEIGHT);
   protected readonly cellText = cellText;
 

@@ -6,7 +6,7 @@ export interface DataTableCellContext<T = unknown> {
 }
 
 /** One column of `app-data-table`. */
-export interface DataTableColumn<T = any> {
+export interface DataTableColumn<T = unknown> {
   key: string;
   header: string;
   align?: 'left' | 'center' | 'right';

@@ -23,9 +23,15 @@ import { DrawerFooterDirective } from './drawer-footer.directive';
   changeDetection: ChangeDetectionStrategy.OnPush,
   template: `
     @if (open()) {
-      <div class="drawer-backdrop" (click)="requestClose()"></div>
-      <aside #panel class="drawer-panel" role="dialog" aria-modal="true" [attr.aria-label]="label() || null"
-        [style.max-width.px]="width()">
+      <div class="drawer-backdrop" role="presentation" (click)="requestClose()"></div>
+      <aside
+        #panel
+        class="drawer-panel"
+        role="dialog"
+        aria-modal="true"
+        [attr.aria-label]="label() || null"
+        [style.max-width.px]="width()"
+      >
         <div class="drawer-body"><ng-content /></div>
         @if (footer()) {
           <footer class="drawer-footer"><ng-content select="[drawerFooter]" /></footer>
@@ -57,12 +63,34 @@ import { DrawerFooterDirective } from './drawer-footer.directive';
       box-shadow: -20px 0 50px rgba(37, 16, 36, 0.2);
       animation: drawer-slide 0.26s cubic-bezier(0.2, 0.8, 0.2, 1);
     }
-    .drawer-body { flex: 1 1 auto; min-height: 0; overflow-y: auto; }
-    .drawer-footer { display: flex; justify-content: flex-end; gap: 10px; padding: 14px 22px; border-top: 1px solid var(--line); background: var(--card); }
-    @keyframes drawer-fade { from { opacity: 0; } }
-    @keyframes drawer-slide { from { transform: translateX(100%); } }
+    .drawer-body {
+      flex: 1 1 auto;
+      min-height: 0;
+      overflow-y: auto;
+    }
+    .drawer-footer {
+      display: flex;
+      justify-content: flex-end;
+      gap: 10px;
+      padding: 14px 22px;
+      border-top: 1px solid var(--line);
+      background: var(--card);
+    }
+    @keyframes drawer-fade {
+      from {
+        opacity: 0;
+      }
+    }
+    @keyframes drawer-slide {
+      from {
+        transform: translateX(100%);
+      }
+    }
     @media (prefers-reduced-motion: reduce) {
-      .drawer-backdrop, .drawer-panel { animation: none; }
+      .drawer-backdrop,
+      .drawer-panel {
+        animation: none;
+      }
     }
   `,
 })

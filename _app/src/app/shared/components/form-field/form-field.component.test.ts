@@ -4,7 +4,13 @@ import { FormFieldComponent } from './form-field.component';
 
 @Component({
   imports: [FormFieldComponent],
-  template: `<app-form-field label="Nome" [fieldId]="fieldId()" [required]="required()" [help]="help()" [error]="error()">
+  template: `<app-form-field
+    label="Nome"
+    [fieldId]="fieldId()"
+    [required]="required()"
+    [help]="help()"
+    [error]="error()"
+  >
     <small labelExtra>extra</small>
     <input id="nome" />
   </app-form-field>`,
@@ -17,7 +23,9 @@ class HostComponent {
 }
 
 describe('app-form-field', () => {
-  function render(state: Partial<Record<'fieldId' | 'help' | 'error', string>> & { required?: boolean }) {
+  function render(
+    state: Partial<Record<'fieldId' | 'help' | 'error', string>> & { required?: boolean },
+  ) {
     const fixture = TestBed.createComponent(HostComponent);
     const host = fixture.componentInstance;
     if (state.fieldId !== undefined) host.fieldId.set(state.fieldId);
@@ -53,7 +61,10 @@ describe('app-form-field', () => {
     const mark = label.querySelector('[aria-hidden="true"]')!;
     expect(mark.textContent).toBe(' *');
     expect(label.querySelector('small')?.textContent).toBe('extra');
-    expect(mark.compareDocumentPosition(label.querySelector('small')!) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    expect(
+      mark.compareDocumentPosition(label.querySelector('small')!) &
+        Node.DOCUMENT_POSITION_FOLLOWING,
+    ).toBeTruthy();
   });
 
   it('has no for target when fieldId is empty', () => {

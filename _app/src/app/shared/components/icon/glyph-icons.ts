@@ -10,31 +10,61 @@ const GLYPH = `<svg viewBox="0 0 24 24" [attr.width]="size" [attr.height]="size"
 const GLYPH_STYLE = `:host { display: inline-flex; line-height: 0; }`;
 const HOST = { 'aria-hidden': 'true' };
 
-@Component({ selector: 'app-mail-icon', template: GLYPH, styles: GLYPH_STYLE, host: HOST, changeDetection: ChangeDetectionStrategy.OnPush })
+@Component({
+  selector: 'app-mail-icon',
+  template: GLYPH,
+  styles: GLYPH_STYLE,
+  host: HOST,
+  changeDetection: ChangeDetectionStrategy.OnPush,
+})
 export class MailIconComponent {
   protected readonly paths = ICON_PATHS['mail'];
   protected readonly size = 24;
 }
 
-@Component({ selector: 'app-lock-icon', template: GLYPH, styles: GLYPH_STYLE, host: HOST, changeDetection: ChangeDetectionStrategy.OnPush })
+@Component({
+  selector: 'app-lock-icon',
+  template: GLYPH,
+  styles: GLYPH_STYLE,
+  host: HOST,
+  changeDetection: ChangeDetectionStrategy.OnPush,
+})
 export class LockIconComponent {
   protected readonly paths = ICON_PATHS['lock'];
   protected readonly size = 24;
 }
 
-@Component({ selector: 'app-user-icon', template: GLYPH, styles: GLYPH_STYLE, host: HOST, changeDetection: ChangeDetectionStrategy.OnPush })
+@Component({
+  selector: 'app-user-icon',
+  template: GLYPH,
+  styles: GLYPH_STYLE,
+  host: HOST,
+  changeDetection: ChangeDetectionStrategy.OnPush,
+})
 export class UserIconComponent {
   protected readonly paths = ICON_PATHS['user'];
   protected readonly size = 24;
 }
 
-@Component({ selector: 'app-phone-icon', template: GLYPH, styles: GLYPH_STYLE, host: HOST, changeDetection: ChangeDetectionStrategy.OnPush })
+@Component({
+  selector: 'app-phone-icon',
+  template: GLYPH,
+  styles: GLYPH_STYLE,
+  host: HOST,
+  changeDetection: ChangeDetectionStrategy.OnPush,
+})
 export class PhoneIconComponent {
   protected readonly paths = ICON_PATHS['phone'];
   protected readonly size = 24;
 }
 
-@Component({ selector: 'app-arrow-icon', template: GLYPH, styles: GLYPH_STYLE, host: HOST, changeDetection: ChangeDetectionStrategy.OnPush })
+@Component({
+  selector: 'app-arrow-icon',
+  template: GLYPH,
+  styles: GLYPH_STYLE,
+  host: HOST,
+  changeDetection: ChangeDetectionStrategy.OnPush,
+})
 export class ArrowIconComponent {
   protected readonly paths = ICON_PATHS['arrow-right'];
   protected readonly size = 14;

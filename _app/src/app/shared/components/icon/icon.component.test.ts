@@ -4,15 +4,16 @@ import { IconComponent } from './icon.component';
 import { FALLBACK_ICON, ICON_PATHS, iconPaths } from './icon-paths';
 import { ArrowIconComponent, MailIconComponent } from './glyph-icons';
 
-const NAMES = `dashboard settings check close trash info alert zap ban layers search plus eye copy camera edit upload
+const NAMES =
+  `dashboard settings check close trash info alert zap ban layers search plus eye copy camera edit upload
 download move refresh grid list columns gallery arrow-right arrow-left mail organizations users roles security
 preferences storage phone folder file image video archive package briefcase feedback modules templates audit
 calendar lock more user cloud laptop moon sun log-out percent tag chevron-down chevron-up chevron-right minus card
-credit-card pix cash banknote receipt barcode trending-up sparkles shield-check`.split(/\s+/);
+credit-card pix cash banknote receipt barcode trending-up sparkles shield-check check-circle send rotate-cw`.split(/\s+/);
 
 describe('icon glyphs', () => {
-  it('has a drawing for each of the 70 names and no others', () => {
-    expect(NAMES.length).toBe(70);
+  it('has a drawing for each of the 73 names and no others', () => {
+    expect(NAMES.length).toBe(73);
     expect(Object.keys(ICON_PATHS).sort()).toEqual([...NAMES].sort());
   });
 
@@ -22,13 +23,18 @@ describe('icon glyphs', () => {
       const key = iconPaths(name).join('|');
       same.set(key, [...(same.get(key) ?? []), name]);
     }
-    const shared = [...same.values()].filter((group) => group.length > 1).map((g) => g.sort().join('='));
+    const shared = [...same.values()]
+      .filter((group) => group.length > 1)
+      .map((g) => g.sort().join('='));
     expect(shared.sort()).toEqual(['banknote=cash', 'card=credit-card']);
   });
 
-  it.each([['unknown'], [''], [null], ['toString'], ['__proto__']])('falls back to the shield for %s', (name) => {
-    expect(iconPaths(name)).toBe(FALLBACK_ICON);
-  });
+  it.each([['unknown'], [''], [null], ['toString'], ['__proto__']])(
+    'falls back to the shield for %s',
+    (name) => {
+      expect(iconPaths(name)).toBe(FALLBACK_ICON);
+    },
+  );
 });
 
 describe('app-icon', () => {
@@ -38,7 +44,8 @@ describe('app-icon', () => {
     fixture.detectChanges();
     return fixture.nativeElement as HTMLElement;
   }
-  const drawn = (host: HTMLElement) => Array.from(host.querySelectorAll('path')).map((p) => p.getAttribute('d'));
+  const drawn = (host: HTMLElement) =>
+    Array.from(host.querySelectorAll('path')).map((p) => p.getAttribute('d'));
 
   it('draws the named glyph hidden from assistive technology, settings by default', () => {
     const host = render();

@@ -4,8 +4,16 @@ import { PageHeaderComponent } from './page-header.component';
 
 @Component({
   imports: [PageHeaderComponent],
-  template: `<app-page-header eyebrow="Arquivos" title="Seus arquivos" [accent]="accent()" [lead]="lead()"
-    [description]="description()" [statusLabel]="statusLabel()" statusValue="42%" [progress]="progress()">
+  template: `<app-page-header
+    eyebrow="Arquivos"
+    title="Seus arquivos"
+    [accent]="accent()"
+    [lead]="lead()"
+    [description]="description()"
+    [statusLabel]="statusLabel()"
+    statusValue="42%"
+    [progress]="progress()"
+  >
     <button class="projected">Enviar</button>
   </app-page-header>`,
 })

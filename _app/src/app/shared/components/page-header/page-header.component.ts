@@ -19,10 +19,14 @@ export class PageHeaderComponent {
   readonly progress = input<number | null>();
   readonly watermark = input<string>('CONTROL');
 
-  protected readonly hasStatus = computed(() => !!(this.statusLabel() || this.statusValue() || this.statusDetail()));
+  protected readonly hasStatus = computed(
+    () => !!(this.statusLabel() || this.statusValue() || this.statusDetail()),
+  );
   protected readonly progressWidth = computed(() => {
     const value = Number(this.progress());
     return `${Math.min(100, Math.max(0, Number.isFinite(value) ? value : 0))}%`;
   });
-  protected readonly hasProgress = computed(() => this.progress() !== undefined && this.progress() !== null);
+  protected readonly hasProgress = computed(
+    () => this.progress() !== undefined && this.progress() !== null,
+  );
 }

@@ -8,7 +8,7 @@ import { canRequestPage, pageList } from './page-list';
   template: `
     @if (totalPages() > 1) {
       <div class="pagination">
-        @if (totalItems() != null) {
+        @if (totalItems() !== null && totalItems() !== undefined) {
           <p class="pagination__info">
             Mostrando página <strong>{{ page() }}</strong> de
             <strong>{{ totalPages() }}</strong> ({{ totalItems() }} itens)

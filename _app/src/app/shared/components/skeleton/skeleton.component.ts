@@ -17,15 +17,39 @@ export type SkeletonType = 'line' | 'block' | 'circle' | 'card';
   styles: `
     :host {
       display: block;
-      background: linear-gradient(90deg, rgba(0, 0, 0, 0.06) 25%, rgba(0, 0, 0, 0.11) 50%, rgba(0, 0, 0, 0.06) 75%);
+      background: linear-gradient(
+        90deg,
+        rgba(0, 0, 0, 0.06) 25%,
+        rgba(0, 0, 0, 0.11) 50%,
+        rgba(0, 0, 0, 0.06) 75%
+      );
       background-size: 200% 100%;
       animation: skeleton-shimmer 1.5s linear infinite;
     }
-    :host(.skeleton--line) { min-height: 12px; border-radius: 4px; margin-bottom: 8px; }
-    :host(.skeleton--block) { border-radius: 8px; }
-    :host(.skeleton--circle) { border-radius: 50%; aspect-ratio: 1; }
-    :host(.skeleton--card) { border-radius: 12px; min-height: 100px; }
-    @keyframes skeleton-shimmer { from { background-position: 200% 0; } to { background-position: -200% 0; } }
+    :host(.skeleton--line) {
+      min-height: 12px;
+      border-radius: 4px;
+      margin-bottom: 8px;
+    }
+    :host(.skeleton--block) {
+      border-radius: 8px;
+    }
+    :host(.skeleton--circle) {
+      border-radius: 50%;
+      aspect-ratio: 1;
+    }
+    :host(.skeleton--card) {
+      border-radius: 12px;
+      min-height: 100px;
+    }
+    @keyframes skeleton-shimmer {
+      from {
+        background-position: 200% 0;
+      }
+      to {
+        background-position: -200% 0;
+      }
+    }
   `,
 })
 export class SkeletonComponent {

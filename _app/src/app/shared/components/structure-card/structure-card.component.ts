@@ -22,7 +22,9 @@ import { IconComponent } from '../icon/icon.component';
     </article>
   `,
   styles: `
-    :host { display: block; }
+    :host {
+      display: block;
+    }
     .structure-card {
       display: grid;
       gap: 10px;
@@ -32,19 +34,59 @@ import { IconComponent } from '../icon/icon.component';
       border-radius: 16px;
       background: var(--card);
     }
-    .top { display: flex; justify-content: space-between; align-items: center; }
-    .badge { font-size: 0.68rem; font-weight: 700; letter-spacing: 0.12em; text-transform: uppercase; color: var(--purple); }
-    .mark { font-size: 1.1rem; color: var(--muted); }
-    h3 { margin: 0; font-size: 1.05rem; }
-    p { margin: 0; color: var(--muted); font-size: 0.85rem; line-height: 1.5; }
-    .bars { display: grid; gap: 6px; margin-top: 6px; }
-    .bars span { height: 6px; border-radius: 999px; background: var(--line); }
-    .bars span:nth-child(2) { width: 78%; }
-    .bars span:nth-child(3) { width: 54%; }
+    .top {
+      display: flex;
+      justify-content: space-between;
+      align-items: center;
+    }
+    .badge {
+      font-size: 0.68rem;
+      font-weight: 700;
+      letter-spacing: 0.12em;
+      text-transform: uppercase;
+      color: var(--purple);
+    }
+    .mark {
+      font-size: 1.1rem;
+      color: var(--muted);
+    }
+    h3 {
+      margin: 0;
+      font-size: 1.05rem;
+    }
+    p {
+      margin: 0;
+      color: var(--muted);
+      font-size: 0.85rem;
+      line-height: 1.5;
+    }
+    .bars {
+      display: grid;
+      gap: 6px;
+      margin-top: 6px;
+    }
+    .bars span {
+      height: 6px;
+      border-radius: 999px;
+      background: var(--line);
+    }
+    .bars span:nth-child(2) {
+      width: 78%;
+    }
+    .bars span:nth-child(3) {
+      width: 54%;
+    }
     @media (max-width: 720px) {
-      .structure-card { padding: 14px; gap: 6px; }
-      h3 { font-size: 0.95rem; }
-      .bars { display: none; }
+      .structure-card {
+        padding: 14px;
+        gap: 6px;
+      }
+      h3 {
+        font-size: 0.95rem;
+      }
+      .bars {
+        display: none;
+      }
     }
   `,
 })

@@ -1,0 +1,242 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  TemplateRef,
+  computed,
+  inject,
+  signal,
+  viewChild,
+} from '@angular/core';
+import { apiErrorText } from '../../core/i18n/api-error-message';
+import { ToastService } from '../../core/toast/toast.service';
+import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
+import {
+  DataTableCellContext,
+  DataTableColumn,
+} from '../../shared/components/data-table/data-table.models';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import {
+  Feedback,
+  feedbackConsoleStatusLabel,
+  feedbackConsoleStatusLabels,
+  feedbackStatusFilterOptions,
+  feedbackStatusTone,
+  feedbackStatuses,
+  feedbackTypeFilterOptions,
+  feedbackTypeLabel,
+  feedbackTypeLabels,
+  feedbackTypes,
+} from '../../shell/feedback/feedback-types';
+import { consoleDateTime } from '../console/console-dates';
+import { ConsoleState } from '../console/console-state';
+import { ListPanelComponent } from '../console/list-panel.component';
+import { RowMenuComponent } from '../console/row-menu.component';
+import { RowMenuEntry, action, divider } from '../console/row-menu';
+import { DataToolbarComponent } from '../widgets/data-toolbar.component';
+import { ImagePanViewerComponent } from '../widgets/image-pan-viewer.component';
+import { PlatformAdminService } from '../platform-admin.service';
+import { GovernanceLists } from './governance-lists';
+import { feedbackRecord, screenshotOf, senderInitials } from './feedback-values';
+
+interface FeedbackEditor {
+  id: Feedback['id'] | null;
+  type: string;
+  message: string;
+  status: string;
+  admin_response: string;
+}
+
+/** Users' feedback: read with its screenshot, classify, answer, register, delete. */
+@Component({
+  selector: 'app-console-feedbacks',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [
+    ListPanelComponent,
+    DataToolbarComponent,
+    DataTableComponent,
+    DialogComponent,
+    StatusBadgeComponent,
+    RowMenuComponent,
+    ImagePanViewerComponent,
+  ],
+  templateUrl: './feedbacks-panel.component.html',
+})
+export class FeedbacksPanelComponent {
+  private readonly api = inject(PlatformAdminService);
+  private readonly toast = inject(ToastService);
+  protected readonly state = inject(ConsoleState);
+  protected readonly lists = inject(GovernanceLists);
+  protected readonly list = this.lists.feedbacks;
+
+  protected readonly types = feedbackTypes;
+  protected readonly statuses = feedbackStatuses;
+  protected readonly typeLabels = feedbackTypeLabels;
+  protected readonly statusLabels = feedbackConsoleStatusLabels;
+  protected readonly typeFilters = feedbackTypeFilterOptions;
+  protected readonly statusFilters = feedbackStatusFilterOptions;
+  protected readonly typeLabel = feedbackTypeLabel;
+  protected readonly statusLabel = feedbackConsoleStatusLabel;
+  protected readonly tone = feedbackStatusTone;
+  protected readonly initials = senderInitials;
+  protected readonly dateTime = consoleDateTime;
+
+  private readonly senderCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('senderCell');
+  private readonly typeCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('typeCell');
+  private readonly statusCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
+  private readonly dateCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('dateCell');
+  private readonly actionsCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  protected readonly columns = computed<DataTableColumn<Feedback>[]>(() => [
+    { key: 'sender', header: 'Pessoa', width: '30%', cellTemplate: this.senderCell() },
+    { key: 'type', header: 'Tipo', width: '16%', cellTemplate: this.typeCell() },
+    { key: 'status', header: 'Status', width: '16%', cellTemplate: this.statusCell() },
+    { key: 'created_at', header: 'Enviado em', width: '24%', cellTemplate: this.dateCell() },
+    {
+      key: 'actions',
+      header: 'Ações',
+      width: '14%',
+      align: 'right',
+      cellTemplate: this.actionsCell(),
+    },
+  ]);
+
+  protected readonly viewed = signal<Feedback | null>(null);
+  protected readonly screenshot = computed(() => screenshotOf(this.viewed()));
+  protected readonly editor = signal<FeedbackEditor | null>(null);
+  protected readonly deleting = signal<Feedback | null>(null);
+  /** Save and deletion share one flag: a second request waits for none. */
+  protected readonly busy = signal(false);
+
+  protected search(event: Event): void {
+    this.lists.feedbackSearch.set((event.target as HTMLInputElement).value);
+    this.list.load(1);
+  }
+
+  protected filter(which: 'status' | 'type', event: Event): void {
+    const value = (event.target as HTMLSelectElement).value;
+    (which === 'status' ? this.lists.feedbackStatus : this.lists.feedbackType).set(value);
+    this.list.load(1);
+  }
+
+  protected menuFor(): RowMenuEntry[] {
+    const offline = !this.state.online();
+    return [
+      action('view', 'Ver feedback'),
+      action('edit', 'Editar e responder', { disabled: offline }),
+      divider,
+      action('delete', 'Excluir feedback', { disabled: offline, danger: true }),
+    ];
+  }
+
+  protected choose(id: string, feedback: Feedback): void {
+    if (id === 'view') this.view(feedback);
+    else if (id === 'edit') this.edit(feedback);
+    else if (id === 'delete') this.deleting.set(feedback);
+  }
+
+  private view(row: Feedback): void {
+    this.viewed.set(row);
+    this.api.getFeedback(row.id).subscribe({
+      next: (answer) => {
+        const full = feedbackRecord(answer);
+        // A late answer for a feedback no longer shown must not replace the one that is.
+        if (full && this.viewed()?.id === row.id) this.viewed.set({ ...row, ...full });
+      },
+      error: () => {
+        if (this.viewed()?.id === row.id)
+          this.toast.error('Não foi possível carregar os detalhes do feedback.');
+      },
+    });
+  }
+
+  protected editViewed(): void {
+    const feedback = this.viewed();
+    this.viewed.set(null);
+    if (feedback) this.edit(feedback);
+  }
+
+  protected openNew(): void {
+    this.editor.set({
+      id: null,
+      type: 'improvement',
+      message: '',
+      status: 'new',
+      admin_response: '',
+    });
+  }
+
+  private edit(feedback: Feedback): void {
+    this.editor.set({
+      id: feedback.id,
+      type: feedback.type,
+      message: feedback.message ?? '',
+      status: feedback.status,
+      admin_response: feedback.admin_response ?? '',
+    });
+  }
+
+  protected editField(field: 'type' | 'message' | 'status' | 'admin_response', event: Event): void {
+    const value = (event.target as HTMLInputElement).value;
+    this.editor.update((e) => (e ? { ...e, [field]: value } : e));
+  }
+
+  protected save(): void {
+    const e = this.editor();
+    if (!e || this.busy()) return;
+    const message = e.message.trim();
+    if (message.length < 10) {
+      this.toast.error('Descreva o feedback com pelo menos 10 caracteres.');
+      return;
+    }
+    const creating = e.id === null;
+    const request = creating
+      ? this.api.createFeedback({ type: e.type, message })
+      : this.api.updateFeedback(e.id!, {
+          type: e.type,
+          message,
+          status: e.status,
+          admin_response: e.admin_response.trim(),
+        });
+    this.busy.set(true);
+    request.subscribe({
+      next: () => {
+        this.busy.set(false);
+        this.editor.set(null);
+        this.toast.success(creating ? 'Feedback registrado.' : 'Feedback atualizado.');
+        this.list.load();
+      },
+      error: (error) => {
+        this.busy.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível salvar o feedback.'));
+      },
+    });
+  }
+
+  protected deletionName(): string {
+    const f = this.deleting();
+    return f?.user_name || f?.user_email || 'usuário não identificado';
+  }
+
+  protected confirmDelete(): void {
+    const f = this.deleting();
+    if (!f || this.busy()) return;
+    this.busy.set(true);
+    this.api.deleteFeedback(f.id).subscribe({
+      next: () => {
+        this.busy.set(false);
+        this.deleting.set(null);
+        this.toast.success('Feedback excluído.');
+        this.list.load();
+      },
+      error: (error) => {
+        this.busy.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível excluir o feedback.'));
+      },
+    });
+  }
+}

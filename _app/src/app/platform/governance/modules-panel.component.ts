@@ -1,0 +1,247 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  TemplateRef,
+  computed,
+  inject,
+  signal,
+  viewChild,
+} from '@angular/core';
+import { apiErrorText } from '../../core/i18n/api-error-message';
+import { ToastService } from '../../core/toast/toast.service';
+import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
+import {
+  DataTableCellContext,
+  DataTableColumn,
+} from '../../shared/components/data-table/data-table.models';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { ConsoleState } from '../console/console-state';
+import { ListPanelComponent } from '../console/list-panel.component';
+import { RowMenuComponent } from '../console/row-menu.component';
+import { RowMenuEntry, action, divider } from '../console/row-menu';
+import { DataToolbarComponent } from '../widgets/data-toolbar.component';
+import { PlatformAdminService } from '../platform-admin.service';
+import { PlatformModule } from '../platform.models';
+import { GovernanceLists } from './governance-lists';
+import { filterByText } from './user-values';
+
+/** Switches a module on or off for the whole platform. */
+@Component({
+  selector: 'app-console-modules',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [
+    ListPanelComponent,
+    DataToolbarComponent,
+    DataTableComponent,
+    DialogComponent,
+    StatusBadgeComponent,
+    RowMenuComponent,
+  ],
+  template: `
+    <app-console-list-panel
+      caption="PLATAFORMA / MÓDULOS"
+      title="Capacidades globais sob controle."
+      text="Ative ou suspenda módulos para toda a plataforma."
+      offlineNote=" O catálogo e o estado dos módulos não são mantidos no navegador."
+      errorTitle="Módulos indisponíveis"
+      [list]="list"
+    >
+      <app-data-toolbar
+        panel-toolbar
+        ariaLabel="Busca e ações de módulos"
+        totalLabel="módulos"
+        [total]="list.total()"
+      >
+        <label toolbar-filters class="console-field">
+          Buscar módulo
+          <input
+            type="search"
+            name="module_search"
+            placeholder="Nome, chave ou tipo"
+            [value]="lists.moduleSearch()"
+            [disabled]="!state.online()"
+            (input)="lists.moduleSearch.set($any($event.target).value)"
+          />
+        </label>
+        <button
+          toolbar-actions
+          type="button"
+          class="console-btn"
+          [disabled]="!state.online()"
+          (click)="list.load()"
+        >
+          Atualizar
+        </button>
+      </app-data-toolbar>
+      <app-data-table
+        variant="embedded"
+        trackByProp="key"
+        [columns]="columns()"
+        [data]="rows()"
+        [isLoading]="list.loading()"
+        emptyMessage="Nenhum módulo encontrado."
+      />
+    </app-console-list-panel>
+
+    <ng-template #nameCell let-m>
+      <span class="cell-main">
+        <span class="console-avatar" aria-hidden="true">{{
+          (m.name ?? '').slice(0, 2).toUpperCase()
+        }}</span>
+        <span
+          ><strong>{{ m.name }}</strong
+          ><small>{{ m.key }} · {{ m.type || 'business' }} · v{{ m.version }}</small></span
+        >
+      </span>
+    </ng-template>
+    <ng-template #statusCell let-m><app-status-badge [status]="m.status ?? ''" /></ng-template>
+    <ng-template #actionsCell let-m>
+      <app-row-menu
+        [menuId]="'module-' + m.key"
+        [label]="'Abrir ações de ' + m.name"
+        [entries]="menuFor(m)"
+        (choose)="choose($event, m)"
+      />
+    </ng-template>
+
+    <app-dialog
+      [open]="viewed() !== null"
+      title="Detalhes do módulo"
+      description="Consulta somente de leitura do catálogo global."
+      (closed)="viewed.set(null)"
+    >
+      @if (viewed(); as m) {
+        <dl class="console-details">
+          <div>
+            <dt>Nome</dt>
+            <dd>{{ m.name }}</dd>
+          </div>
+          <div>
+            <dt>Chave</dt>
+            <dd>{{ m.key }}</dd>
+          </div>
+          <div>
+            <dt>Versão</dt>
+            <dd>{{ m.version }}</dd>
+          </div>
+          <div>
+            <dt>Tipo</dt>
+            <dd>{{ m.type || 'business' }}</dd>
+          </div>
+          <div>
+            <dt>Status</dt>
+            <dd><app-status-badge [status]="m.status ?? ''" /></dd>
+          </div>
+          <div class="wide">
+            <dt>Descrição</dt>
+            <dd>{{ m.description || 'Não informada' }}</dd>
+          </div>
+        </dl>
+      }
+      <div dialog-footer class="dialog-actions">
+        <button type="button" class="console-btn" (click)="viewed.set(null)">Fechar</button>
+      </div>
+    </app-dialog>
+
+    <app-dialog
+      [open]="switching() !== null"
+      [title]="switchingOff() ? 'Desativar módulo' : 'Ativar módulo'"
+      description="A alteração será aplicada globalmente e registrada na auditoria."
+      [busy]="busy()"
+      (closed)="switching.set(null)"
+    >
+      <p>
+        Deseja {{ switchingOff() ? 'desativar' : 'ativar' }}
+        <strong>{{ switching()?.name }}</strong> para a plataforma?
+      </p>
+      <div dialog-footer class="dialog-actions">
+        <button type="button" class="console-btn" [disabled]="busy()" (click)="switching.set(null)">
+          Cancelar
+        </button>
+        <button
+          type="button"
+          class="console-btn console-btn--primary"
+          [disabled]="busy()"
+          (click)="confirmSwitch()"
+        >
+          {{ busy() ? 'Salvando…' : 'Confirmar' }}
+        </button>
+      </div>
+    </app-dialog>
+  `,
+})
+export class ModulesPanelComponent {
+  private readonly api = inject(PlatformAdminService);
+  private readonly toast = inject(ToastService);
+  protected readonly state = inject(ConsoleState);
+  protected readonly lists = inject(GovernanceLists);
+  protected readonly list = this.lists.modules;
+  protected readonly rows = computed(() =>
+    filterByText(this.list.rows(), this.lists.moduleSearch(), (m) => [
+      m.name,
+      m.key,
+      m.type,
+      m.status,
+      m.description,
+    ]),
+  );
+
+  private readonly nameCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('nameCell');
+  private readonly statusCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
+  private readonly actionsCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  protected readonly columns = computed<DataTableColumn<PlatformModule>[]>(() => [
+    { key: 'name', header: 'Módulo', width: '48%', cellTemplate: this.nameCell() },
+    { key: 'status', header: 'Status', width: '22%', cellTemplate: this.statusCell() },
+    {
+      key: 'actions',
+      header: 'Ações',
+      width: '30%',
+      align: 'right',
+      cellTemplate: this.actionsCell(),
+    },
+  ]);
+
+  protected readonly viewed = signal<PlatformModule | null>(null);
+  protected readonly switching = signal<PlatformModule | null>(null);
+  protected readonly switchingOff = computed(() => this.switching()?.status === 'active');
+  protected readonly busy = signal(false);
+
+  protected menuFor(m: PlatformModule): RowMenuEntry[] {
+    const offline = !this.state.online();
+    const last =
+      m.key === 'sales'
+        ? action('reserved', 'Reservado ao ROOT', { disabled: true })
+        : action('switch', m.status === 'active' ? 'Desativar módulo' : 'Ativar módulo', {
+            disabled: offline,
+          });
+    return [action('view', 'Ver módulo'), divider, last];
+  }
+
+  protected choose(id: string, m: PlatformModule): void {
+    if (id === 'view') this.viewed.set(m);
+    else if (id === 'switch' && m.key !== 'sales') this.switching.set(m);
+  }
+
+  protected confirmSwitch(): void {
+    const m = this.switching();
+    if (!m || this.busy() || m.key === 'sales') return;
+    const status = m.status === 'active' ? 'inactive' : 'active';
+    this.busy.set(true);
+    this.api.setModuleStatus(m.key, status).subscribe({
+      next: () => {
+        this.busy.set(false);
+        this.switching.set(null);
+        this.toast.success(`Módulo ${status === 'active' ? 'ativado' : 'desativado'}.`);
+        this.list.load();
+      },
+      error: (error) => {
+        this.busy.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível atualizar o módulo.'));
+      },
+    });
+  }
+}

@@ -1,0 +1,265 @@
+import {
+  ChangeDetectionStrategy,
+  Component,
+  TemplateRef,
+  computed,
+  inject,
+  signal,
+  viewChild,
+} from '@angular/core';
+import { Observable } from 'rxjs';
+import { AuthTransportService } from '../../core/auth/auth-transport.service';
+import { apiErrorText } from '../../core/i18n/api-error-message';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
+import {
+  DataTableCellContext,
+  DataTableColumn,
+} from '../../shared/components/data-table/data-table.models';
+import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { consoleDateTime } from '../console/console-dates';
+import { ConsoleState } from '../console/console-state';
+import { ListPanelComponent } from '../console/list-panel.component';
+import { PAGE_RELOAD } from '../console/page-reload';
+import { RowMenuComponent } from '../console/row-menu.component';
+import { RowMenuEntry, action, divider } from '../console/row-menu';
+import { DataToolbarComponent } from '../widgets/data-toolbar.component';
+import { PlatformAdminService } from '../platform-admin.service';
+import { InvitationBody, PlatformUser, UserUpdateBody } from '../platform.models';
+import { GovernanceLists } from './governance-lists';
+import { impersonationTokens } from './impersonation';
+import { UserAvatarComponent } from './user-avatar.component';
+import {
+  UserAction,
+  actionPhrase,
+  deleteErrorMessage,
+  displayName,
+  filterUsers,
+} from './user-values';
+
+interface UserEditor extends UserUpdateBody {
+  id: PlatformUser['id'];
+}
+
+/** Registered accounts: view, edit, approve, suspend, act as, delete and invite. */
+@Component({
+  selector: 'app-console-users',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [
+    ListPanelComponent,
+    DataToolbarComponent,
+    DataTableComponent,
+    DialogComponent,
+    StatusBadgeComponent,
+    RowMenuComponent,
+    UserAvatarComponent,
+  ],
+  templateUrl: './users-panel.component.html',
+})
+export class UsersPanelComponent {
+  private readonly api = inject(PlatformAdminService);
+  private readonly toast = inject(ToastService);
+  private readonly auth = inject(AuthStore);
+  private readonly transport = inject(AuthTransportService);
+  private readonly reload = inject(PAGE_RELOAD);
+  protected readonly state = inject(ConsoleState);
+  protected readonly lists = inject(GovernanceLists);
+  protected readonly list = this.lists.users;
+
+  protected readonly displayName = displayName;
+  protected readonly dateTime = consoleDateTime;
+  protected readonly rows = computed(() =>
+    filterUsers(this.list.rows(), this.lists.userSearch(), this.lists.userStatus()),
+  );
+
+  private readonly userCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('userCell');
+  private readonly statusCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
+  private readonly actionsCell =
+    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  protected readonly columns = computed<DataTableColumn<PlatformUser>[]>(() => [
+    { key: 'user', header: 'Usuário', width: '48%', cellTemplate: this.userCell() },
+    { key: 'status', header: 'Status', width: '20%', cellTemplate: this.statusCell() },
+    {
+      key: 'actions',
+      header: 'Ações',
+      width: '32%',
+      align: 'right',
+      cellTemplate: this.actionsCell(),
+    },
+  ]);
+
+  protected readonly pending = signal<{ action: UserAction; user: PlatformUser } | null>(null);
+  protected readonly actionBusy = signal(false);
+  protected readonly viewed = signal<PlatformUser | null>(null);
+  protected readonly editor = signal<UserEditor | null>(null);
+  protected readonly editorBusy = signal(false);
+  protected readonly invitation = signal<InvitationBody | null>(null);
+  protected readonly inviteBusy = signal(false);
+
+  protected search(event: Event): void {
+    this.lists.userSearch.set((event.target as HTMLInputElement).value);
+    this.list.load(1);
+  }
+
+  protected filter(event: Event): void {
+    this.lists.userStatus.set((event.target as HTMLSelectElement).value);
+  }
+
+  protected menuFor(user: PlatformUser): RowMenuEntry[] {
+    const offline = !this.state.online();
+    const active = user.status === 'active';
+    return [
+      action('view', 'Ver usuário'),
+      action('edit', 'Editar dados', { disabled: offline }),
+      divider,
+      action('approve', 'Aprovar conta', { disabled: offline || active }),
+      action('status', active ? 'Suspender conta' : 'Ativar conta', { disabled: offline }),
+      action('sessions', 'Encerrar sessões', { disabled: offline }),
+      divider,
+      action('reset', 'Redefinir senha', { disabled: offline }),
+      action('verify', 'Reenviar verificação', { disabled: offline }),
+      action('impersonate', 'Acessar como usuário', { disabled: offline || !active }),
+      divider,
+      action('delete', 'Excluir conta', { disabled: offline, danger: true }),
+    ];
+  }
+
+  protected choose(id: string, user: PlatformUser): void {
+    if (id === 'view') this.viewed.set(user);
+    else if (id === 'edit') {
+      this.editor.set({
+        id: user.id,
+        first_name: user.first_name,
+        last_name: user.last_name,
+        email: user.email,
+        phone: user.phone,
+      });
+    } else this.pending.set({ action: id as UserAction, user });
+  }
+
+  protected phrase(): string {
+    const p = this.pending();
+    return p ? actionPhrase(p.action, p.user.status) : '';
+  }
+
+  protected confirmAction(): void {
+    const p = this.pending();
+    if (!p || this.actionBusy()) return;
+    if (!this.state.online()) {
+      this.toast.error('Reconecte-se para executar ações administrativas.');
+      return;
+    }
+    const id = p.user.id;
+    const requests: Record<UserAction, () => Observable<unknown>> = {
+      approve: () => this.api.approveUser(id),
+      status: () => this.api.setUserStatus(id, p.user.status === 'active' ? 'suspended' : 'active'),
+      sessions: () => this.api.revokeUserSessions(id),
+      reset: () => this.api.sendPasswordReset(id),
+      verify: () => this.api.resendVerification(id),
+      delete: () => this.api.deleteUser(id),
+      impersonate: () => this.api.impersonateUser(id),
+    };
+    this.actionBusy.set(true);
+    requests[p.action]().subscribe({
+      next: (answer) => void this.actionDone(p.action, answer),
+      error: (error) => {
+        this.actionBusy.set(false);
+        this.toast.error(
+          p.action === 'delete'
+            ? deleteErrorMessage(error)
+            : apiErrorText(error, 'Não foi possível concluir a ação.'),
+        );
+      },
+    });
+  }
+
+  private async actionDone(done: UserAction, answer: unknown): Promise<void> {
+    if (done === 'impersonate') {
+      if (this.transport.isDesktop) {
+        // Inside the host the session is the stored tokens: without new ones nothing changed.
+        const tokens = impersonationTokens(answer);
+        if (!tokens) {
+          this.actionBusy.set(false);
+          this.toast.error('Não foi possível concluir a ação.');
+          return;
+        }
+        await this.transport.clearTokens();
+        await this.transport.setTokens(tokens.access, tokens.refresh);
+      }
+      this.actionBusy.set(false);
+      this.pending.set(null);
+      this.toast.success('Sessão de acesso iniciada.');
+      this.reload('/');
+      return;
+    }
+    this.actionBusy.set(false);
+    this.pending.set(null);
+    this.toast.success('Ação de usuário concluída.');
+    this.list.load();
+  }
+
+  protected editField(field: keyof UserUpdateBody, event: Event): void {
+    const value = (event.target as HTMLInputElement).value;
+    this.editor.update((e) =>
+      e ? { ...e, [field]: field === 'phone' && value === '' ? null : value } : e,
+    );
+  }
+
+  protected saveEditor(): void {
+    const e = this.editor();
+    if (!e || this.editorBusy()) return;
+    if (!this.state.online()) {
+      this.toast.error('Reconecte-se para atualizar dados pessoais.');
+      return;
+    }
+    this.editorBusy.set(true);
+    const { id, ...body } = e;
+    this.api.updateUser(id, body).subscribe({
+      next: () => {
+        this.editorBusy.set(false);
+        this.editor.set(null);
+        this.toast.success('Dados do usuário atualizados.');
+        this.list.load();
+      },
+      error: (error) => {
+        this.editorBusy.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível atualizar este usuário.'));
+      },
+    });
+  }
+
+  protected openInvitation(): void {
+    this.invitation.set({ first_name: '', last_name: '', email: '' });
+  }
+
+  protected inviteField(field: keyof InvitationBody, event: Event): void {
+    const value = (event.target as HTMLInputElement).value;
+    this.invitation.update((i) => (i ? { ...i, [field]: value } : i));
+  }
+
+  protected sendInvitation(): void {
+    const body = this.invitation();
+    if (!body || this.inviteBusy()) return;
+    if (!this.state.online()) {
+      this.toast.error('Reconecte-se para enviar um convite.');
+      return;
+    }
+    this.inviteBusy.set(true);
+    this.api.inviteUser(body, this.auth.activeOrganization()?.id ?? null).subscribe({
+      next: () => {
+        this.inviteBusy.set(false);
+        this.invitation.set(null);
+        this.toast.success('Convite enviado. A pessoa definirá a própria senha.');
+        this.list.load(1);
+      },
+      error: (error) => {
+        this.inviteBusy.set(false);
+        this.toast.error(apiErrorText(error, 'Não foi possível enviar o convite.'));
+      },
+    });
+  }
+}

@@ -1,0 +1,245 @@
+import { HttpTestingController } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { provideHttpClient } from '@angular/common/http';
+import { provideHttpClientTesting } from '@angular/common/http/testing';
+import { OfflineQueueItem, SalesDraft } from '../../core/offline/offline-models';
+import { normalizeSalesDraft } from '../../core/offline/sales-draft';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { ComposerEngine, SAVE_DELAY_MS, browserClock } from './composer-persistence';
+import { ComposerStore, composerDeps } from './composer.store';
+
+/** An in-memory offline engine: drafts and queued sales of one organization and owner. */
+function memoryEngine() {
+  const drafts = new Map<string, SalesDraft>();
+  let queue: OfflineQueueItem[] = [];
+  let nextId = 1;
+  const engine: ComposerEngine = {
+    isOfflineStoreAvailable: () => true,
+    touchSession: async () => undefined,
+    sessionValid: async () => true,
+    normalizeSalesDraft,
+    saveDraft: async (_org, op) =>
+      void drafts.set((op as { id: string }).id, normalizeSalesDraft(op)),
+    listDrafts: async () => [...drafts.values()].sort((a, b) => b.updatedAt - a.updatedAt),
+    deleteDraft: async (_org, id) => void drafts.delete(id),
+    queueDraft: async (org, draft, options = {}) => {
+      const item: OfflineQueueItem = {
+        id: nextId++,
+        organizationId: org,
+        ownerId: 'o',
+        resource: 'sales',
+        method: 'POST',
+        url: '/api/v1/sales',
+        body: options.body,
+        localID: draft.id,
+        label: '',
+        idempotencyKey: options.idempotencyKey ?? `k${nextId}`,
+        createdAt: 0,
+        attempts: 0,
+      };
+      queue.push(item);
+      return item;
+    },
+    listQueuedSales: async () => queue.map((i) => ({ ...i })),
+    finishQueued: async (_org, item) => {
+      queue = queue.filter((i) => i.id !== item.id);
+      if (item.localID) drafts.delete(item.localID);
+    },
+    putQueueItem: async (item) =>
+      void (queue = queue.map((i) => (i.id === item.id ? { ...item } : i))),
+    deleteQueueItem: async (id) => void (queue = queue.filter((i) => i.id !== id)),
+  };
+  return {
+    engine,
+    drafts,
+    queue: () => queue,
+    setQueue: (items: OfflineQueueItem[]) => (queue = items),
+  };
+}
+
+/** Lets pending promise callbacks run (fake timers do not move microtasks). */
+const settle = async () => {
+  for (let i = 0; i < 10; i++) await Promise.resolve();
+};
+
+describe('ComposerStore', () => {
+  let http: HttpTestingController;
+  let mem: ReturnType<typeof memoryEngine>;
+  let store: ComposerStore;
+  let toasts: { tone: string; message: string }[];
+
+  beforeEach(() => {
+    vi.useFakeTimers();
+    mem = memoryEngine();
+    composerDeps.engine = mem.engine;
+    TestBed.configureTestingModule({
+      providers: [provideHttpClient(), provideHttpClientTesting(), ComposerStore],
+    });
+    http = TestBed.inject(HttpTestingController);
+    const auth = TestBed.inject(AuthStore);
+    auth.setAuthenticated(
+      {
+        id: 5,
+        firstName: 'Ana',
+        lastName: 'Souza',
+        name: 'Ana Souza',
+        email: 'ana@x',
+        status: 'active',
+        isSuperAdmin: false,
+      },
+      [{ id: '10', name: 'Padaria', isOwner: true }],
+    );
+    auth.setActiveOrganization(0, '10');
+    toasts = [];
+    const toast = TestBed.inject(ToastService);
+    for (const tone of ['success', 'info', 'warning', 'error'] as const) {
+      vi.spyOn(toast, tone).mockImplementation(
+        (message: string) => (toasts.push({ tone, message }), ''),
+      );
+    }
+    store = TestBed.inject(ComposerStore);
+    store.online.set(true);
+  });
+
+  afterEach(() => {
+    composerDeps.engine = memoryEngine().engine;
+    composerDeps.clock = browserClock;
+    vi.useRealTimers();
+  });
+
+  const item = (id: number, name: string) => ({ id, name, sale_price: 10, stock_quantity: 5 });
+
+  it('keeps one pending save per operation and writes them all when it goes away', async () => {
+    const a = store.openOperation('sales');
+    const b = store.openOperation('quotes');
+    store.addCatalogItem(a.id, item(1, 'Pão'));
+    store.addCatalogItem(b.id, item(2, 'Bolo'));
+    vi.advanceTimersByTime(SAVE_DELAY_MS);
+    await settle();
+    expect([...mem.drafts.keys()].sort()).toEqual([a.id, b.id].sort());
+
+    store.editLine(a.id, 0, (l) => ({ ...l, quantity: 4 }));
+    expect(store.persistence.hasPending(a.id)).toBe(true);
+    TestBed.resetTestingModule(); // the composer is destroyed before the timer fires
+    await settle();
+    expect(mem.drafts.get(a.id)?.lines[0].quantity).toBe(4);
+  });
+
+  it('replays the queue in order and stops at a refusal with its toast', async () => {
+    const queued = (id: number, localID: string): OfflineQueueItem => ({
+      id,
+      organizationId: '10',
+      ownerId: 'o',
+      resource: 'sales',
+      method: 'POST',
+      url: '/api/v1/sales',
+      body: { kind: 'sales', lines: [] },
+      localID,
+      label: '',
+      idempotencyKey: `key-${id}`,
+      createdAt: id,
+      attempts: 0,
+    });
+    mem.setQueue([queued(1, 'a'), queued(2, 'b'), queued(3, 'c')]);
+    let saved = 0;
+    store.onSaved = () => saved++;
+    const replay = store.persistence.replay();
+    await settle();
+    const first = http.expectOne('/api/v1/sales');
+    expect(first.request.headers.get('Idempotency-Key')).toBe('key-1');
+    first.flush({ data: { id: 90 } });
+    await settle();
+    http
+      .expectOne('/api/v1/sales')
+      .flush(
+        { error: 'validation_error', message: 'Cliente inválido.' },
+        { status: 400, statusText: 'Bad' },
+      );
+    await replay;
+    http.expectNone('/api/v1/sales');
+    expect(saved).toBe(1);
+    expect(mem.queue().map((i) => [i.id, i.attempts, i.lastError])).toEqual([
+      [2, 1, 'Cliente inválido.'],
+      [3, 0, undefined],
+    ]);
+    expect(toasts).toContainEqual({ tone: 'error', message: 'Cliente inválido.' });
+  });
+
+  it('shows only the newest customer answer', () => {
+    const op = store.openOperation('sales');
+    store.searchCustomers(op.id, 'an');
+    const late = http.expectOne((r) => r.params.get('search') === 'an');
+    store.searchCustomers(op.id, 'ana');
+    http
+      .expectOne((r) => r.params.get('search') === 'ana')
+      .flush({ data: [{ id: 2, display_name: 'Ana' }] });
+    expect(late.cancelled).toBe(true);
+    expect(store.find(op.id)?.customerSuggestions).toEqual([{ id: 2, name: 'Ana' }]);
+  });
+
+  it('Enter adds the first result for the text now in the box, once it arrives', async () => {
+    const op = store.openOperation('sales');
+    store.searchItems(op.id, 'pa');
+    const old = http.expectOne((r) => r.params.get('search') === 'pa');
+    store.searchItems(op.id, 'pão');
+    const adding = store.addFirstResult(op.id);
+    expect(old.cancelled).toBe(true);
+    http
+      .expectOne((r) => r.params.get('search') === 'pão')
+      .flush({ data: [item(7, 'Pão francês'), item(8, 'Pão doce')] });
+    await adding;
+    expect(store.find(op.id)?.lines.map((l) => l.name)).toEqual(['Pão francês']);
+    expect(store.find(op.id)?.itemSearch).toBe('');
+  });
+
+  it('confirms a sale once: a failed completion keeps the document, the next confirm updates it', async () => {
+    const op = store.openOperation('sales');
+    store.addCatalogItem(op.id, item(1, 'Pão'));
+    const first = store.confirm();
+    const create = http.expectOne({ method: 'POST', url: '/api/v1/sales' });
+    const key = create.request.headers.get('Idempotency-Key');
+    expect(key).toMatch(/^[0-9a-f-]{36}$/);
+    create.flush({ data: { id: 41 } });
+    await settle();
+    http.expectOne('/api/v1/sales/41/complete').flush({}, { status: 422, statusText: 'No' });
+    await first;
+    expect(toasts.at(-1)?.message).toContain('Venda registrada como pendente');
+    expect(store.find(op.id)).toMatchObject({ documentId: 41, saving: false, idempotencyKey: key });
+
+    const again = store.confirm();
+    http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }).flush({ data: { id: 41 } });
+    await settle();
+    http.expectOne('/api/v1/sales/41/complete').flush({});
+    await again;
+    await settle();
+    expect(store.find(op.id)).toBeUndefined();
+    expect(toasts.at(-1)).toEqual({
+      tone: 'success',
+      message: 'Venda finalizada e estoque atualizado.',
+    });
+  });
+
+  it('a transient failure queues the whole document with the same key; a counter sale too', async () => {
+    const op = store.openOperation('sales');
+    store.addCatalogItem(op.id, item(1, 'Pão'));
+    store.patchOperation(op.id, { notes: 'Sem cebola' });
+    const saving = store.saveDraft();
+    const create = http.expectOne('/api/v1/sales');
+    create.flush({}, { status: 503, statusText: 'Down' });
+    await saving;
+    await settle();
+    const [queued] = mem.queue();
+    expect(queued.idempotencyKey).toBe(create.request.headers.get('Idempotency-Key'));
+    expect(queued.body).toMatchObject({
+      customerId: null,
+      sellerId: 5,
+      notes: 'Sem cebola\n[Pagamento: Forma: PIX]',
+    });
+    expect(toasts.at(-1)).toEqual({
+      tone: 'success',
+      message: 'Sem conexão estável. O rascunho foi protegido neste dispositivo.',
+    });
+    expect(store.find(op.id)).toBeUndefined();
+  });
+});

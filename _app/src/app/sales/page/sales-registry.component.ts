@@ -1,0 +1,57 @@
+import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import { IconComponent } from '../../shared/components/icon/icon.component';
+import { SkeletonComponent } from '../../shared/components/skeleton/skeleton.component';
+import { formatCentsBRL, toCents } from '../../shared/format/money';
+import { allowedActions, statusClass, statusLabel } from '../sales-rules';
+import { formatDateTime } from '../../shared/format';
+import { describeLines, sectionLabel } from '../sales-page.logic';
+import { SaleAction, SaleDocument, SalesPagination } from '../sales.models';
+
+/** The registry's buttons: the status changes and the completion (edit and delete are not offered). */
+const ACTIONS: Partial<Record<SaleAction, { label: string; icon: string; danger?: boolean }>> = {
+  send: { label: 'Enviar', icon: 'send' },
+  accept: { label: 'Aceitar', icon: 'check' },
+  reject: { label: 'Recusar', icon: 'close', danger: true },
+  cancel: { label: 'Cancelar', icon: 'ban', danger: true },
+  restore: { label: 'Restaurar', icon: 'rotate-cw' },
+  complete: { label: 'Concluir', icon: 'check-circle' },
+};
+
+/** The paged table of the section's documents. */
+@Component({
+  selector: 'app-sales-registry',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent, SkeletonComponent],
+  templateUrl: './sales-registry.component.html',
+})
+export class SalesRegistryComponent {
+  readonly documents = input.required<readonly SaleDocument[]>();
+  readonly section = input.required<string>();
+  readonly loading = input(false);
+  readonly error = input<string | null>(null);
+  readonly pagination = input<SalesPagination | null>(null);
+  readonly rowClicked = output<SaleDocument>();
+  readonly actionClicked = output<{ doc: SaleDocument; action: SaleAction }>();
+  readonly pageChange = output<number>();
+
+  protected readonly placeholders = [1, 2, 3, 4, 5];
+  protected readonly sectionLabel = sectionLabel;
+  protected readonly statusLabel = statusLabel;
+  protected readonly statusClass = statusClass;
+  protected readonly describe = describeLines;
+  protected readonly when = (value: string) => formatDateTime(value);
+  protected total = (doc: SaleDocument) => formatCentsBRL(toCents(doc.total));
+  protected warned = (doc: SaleDocument) => (doc.lines ?? []).some((l) => l.stockWarning);
+
+  protected actions(doc: SaleDocument) {
+    return allowedActions(doc.status).flatMap((action) => {
+      const look = ACTIONS[action];
+      return look ? [{ action, ...look }] : [];
+    });
+  }
+
+  protected act(event: Event, doc: SaleDocument, action: SaleAction): void {
+    event.stopPropagation();
+    this.actionClicked.emit({ doc, action });
+  }
+}

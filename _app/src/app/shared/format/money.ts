@@ -1,0 +1,120 @@
+// Money in whole cents. Amounts arrive as API numbers or decimal texts and are turned into cents
+// once; every later sum is exact integer arithmetic, so the parts shown always add up to the total.
+import { formatBRL, toNumber } from './number';
+
+/** An amount in whole cents (an integer). */
+export type Cents = number;
+
+/** Rounds half away from zero; values a float hair from a half count as that half. */
+export function roundHalfAway(value: number): number {
+  if (!Number.isFinite(value)) return 0;
+  const abs = Math.abs(value);
+  const floor = Math.floor(abs);
+  const fraction = abs - floor;
+  const up = fraction >= 0.5 || 0.5 - fraction < 1e-9 * Math.max(1, abs);
+  const rounded = up ? floor + 1 : floor;
+  return value < 0 ? -rounded : rounded;
+}
+
+/** Rounds to a number of decimals, half away from zero (1.005 gives 1.01). */
+export function roundTo(value: number, decimals: number): number {
+  const scale = 10 ** decimals;
+  return roundHalfAway(value * scale) / scale;
+}
+
+/** A number from an API value or a typed decimal, also with a decimal comma ("12,5"); else 0. */
+export function decimalValue(value: unknown): number {
+  const text = typeof value === 'string' ? value.trim() : value;
+  if (typeof text === 'string' && text.includes(',') && !text.includes('.')) {
+    return toNumber(text.replace(',', '.'));
+  }
+  return toNumber(text);
+}
+
+/** Reais (number or decimal text) to whole cents, half away from zero. */
+export function toCents(value: unknown): Cents {
+  return roundHalfAway(decimalValue(value) * 100);
+}
+
+/** Whole cents back to reais, for the API's number fields. */
+export function fromCents(cents: Cents): number {
+  return cents / 100;
+}
+
+/** A percentage of an amount, in whole cents, half away from zero. */
+export function percentOf(cents: Cents, percent: number): Cents {
+  return roundHalfAway((cents * percent) / 100);
+}
+
+/** Cents as a text with two decimals and a decimal point ("1234.50"), for stored notes. */
+export function centsText(cents: Cents): string {
+  const sign = cents < 0 ? '-' : '';
+  const abs = Math.abs(Math.trunc(cents));
+  return `${sign}${Math.floor(abs / 100)}.${String(abs % 100).padStart(2, '0')}`;
+}
+
+/** The sign-aware remaining amount counts from one cent: "at least" 1 cent is due. */
+export const isDue = (remaining: Cents): boolean => remaining >= 1;
+/** More than one cent missing or over refuses a save. */
+export const beyondOneCent = (remaining: Cents): boolean => Math.abs(remaining) > 1;
+
+/**
+ * Spreads a discount over parts by weight (their gross amounts), in whole cents: each part takes
+ * its proportional share, never more than its cap (a part cannot go below 0; what it cannot take
+ * goes to the others), and leftover cents go to the largest remainders. The shares add up to the
+ * discount, or to the sum of the caps when the discount is larger.
+ */
+export function spreadCents(
+  discount: Cents,
+  weights: readonly Cents[],
+  caps: readonly Cents[],
+): Cents[] {
+  const shares = weights.map(() => 0);
+  let remaining = Math.min(
+    Math.max(0, Math.trunc(discount)),
+    caps.reduce((sum, cap) => sum + Math.max(0, cap), 0),
+  );
+  let open = weights.map((_, i) => i).filter((i) => caps[i] > 0);
+  while (remaining > 0 && open.length) {
+    const weightOf = (i: number) => Math.max(0, weights[i]);
+    let total = open.reduce((sum, i) => sum + weightOf(i), 0);
+    // Parts without weight share evenly when no open part has any.
+    const weight = total > 0 ? weightOf : () => 1;
+    if (total <= 0) total = open.length;
+    const full = open.filter((i) => (remaining * weight(i)) / total >= caps[i] - shares[i]);
+    if (full.length) {
+      for (const i of full) {
+        remaining -= caps[i] - shares[i];
+        shares[i] = caps[i];
+      }
+      open = open.filter((i) => !full.includes(i));
+      continue;
+    }
+    const exact = open.map((i) => (remaining * weight(i)) / total);
+    const floors = exact.map(Math.floor);
+    let left = remaining - floors.reduce((a, b) => a + b, 0);
+    const order = open
+      .map((i, k) => ({ k, rest: exact[k] - floors[k] }))
+      .sort((a, b) => b.rest - a.rest || a.k - b.k);
+    for (const { k } of order) {
+      if (left <= 0) break;
+      floors[k] += 1;
+      left -= 1;
+    }
+    open.forEach((i, k) => (shares[i] += floors[k]));
+    remaining = 0;
+  }
+  return shares;
+}
+
+const wholeBRL = new Intl.NumberFormat('pt-BR', {
+  style: 'currency',
+  currency: 'BRL',
+  maximumFractionDigits: 0,
+  minimumFractionDigits: 0,
+});
+
+/** Cents shown in reais: "R$ 1.234,56", or without decimals ("R$ 1.235") for summaries. */
+export function formatCentsBRL(cents: Cents, decimals: 0 | 2 = 2): string {
+  return decimals === 0 ? wholeBRL.format(fromCents(cents)) : formatBRL(fromCents(cents));
+}

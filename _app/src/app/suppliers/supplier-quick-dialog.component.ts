@@ -1,0 +1,127 @@
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+
+import type { SupplierInput } from '../core/api/supplier.models';
+import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogComponent } from '../shared/components/dialog/dialog.component';
+import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
+import { SupplierListStore } from './supplier-list.store';
+
+type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
+
+/** The list page's dialog to create a supplier or edit its commercial data. */
+@Component({
+  selector: 'app-supplier-quick-dialog',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [ButtonComponent, DialogComponent, FormFieldComponent],
+  template: `
+    @let form = store.form();
+    <app-dialog
+      [open]="store.dialogOpen()"
+      (openChange)="!$event && store.closeDialog()"
+      [title]="store.editing() ? 'Editar fornecedor' : 'Novo fornecedor'"
+      description="Dados comerciais usados nas próximas etapas de compras."
+      maxWidth="720px"
+      [busy]="store.saving()"
+    >
+      <form
+        id="supplier-form"
+        class="form-grid cols-2"
+        novalidate
+        (submit)="$event.preventDefault(); store.save()"
+      >
+        <app-form-field label="Razão social" fieldId="supplier-legal-name" [required]="true">
+          <input
+            id="supplier-legal-name"
+            [value]="form.legal_name"
+            (input)="text('legal_name', $event)"
+          />
+        </app-form-field>
+        <app-form-field label="Nome fantasia" fieldId="supplier-trade-name">
+          <input
+            id="supplier-trade-name"
+            [value]="form.trade_name"
+            (input)="text('trade_name', $event)"
+          />
+        </app-form-field>
+        <app-form-field label="Documento fiscal" fieldId="supplier-tax-id">
+          <input id="supplier-tax-id" [value]="form.tax_id" (input)="text('tax_id', $event)" />
+        </app-form-field>
+        <app-form-field label="E-mail comercial" fieldId="supplier-email">
+          <input
+            id="supplier-email"
+            type="email"
+            [value]="form.email"
+            (input)="text('email', $event)"
+          />
+        </app-form-field>
+        <app-form-field label="Telefone" fieldId="supplier-phone">
+          <input id="supplier-phone" [value]="form.phone" (input)="text('phone', $event)" />
+        </app-form-field>
+        <app-form-field label="Prazo de pagamento (dias)" fieldId="supplier-terms">
+          <input
+            id="supplier-terms"
+            type="number"
+            min="0"
+            [value]="form.payment_terms_days"
+            (input)="days($event)"
+          />
+        </app-form-field>
+        <app-form-field label="Website" fieldId="supplier-website" [full]="true">
+          <input
+            id="supplier-website"
+            type="url"
+            [value]="form.website"
+            (input)="text('website', $event)"
+          />
+        </app-form-field>
+        <app-form-field label="Situação" fieldId="supplier-status">
+          <select id="supplier-status" (change)="text('status', $event)">
+            <option value="active" [selected]="form.status === 'active'">Ativo</option>
+            <option value="inactive" [selected]="form.status === 'inactive'">Inativo</option>
+          </select>
+        </app-form-field>
+        <app-form-field label="Observações" fieldId="supplier-notes" [full]="true">
+          <textarea
+            id="supplier-notes"
+            rows="3"
+            [value]="form.notes"
+            (input)="text('notes', $event)"
+          ></textarea>
+        </app-form-field>
+      </form>
+      <div dialog-footer class="dialog-actions">
+        <app-button variant="secondary" [disabled]="store.saving()" (click)="store.closeDialog()"
+          >Cancelar</app-button
+        >
+        <app-button
+          type="submit"
+          formId="supplier-form"
+          [loading]="store.saving()"
+          loadingText="Salvando…"
+        >
+          Salvar fornecedor
+        </app-button>
+      </div>
+    </app-dialog>
+  `,
+  styles: `
+    .dialog-actions {
+      display: flex;
+      justify-content: flex-end;
+      gap: 10px;
+    }
+  `,
+})
+export class SupplierQuickDialogComponent {
+  protected readonly store = inject(SupplierListStore);
+
+  protected text(field: TextField, event: Event): void {
+    this.store.updateForm(field, (event.target as HTMLInputElement).value);
+  }
+
+  /** Kept as a number: empty or not a number is 0. */
+  protected days(event: Event): void {
+    const n = Number((event.target as HTMLInputElement).value);
+    this.store.updateForm('payment_terms_days', Number.isFinite(n) ? n : 0);
+  }
+}

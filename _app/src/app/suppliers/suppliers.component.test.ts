@@ -1,0 +1,187 @@
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, convertToParamMap, provideRouter } from '@angular/router';
+
+import type { Supplier } from '../core/api/supplier.models';
+import { AuthStore } from '../core/session/auth-store';
+import { ToastService } from '../core/toast/toast.service';
+import { SuppliersComponent } from './suppliers.component';
+
+const user = {
+  id: 1,
+  firstName: 'Ana',
+  lastName: 'Souza',
+  name: 'Ana Souza',
+  email: 'ana@x.test',
+  isSuperAdmin: false,
+};
+const LIST = '/api/v1/suppliers';
+const supplier = (id: number, legal_name: string, over: Partial<Supplier> = {}): Supplier => ({
+  id,
+  legal_name,
+  trade_name: '',
+  status: 'active',
+  is_archived: false,
+  payment_terms_days: 30,
+  ...over,
+});
+const page = (rows: Supplier[]) => ({
+  data: rows,
+  pagination: { total: rows.length, total_pages: 1 },
+});
+
+function setup(
+  permissions = ['suppliers.read', 'suppliers.create', 'suppliers.update', 'suppliers.delete'],
+) {
+  localStorage.clear();
+  TestBed.configureTestingModule({
+    providers: [
+      provideHttpClient(),
+      provideHttpClientTesting(),
+      provideRouter([]),
+      {
+        provide: ActivatedRoute,
+        useValue: {
+          snapshot: { paramMap: convertToParamMap({}) },
+          url: { subscribe: () => ({ unsubscribe() {} }) },
+        },
+      },
+    ],
+  });
+  const auth = TestBed.inject(AuthStore);
+  auth.setAuthenticated(user as never, [
+    { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
+  ]);
+  auth.setActiveOrganization(0, '10');
+  auth.setPermissionsAndModules(permissions, []);
+  const http = TestBed.inject(HttpTestingController);
+  const toast = TestBed.inject(ToastService);
+  const fixture = TestBed.createComponent(SuppliersComponent);
+  const el = fixture.nativeElement as HTMLElement;
+  const settle = async () => {
+    fixture.detectChanges();
+    await fixture.whenStable();
+    fixture.detectChanges();
+  };
+  const lists = () => http.match((r) => r.url === LIST && r.method === 'GET');
+  const names = () =>
+    [...el.querySelectorAll('tbody .cell-title')]
+      .filter((_, i) => i % 2 === 0)
+      .map((n) => n.textContent?.trim());
+  const toasts = () => toast.toasts().map((t) => t.message);
+  const button = (text: string) =>
+    [...document.querySelectorAll<HTMLButtonElement>('button')].find(
+      (b) => b.textContent?.trim() === text,
+    )!;
+  return { fixture, el, http, settle, lists, names, toasts, button };
+}
+
+describe('suppliers list page', () => {
+  afterEach(() => localStorage.clear());
+
+  it('shows only the newest search answer, whatever order the answers arrive in', async () => {
+    const t = setup();
+    await t.settle();
+    t.lists()[0].flush(page([supplier(1, 'Alfa')]));
+    await t.settle();
+    const search = t.el.querySelector<HTMLInputElement>('input[type="search"]')!;
+    for (const text of ['m', 'mo']) {
+      search.value = text;
+      search.dispatchEvent(new Event('input'));
+    }
+    const [first, second] = t.lists();
+    expect([first.request.params.get('search'), second.request.params.get('search')]).toEqual([
+      'm',
+      'mo',
+    ]);
+    expect(second.request.params.get('page')).toBe('1');
+    second.flush(page([supplier(2, 'Moinho')]));
+    first.flush(page([supplier(3, 'Mercado'), supplier(4, 'Mel')]));
+    await t.settle();
+    expect(t.names()).toEqual(['Moinho']);
+  });
+
+  it('reads a wrong answer shape as an empty page without failing', async () => {
+    const t = setup();
+    await t.settle();
+    t.lists()[0].flush({ data: 'nada' });
+    await t.settle();
+    expect(t.el.textContent).toContain('Nenhum fornecedor cadastrado');
+    expect(t.el.textContent).toContain('0 registros · parceiros que abastecem a operação.');
+  });
+
+  it('empties the selection after a bulk delete and reports the blocked supplier', async () => {
+    const t = setup();
+    await t.settle();
+    t.lists()[0].flush(page([supplier(1, 'Alfa'), supplier(2, 'Beta'), supplier(3, 'Gama')]));
+    await t.settle();
+    t.el.querySelector<HTMLInputElement>('[aria-label="Selecionar todos da página"]')!.click();
+    await t.settle();
+    expect(t.el.textContent).toContain('3 fornecedores selecionados');
+    t.button('Excluir definitivamente').click();
+    await t.settle();
+    expect(document.body.textContent).toContain('Excluir 3 fornecedores');
+    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+      .find((b) => b.textContent?.trim() === 'Excluir definitivamente')!
+      .click();
+    await t.settle();
+    const bulk = t.http.expectOne(`${LIST}/bulk-delete`);
+    expect(bulk.request.body).toEqual({ ids: [1, 2, 3], archived: true });
+    bulk.flush({ data: { deleted: 2, blocked: [{ id: 3 }], affected: 2 } });
+    await t.settle();
+    expect(t.toasts()).toContain(
+      '2 excluído(s). 1 vinculado(s) ao catálogo não puderam ser excluídos.',
+    );
+    // The reload answers with the same supplier that could not be deleted: it is not selected.
+    t.lists()[0].flush(page([supplier(3, 'Gama')]));
+    await t.settle();
+    expect(t.el.querySelector('app-registry-bulk-bar')).toBeNull();
+    expect(t.el.querySelector<HTMLInputElement>('[aria-label="Selecionar Gama"]')!.checked).toBe(
+      false,
+    );
+  });
+
+  it('drops the drawer answers of a supplier it no longer shows', async () => {
+    const t = setup();
+    await t.settle();
+    t.lists()[0].flush(page([supplier(1, 'Alfa'), supplier(2, 'Beta')]));
+    await t.settle();
+    t.el.querySelector<HTMLButtonElement>('[aria-label="Abrir ficha de Alfa"]')!.click();
+    await t.settle();
+    const forAlfa = t.http.match((r) => r.url.startsWith(`${LIST}/1/`));
+    // Beta's drawer opens before Alfa's answers arrive.
+    t.el.querySelector<HTMLButtonElement>('[aria-label="Abrir ficha de Beta"]')!.click();
+    await t.settle();
+    const forBeta = t.http.match((r) => r.url.startsWith(`${LIST}/2/`));
+    expect(forBeta.map((r) => r.request.url).sort()).toEqual([
+      `${LIST}/2/addresses`,
+      `${LIST}/2/bank-accounts`,
+      `${LIST}/2/contacts`,
+      `${LIST}/2/custom-fields`,
+    ]);
+    for (const r of forAlfa) {
+      r.flush({
+        data: r.request.url.endsWith('custom-fields')
+          ? []
+          : [{ name: 'Contato de Alfa', email: 'a@alfa' }],
+      });
+    }
+    await t.settle();
+    const drawer = () => document.querySelector('app-supplier-detail')!.textContent ?? '';
+    expect(drawer()).toContain('Carregando registros…');
+    for (const r of forBeta)
+      r.flush({ data: r.request.url.endsWith('contacts') ? [{ name: 'Contato de Beta' }] : [] });
+    await t.settle();
+    button(document, 'Contatos').click();
+    await t.settle();
+    expect(drawer()).toContain('Contato de Beta');
+    expect(drawer()).not.toContain('Contato de Alfa');
+  });
+});
+
+function button(root: ParentNode, text: string): HTMLButtonElement {
+  return [...root.querySelectorAll<HTMLButtonElement>('button')].find(
+    (b) => b.textContent?.trim() === text,
+  )!;
+}
