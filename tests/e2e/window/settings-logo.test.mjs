@@ -63,7 +63,10 @@ test('a logo uploaded from the settings screen arrives byte for byte and shows',
   );
   const logo = db.storageFiles.find((f) => f.entity_type === 'organization_logo');
   assert.equal(String(logo.entity_id), '10');
-  assert.ok(Buffer.from(logo.data.data ?? logo.data).equals(png), 'the stored file holds the chosen bytes');
+  assert.ok(
+    Buffer.from(logo.data.data ?? logo.data).equals(png),
+    'the stored file holds the chosen bytes',
+  );
 
   const shown = await poll(
     () =>
