@@ -1,4 +1,15 @@
-import { ChangeDetectionStrategy, Component, computed, input, model, output } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  afterNextRender,
+  computed,
+  inject,
+  input,
+  model,
+  output,
+  signal,
+} from '@angular/core';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { BusinessType, DataModelStatus } from '../platform.models';
 import { ModelFieldComponent } from './model-field.component';
@@ -11,6 +22,9 @@ import {
   modelStatusLabels,
   newField,
 } from './template-values';
+
+const FIRST_SECTIONS = 2;
+const SECTIONS_PER_FRAME = 2;
 
 /** The model editor: catalog data, status and the sections of typed fields. */
 @Component({
@@ -104,7 +118,7 @@ import {
               Adicionar seção
             </button>
           </div>
-          @for (section of d.sections; track section.uid; let s = $index) {
+          @for (section of shownSections(); track section.uid; let s = $index) {
             <section class="model-section">
               <div class="model-section__head">
                 <label class="console-field"
@@ -218,6 +232,29 @@ export class ModelEditorComponent {
   protected readonly statuses: DataModelStatus[] = ['draft', 'published', 'archived'];
   protected readonly statusLabels = modelStatusLabels;
   protected readonly addSection = addSection;
+  /** A large model is drawn a few sections per frame, so the editor opens at once. */
+  private readonly revealed = signal(FIRST_SECTIONS);
+  protected readonly shownSections = computed(() => {
+    const sections = this.draft().sections;
+    return sections.length <= this.revealed() ? sections : sections.slice(0, this.revealed());
+  });
+
+  constructor() {
+    let frame = 0;
+    inject(DestroyRef).onDestroy(() => cancelAnimationFrame(frame));
+    afterNextRender(() => {
+      const reveal = () => {
+        if (this.revealed() >= this.draft().sections.length) {
+          this.revealed.set(Number.POSITIVE_INFINITY);
+          return;
+        }
+        this.revealed.update((n) => n + SECTIONS_PER_FRAME);
+        frame = requestAnimationFrame(reveal);
+      };
+      frame = requestAnimationFrame(reveal);
+    });
+  }
+
   protected readonly typeChoices = computed(() =>
     this.types().filter((t) => t.is_active || (this.editing() && t.id === this.currentTypeId())),
   );

@@ -1,12 +1,6 @@
 import { ChangeDetectionStrategy, Component, input, output, signal } from '@angular/core';
-import { DataModelFieldType, fieldTypes } from '../platform.models';
-import {
-  EditorField,
-  changeFieldType,
-  fieldTypeLabels,
-  formatOptions,
-  parseOptions,
-} from './template-values';
+import { DataModelFieldType } from '../platform.models';
+import { EditorField, changeFieldType, formatOptions, parseOptions } from './template-values';
 
 /** One field of a model section. Drawn again only when its own record changes. */
 @Component({
@@ -44,9 +38,16 @@ import {
           [value]="fd.type"
           (change)="retype($event)"
         >
-          @for (t of types; track t) {
-            <option [value]="t" [selected]="t === fd.type">{{ labels[t] }}</option>
-          }
+          <option value="text">Texto</option>
+          <option value="textarea">Texto longo</option>
+          <option value="number">Número</option>
+          <option value="date">Data</option>
+          <option value="email">E-mail</option>
+          <option value="phone">Telefone</option>
+          <option value="boolean">Sim ou não</option>
+          <option value="select">Seleção</option>
+          <option value="multiselect">Múltipla seleção</option>
+          <option value="file">Arquivo (S3)</option>
         </select>
       </label>
       <div class="model-field__checks">
@@ -155,8 +156,6 @@ export class ModelFieldComponent {
   readonly changed = output<EditorField>();
   readonly removed = output<void>();
 
-  protected readonly types = fieldTypes;
-  protected readonly labels = fieldTypeLabels;
   protected readonly format = formatOptions;
   /** The options text as typed, kept while the input has focus; null shows the options. */
   protected readonly optionsText = signal<string | null>(null);
