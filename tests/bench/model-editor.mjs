@@ -17,15 +17,36 @@ const sections = Number(values.sections);
 const fields = Number(values.fields);
 const runs = Number(values.runs);
 
-const types = ['text', 'textarea', 'number', 'date', 'email', 'phone', 'boolean', 'select', 'multiselect', 'file'];
+const types = [
+  'text',
+  'textarea',
+  'number',
+  'date',
+  'email',
+  'phone',
+  'boolean',
+  'select',
+  'multiselect',
+  'file',
+];
 const definition = {
   sections: Array.from({ length: sections }, (_, s) => ({
     key: `section_${s + 1}`,
     name: `Seção ${s + 1}`,
     fields: Array.from({ length: fields }, (_, f) => {
       const type = types[f % types.length];
-      const field = { key: `field_${s}_${f}`, label: `Campo ${s}.${f}`, type, required: f % 3 === 0, shared: f % 4 === 0 };
-      if (type === 'select' || type === 'multiselect') field.options = [{ label: 'Sim', value: 'sim' }, { label: 'Não', value: 'nao' }];
+      const field = {
+        key: `field_${s}_${f}`,
+        label: `Campo ${s}.${f}`,
+        type,
+        required: f % 3 === 0,
+        shared: f % 4 === 0,
+      };
+      if (type === 'select' || type === 'multiselect')
+        field.options = [
+          { label: 'Sim', value: 'sim' },
+          { label: 'Não', value: 'nao' },
+        ];
       if (type === 'file') Object.assign(field, { storage: 's3', accept: '*/*', multiple: false });
       return field;
     }),
@@ -37,7 +58,15 @@ const { tokens } = await app.signIn(ACCOUNTS.admin);
 const created = await fetch(app.url + '/api/v1/template-admin/models', {
   method: 'POST',
   headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${tokens.access_token}` },
-  body: JSON.stringify({ business_type_id: 1, domain_key: 'customers', code: 'bench', name: 'Modelo grande', description: '', status: 'draft', definition }),
+  body: JSON.stringify({
+    business_type_id: 1,
+    domain_key: 'customers',
+    code: 'bench',
+    name: 'Modelo grande',
+    description: '',
+    status: 'draft',
+    definition,
+  }),
 });
 if (!created.ok) throw new Error(`seeding the model failed: ${created.status}`);
 
@@ -59,19 +88,26 @@ try {
   await page.goto(app.url + '/platform/models');
   await untilElement(page, 'app-console-templates tr.data-row');
   for (let run = 0; run < runs; run++) {
-    await page.locator('app-console-templates tr.data-row', { hasText: 'Modelo grande' }).locator('.user-menu__trigger').click();
+    await page
+      .locator('app-console-templates tr.data-row', { hasText: 'Modelo grande' })
+      .locator('.user-menu__trigger')
+      .click();
     // From the click on the menu entry to the first frame with the editor and its first
     // section, and to the frame with the last field of the last section.
     const [open, full] = await page.evaluate(
       (selector) =>
         new Promise((done) => {
-          const entry = [...document.querySelectorAll('.user-menu__panel [role=menuitem]')].find((b) => b.textContent.includes('Editar modelo'));
+          const entry = [...document.querySelectorAll('.user-menu__panel [role=menuitem]')].find(
+            (b) => b.textContent.includes('Editar modelo'),
+          );
           const start = performance.now();
           let opened = null;
           entry.click();
           const check = () => {
-            if (opened === null && document.querySelector('[name="fieldKey0-0"]')) opened = performance.now() - start;
-            if (document.querySelector(selector)) requestAnimationFrame(() => done([opened, performance.now() - start]));
+            if (opened === null && document.querySelector('[name="fieldKey0-0"]'))
+              opened = performance.now() - start;
+            if (document.querySelector(selector))
+              requestAnimationFrame(() => done([opened, performance.now() - start]));
             else requestAnimationFrame(check);
           };
           requestAnimationFrame(check);
@@ -85,7 +121,9 @@ try {
     for (let k = 0; k < 5; k++) {
       const before = await scriptMs();
       await page.keyboard.type('x');
-      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await page.evaluate(
+        () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))),
+      );
       keystrokes.push((await scriptMs()) - before);
     }
     await page.locator('[role=dialog] button', { hasText: 'Cancelar' }).click();

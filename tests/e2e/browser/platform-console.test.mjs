@@ -110,28 +110,53 @@ describe('platform console', () => {
 
   it('searches and pages the users, suspends one, is refused its deletion and sends an invitation', async () => {
     await open('/platform/users', 'app-console-users tr.data-row');
-    await until(async () => (await text('app-console-users .data-toolbar__summary')).includes('21'), { message: 'total 21' });
+    await until(
+      async () => (await text('app-console-users .data-toolbar__summary')).includes('21'),
+      { message: 'total 21' },
+    );
     assert.equal(await rows('app-console-users').count(), 10);
     await page.locator('app-console-users app-pagination button', { hasText: '3' }).click();
-    await until(async () => (await rows('app-console-users').count()) === 1, { message: 'third page' });
-    assert.ok(await page.locator('app-console-users app-pagination button:has-text("4")').count() === 0);
+    await until(async () => (await rows('app-console-users').count()) === 1, {
+      message: 'third page',
+    });
+    assert.ok(
+      (await page.locator('app-console-users app-pagination button:has-text("4")').count()) === 0,
+    );
 
     await page.fill('app-console-users input[name=user_search]', 'bruno');
-    await until(async () => (await rows('app-console-users').count()) === 1 && (await hasText('Bruno Alves', 'app-console-users tr.data-row')), { message: 'search' });
+    await until(
+      async () =>
+        (await rows('app-console-users').count()) === 1 &&
+        (await hasText('Bruno Alves', 'app-console-users tr.data-row')),
+      { message: 'search' },
+    );
     const searches = (await sent('GET', '/api/v1/users')).map((r) => r.query);
     assert.deepEqual(searches.at(-1), { page: '1', limit: '10', search: 'bruno' });
     // Bruno's avatar comes from the API, read through the HTTP client.
-    await until(async () => ((await page.getAttribute('app-console-users tr.data-row .console-avatar img', 'src')) ?? '').startsWith('blob:'), { message: 'avatar' });
+    await until(
+      async () =>
+        (
+          (await page.getAttribute('app-console-users tr.data-row .console-avatar img', 'src')) ??
+          ''
+        ).startsWith('blob:'),
+      { message: 'avatar' },
+    );
 
     await rowAction('app-console-users', 'Bruno', 'Suspender conta');
     await dialogButton('Confirmar ação').click();
     await until(() => hasText('Ação de usuário concluída.'), { message: 'suspended' });
-    await until(() => hasText('Suspenso', 'app-console-users tr.data-row'), { message: 'status shown' });
+    await until(() => hasText('Suspenso', 'app-console-users tr.data-row'), {
+      message: 'status shown',
+    });
 
     await rowAction('app-console-users', 'Bruno', 'Excluir conta');
     await until(() => hasText('usuário suspenso', '[role=dialog]'), { message: 'delete phrase' });
     await dialogButton('Confirmar ação').click();
-    await until(() => hasText('Não é possível excluir este usuário pois ele está com status inativo/suspenso.'), { message: 'refusal' });
+    await until(
+      () =>
+        hasText('Não é possível excluir este usuário pois ele está com status inativo/suspenso.'),
+      { message: 'refusal' },
+    );
     assert.equal(await dialogButton('Confirmar ação').count(), 1);
     await dialogButton('Cancelar').click();
 
@@ -139,26 +164,43 @@ describe('platform console', () => {
     await page.fill('input[name=invite_first_name]', 'Vera');
     await page.fill('input[name=invite_email]', 'vera@quorvanta.test');
     await dialogButton('Enviar convite').click();
-    await until(() => hasText('Convite enviado. A pessoa definirá a própria senha.'), { message: 'invited' });
+    await until(() => hasText('Convite enviado. A pessoa definirá a própria senha.'), {
+      message: 'invited',
+    });
     const [invite] = await sent('POST', '/api/v1/users/invite');
     assert.equal(invite.headers['x-organization-id'], '10');
-    assert.deepEqual(invite.body, { first_name: 'Vera', last_name: '', email: 'vera@quorvanta.test' });
+    assert.deepEqual(invite.body, {
+      first_name: 'Vera',
+      last_name: '',
+      email: 'vera@quorvanta.test',
+    });
   });
 
   it('refuses to work offline, reloads when back online and shows a failure instead of old rows', async () => {
     await open('/platform/users', 'app-console-users tr.data-row');
     await browser.context.setOffline(true);
-    await until(() => hasText('Para proteger dados pessoais', 'app-console-users'), { message: 'offline note' });
+    await until(() => hasText('Para proteger dados pessoais', 'app-console-users'), {
+      message: 'offline note',
+    });
     const before = (await sent('GET', '/api/v1/users')).length;
-    assert.equal(await page.locator('app-console-users input[name=user_search]').isDisabled(), true);
+    assert.equal(
+      await page.locator('app-console-users input[name=user_search]').isDisabled(),
+      true,
+    );
     assert.equal(await page.getByRole('button', { name: 'Atualizar' }).isDisabled(), true);
     await browser.context.setOffline(false);
-    await until(async () => (await sent('GET', '/api/v1/users')).length === before + 1, { message: 'reload when online' });
+    await until(async () => (await sent('GET', '/api/v1/users')).length === before + 1, {
+      message: 'reload when online',
+    });
 
-    await until(async () => (await rows('app-console-users').count()) === 10, { message: 'rows back' });
+    await until(async () => (await rows('app-console-users').count()) === 10, {
+      message: 'rows back',
+    });
     await app.fail({ method: 'GET', path: '/api/v1/users', status: 500 });
     await page.getByRole('button', { name: 'Atualizar' }).click();
-    await until(() => hasText('Usuários indisponíveis', 'app-console-users'), { message: 'error block' });
+    await until(() => hasText('Usuários indisponíveis', 'app-console-users'), {
+      message: 'error block',
+    });
     assert.equal(await rows('app-console-users').count(), 0);
     await page.getByRole('button', { name: 'Tentar novamente' }).click();
     await until(async () => (await rows('app-console-users').count()) === 10, { message: 'retry' });
@@ -166,8 +208,16 @@ describe('platform console', () => {
 
   it('switches a module off and keeps the reserved one', async () => {
     await open('/platform/modules', 'app-console-modules tr.data-row');
-    await rows('app-console-modules').filter({ hasText: 'Vendas' }).locator('.user-menu__trigger').click();
-    assert.equal(await page.locator('.user-menu__panel [role=menuitem]', { hasText: 'Reservado ao ROOT' }).isDisabled(), true);
+    await rows('app-console-modules')
+      .filter({ hasText: 'Vendas' })
+      .locator('.user-menu__trigger')
+      .click();
+    assert.equal(
+      await page
+        .locator('.user-menu__panel [role=menuitem]', { hasText: 'Reservado ao ROOT' })
+        .isDisabled(),
+      true,
+    );
     await page.keyboard.press('Escape');
     await page.mouse.click(5, 5);
     await rowAction('app-console-modules', 'Fornecedores', 'Desativar módulo');
@@ -180,17 +230,28 @@ describe('platform console', () => {
   it('views a feedback with its screenshot, then answers it', async () => {
     await open('/platform/feedbacks', 'app-console-feedbacks tr.data-row');
     await page.selectOption('app-console-feedbacks select[name=feedback_status]', 'reviewing');
-    await until(async () => (await rows('app-console-feedbacks').count()) === 1, { message: 'status filter' });
+    await until(async () => (await rows('app-console-feedbacks').count()) === 1, {
+      message: 'status filter',
+    });
     const lists = await sent('GET', '/api/v1/platform/feedbacks');
     assert.deepEqual(lists.at(-1).query, { page: '1', limit: '10', status: 'reviewing' });
     await rowAction('app-console-feedbacks', 'Paula', 'Ver feedback');
     await untilElement(page, '[role=dialog] app-image-pan-viewer img');
-    await until(async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === 'Auto', { message: 'fitted' });
+    await until(
+      async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === 'Auto',
+      { message: 'fitted' },
+    );
     await page.getByRole('button', { name: 'Aumentar zoom' }).click();
-    await until(async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === '125%', { message: 'zoomed in' });
+    await until(
+      async () => (await page.locator('[role=dialog] .pan-viewer__readout').innerText()) === '125%',
+      { message: 'zoomed in' },
+    );
     await dialogButton('Editar e responder').click();
     await page.selectOption('select[name=feedback_editor_status]', 'resolved');
-    await page.fill('textarea[name=feedback_editor_response]', '  Use a importação de clientes em Clientes › Importar.  ');
+    await page.fill(
+      'textarea[name=feedback_editor_response]',
+      '  Use a importação de clientes em Clientes › Importar.  ',
+    );
     await dialogButton('Salvar alterações').click();
     await until(() => hasText('Feedback atualizado.'), { message: 'answered' });
     const [put] = await sent('PUT', '/api/v1/platform/feedbacks/3');
@@ -200,25 +261,38 @@ describe('platform console', () => {
     assert.equal(db.feedbacks.find((f) => f.id === 3).response_unread, true);
   });
 
-  it('in desktop mode, acting as a user stores that user\'s tokens and reloads the application', async () => {
+  it("in desktop mode, acting as a user stores that user's tokens and reloads the application", async () => {
     const { tokens } = await app.signIn(ACCOUNTS.admin);
     const desktop = await launchBrowser({
       desktop: true,
-      storage: { 'quorvanta.desktop_access_token': tokens.access_token, 'quorvanta.desktop_refresh_token': tokens.refresh_token },
+      storage: {
+        'quorvanta.desktop_access_token': tokens.access_token,
+        'quorvanta.desktop_refresh_token': tokens.refresh_token,
+      },
     });
     try {
       const tab = desktop.page;
       await tab.goto(app.url + '/platform/users');
       await untilElement(tab, 'app-console-users tr.data-row');
       await tab.fill('app-console-users input[name=user_search]', 'bruno');
-      await until(async () => (await tab.locator('app-console-users tr.data-row').count()) === 1, { message: 'bruno' });
+      await until(async () => (await tab.locator('app-console-users tr.data-row').count()) === 1, {
+        message: 'bruno',
+      });
       await tab.locator('app-console-users tr.data-row .user-menu__trigger').click();
-      await tab.locator('.user-menu__panel [role=menuitem]', { hasText: 'Acessar como usuário' }).click();
+      await tab
+        .locator('.user-menu__panel [role=menuitem]', { hasText: 'Acessar como usuário' })
+        .click();
       await tab.locator('[role=dialog] button', { hasText: 'Confirmar ação' }).click();
-      await untilPath(tab, /^\/(u\/0\/org\/0\/dashboard|auth\/.*|workspaces.*)?$/, { timeout: 15_000 });
-      const stored = await tab.evaluate(() => localStorage.getItem('quorvanta.desktop_access_token'));
+      await untilPath(tab, /^\/(u\/0\/org\/0\/dashboard|auth\/.*|workspaces.*)?$/, {
+        timeout: 15_000,
+      });
+      const stored = await tab.evaluate(() =>
+        localStorage.getItem('quorvanta.desktop_access_token'),
+      );
       assert.notEqual(stored, tokens.access_token);
-      const me = await (await fetch(app.url + '/api/v1/auth/me', { headers: { Authorization: `Bearer ${stored}` } })).json();
+      const me = await (
+        await fetch(app.url + '/api/v1/auth/me', { headers: { Authorization: `Bearer ${stored}` } })
+      ).json();
       assert.equal(me.email, 'bruno.alves@quorvanta.test');
     } finally {
       await desktop.close();
@@ -227,16 +301,25 @@ describe('platform console', () => {
 
   it('creates a business type and a model, refusing a repeated section key first', async () => {
     await open('/platform/models', 'app-console-templates tr.data-row');
-    await page.locator('app-console-templates .catalog-switch button', { hasText: 'Tipos de atuação' }).click();
-    await page.locator('app-console-templates .catalog-empty, app-console-templates .type-card').first().waitFor();
+    await page
+      .locator('app-console-templates .catalog-switch button', { hasText: 'Tipos de atuação' })
+      .click();
+    await page
+      .locator('app-console-templates .catalog-empty, app-console-templates .type-card')
+      .first()
+      .waitFor();
     await page.getByRole('button', { name: 'Novo tipo' }).click();
     await page.fill('input[name=type_code]', 'services');
     await page.fill('input[name=type_name]', 'Serviços');
     await dialogButton('Salvar tipo').click();
     await until(() => hasText('Tipo de atuação salvo.'), { message: 'type saved' });
-    await until(() => hasText('Serviços', 'app-console-templates .type-card'), { message: 'type card' });
+    await until(() => hasText('Serviços', 'app-console-templates .type-card'), {
+      message: 'type card',
+    });
 
-    await page.locator('app-console-templates .catalog-switch button', { hasText: 'Modelos' }).click();
+    await page
+      .locator('app-console-templates .catalog-switch button', { hasText: 'Modelos' })
+      .click();
     await page.getByRole('button', { name: 'Novo modelo' }).first().click();
     await page.selectOption('select[name=business_type_id]', { label: 'Serviços' });
     await page.selectOption('select[name=domain_key]', 'catalog');
@@ -246,7 +329,9 @@ describe('platform console', () => {
     await dialogButton('Adicionar seção').click();
     await page.fill('input[name=sectionKey1]', 'Section_1');
     await dialogButton('Salvar modelo').click();
-    await until(() => hasText('Cada seção precisa de nome e chave única.'), { message: 'repeated key refused' });
+    await until(() => hasText('Cada seção precisa de nome e chave única.'), {
+      message: 'repeated key refused',
+    });
     await page.fill('input[name=sectionKey1]', ' extra ');
     await page.locator('[role=dialog] button', { hasText: 'Adicionar campo' }).first().click();
     await page.fill('input[name=fieldKey0-0]', 'customer');
@@ -255,11 +340,16 @@ describe('platform console', () => {
     await page.fill('input[name=fieldOptions0-0]', 'Ativo:active, Em análise');
     await dialogButton('Salvar modelo').click();
     await until(() => hasText('Modelo salvo.'), { message: 'model saved' });
-    await until(() => hasText('Ordem de serviço', 'app-console-templates tr.data-row'), { message: 'model row' });
+    await until(() => hasText('Ordem de serviço', 'app-console-templates tr.data-row'), {
+      message: 'model row',
+    });
     const [post] = await sent('POST', '/api/v1/template-admin/models');
     assert.equal(post.body.business_type_id, 3);
     assert.equal(post.body.domain_key, 'catalog');
-    assert.deepEqual(post.body.definition.sections.map((x) => x.key), ['section_1', 'extra']);
+    assert.deepEqual(
+      post.body.definition.sections.map((x) => x.key),
+      ['section_1', 'extra'],
+    );
     assert.deepEqual(post.body.definition.sections[0].fields[0].options, [
       { label: 'Ativo', value: 'active' },
       { label: 'Em análise', value: 'em_an_lise' },

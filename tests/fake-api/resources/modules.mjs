@@ -9,11 +9,46 @@ export function register(api) {
     ];
     // The platform catalog the super administrators switch on and off.
     db.platformModules = [
-      { key: 'customers', name: 'Clientes', description: 'Cadastro e relacionamento.', type: 'business', version: '2.1.0', status: 'active' },
-      { key: 'catalog', name: 'Catálogo', description: 'Produtos, serviços e estoque.', type: 'business', version: '1.8.0', status: 'active' },
-      { key: 'suppliers', name: 'Fornecedores', description: 'Compras e parceiros.', type: 'business', version: '1.2.0', status: 'active' },
-      { key: 'sales', name: 'Vendas', description: 'Vendas, orçamentos e pedidos.', type: 'business', version: '0.9.0', status: 'development' },
-      { key: 'storage', name: 'Arquivos', description: 'Arquivos da organização.', type: 'system', version: '1.0.0', status: 'active' },
+      {
+        key: 'customers',
+        name: 'Clientes',
+        description: 'Cadastro e relacionamento.',
+        type: 'business',
+        version: '2.1.0',
+        status: 'active',
+      },
+      {
+        key: 'catalog',
+        name: 'Catálogo',
+        description: 'Produtos, serviços e estoque.',
+        type: 'business',
+        version: '1.8.0',
+        status: 'active',
+      },
+      {
+        key: 'suppliers',
+        name: 'Fornecedores',
+        description: 'Compras e parceiros.',
+        type: 'business',
+        version: '1.2.0',
+        status: 'active',
+      },
+      {
+        key: 'sales',
+        name: 'Vendas',
+        description: 'Vendas, orçamentos e pedidos.',
+        type: 'business',
+        version: '0.9.0',
+        status: 'development',
+      },
+      {
+        key: 'storage',
+        name: 'Arquivos',
+        description: 'Arquivos da organização.',
+        type: 'system',
+        version: '1.0.0',
+        status: 'active',
+      },
       { key: 'reports', name: 'Relatórios', description: '', version: '0.3.0', status: 'inactive' },
     ];
   });
@@ -36,7 +71,8 @@ export function register(api) {
     const found = ctx.db.platformModules.find((m) => m.key === ctx.params.key);
     if (!found) throw api.error(404, 'not_found', 'module not found');
     const status = ctx.body?.status;
-    if (status !== 'active' && status !== 'inactive') throw api.error(400, 'invalid_status', 'status must be active or inactive');
+    if (status !== 'active' && status !== 'inactive')
+      throw api.error(400, 'invalid_status', 'status must be active or inactive');
     if (found.key === 'sales') throw api.error(403, 'reserved_module', 'sales is reserved to ROOT');
     found.status = status;
     return { data: found };

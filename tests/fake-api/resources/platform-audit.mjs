@@ -3,7 +3,12 @@ export function register(api) {
   api.seed((db) => {
     db.platformAudit = Array.from({ length: 23 }, (_, i) => ({
       id: `pa-${i + 1}`,
-      action: ['user.suspended', 'module.status_changed', 'settings.updated', 'organization.created'][i % 4],
+      action: [
+        'user.suspended',
+        'module.status_changed',
+        'settings.updated',
+        'organization.created',
+      ][i % 4],
       scope: 'platform',
       module_name: i % 5 === 0 ? undefined : ['users', 'modules', 'core', 'organizations'][i % 4],
       entity_type: ['user', 'module', 'setting', 'organization'][i % 4],
@@ -18,6 +23,9 @@ export function register(api) {
     if (!user.is_super_admin) throw api.error(403, 'forbidden', 'platform administrators only');
     const limit = Math.max(1, Number(ctx.query.limit) || 10);
     const offset = Math.max(0, Number(ctx.query.offset) || 0);
-    return { data: ctx.db.platformAudit.slice(offset, offset + limit), meta: { total: ctx.db.platformAudit.length } };
+    return {
+      data: ctx.db.platformAudit.slice(offset, offset + limit),
+      meta: { total: ctx.db.platformAudit.length },
+    };
   });
 }

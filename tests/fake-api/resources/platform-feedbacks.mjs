@@ -53,12 +53,21 @@ export function register(api) {
     admin(ctx);
     const page = Math.max(1, Number(ctx.query.page) || 1);
     const limit = Math.max(1, Number(ctx.query.limit) || 10);
-    const search = String(ctx.query.search ?? '').trim().toLowerCase();
+    const search = String(ctx.query.search ?? '')
+      .trim()
+      .toLowerCase();
     const { status, type } = ctx.query;
     const all = ctx.db.feedbacks
       .map((f) => view(ctx.db, f, { withScreenshot: false }))
       .filter((f) => (!status || f.status === status) && (!type || f.type === type))
-      .filter((f) => !search || [f.user_name, f.user_email, f.organization_name, f.message].join(' ').toLowerCase().includes(search))
+      .filter(
+        (f) =>
+          !search ||
+          [f.user_name, f.user_email, f.organization_name, f.message]
+            .join(' ')
+            .toLowerCase()
+            .includes(search),
+      )
       .sort((a, b) => b.created_at.localeCompare(a.created_at));
     return { data: all.slice((page - 1) * limit, page * limit), total: all.length, page };
   });
@@ -75,7 +84,21 @@ export function register(api) {
     const text = typeof message === 'string' ? message.trim() : '';
     if (text.length < 10) throw api.error(400, 'Mensagem muito curta.', 'message too short');
     const now = new Date().toISOString();
-    const record = { id: api.nextId(ctx.db.feedbacks), user_id: user.id, type, status: 'new', message: text, screenshot_data: null, page_path: pagePath ?? null, created_at: now, updated_at: now, admin_response: null, responded_at: null, response_unread: false, response_viewed_at: null };
+    const record = {
+      id: api.nextId(ctx.db.feedbacks),
+      user_id: user.id,
+      type,
+      status: 'new',
+      message: text,
+      screenshot_data: null,
+      page_path: pagePath ?? null,
+      created_at: now,
+      updated_at: now,
+      admin_response: null,
+      responded_at: null,
+      response_unread: false,
+      response_viewed_at: null,
+    };
     ctx.db.feedbacks.push(record);
     ctx.status = 201;
     return { data: view(ctx.db, record, { withScreenshot: false }) };
@@ -86,8 +109,10 @@ export function register(api) {
     admin(ctx);
     const f = find(ctx);
     const b = ctx.body ?? {};
-    if (b.type !== undefined && !TYPES.has(b.type)) throw api.error(400, 'invalid_feedback_type', 'unknown feedback type');
-    if (b.status !== undefined && !STATUSES.has(b.status)) throw api.error(400, 'invalid_feedback_status', 'unknown status');
+    if (b.type !== undefined && !TYPES.has(b.type))
+      throw api.error(400, 'invalid_feedback_type', 'unknown feedback type');
+    if (b.status !== undefined && !STATUSES.has(b.status))
+      throw api.error(400, 'invalid_feedback_status', 'unknown status');
     const now = new Date().toISOString();
     if (typeof b.type === 'string') f.type = b.type;
     if (typeof b.message === 'string') f.message = b.message;

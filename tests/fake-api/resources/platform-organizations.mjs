@@ -4,7 +4,13 @@ export function register(api) {
     const user = api.requireUser(ctx);
     if (!user.is_super_admin) throw api.error(403, 'forbidden', 'platform administrators only');
   };
-  const row = (o) => ({ id: o.id, name: o.name, slug: o.slug, created_at: o.created_at ?? '2026-01-05T12:00:00Z', updated_at: o.updated_at ?? '2026-01-05T12:00:00Z' });
+  const row = (o) => ({
+    id: o.id,
+    name: o.name,
+    slug: o.slug,
+    created_at: o.created_at ?? '2026-01-05T12:00:00Z',
+    updated_at: o.updated_at ?? '2026-01-05T12:00:00Z',
+  });
   const find = (ctx) => {
     const org = ctx.db.organizations.find((o) => String(o.id) === ctx.params.id);
     if (!org) throw api.error(404, 'not_found', 'organization not found');
@@ -15,8 +21,12 @@ export function register(api) {
     admin(ctx);
     const page = Math.max(1, Number(ctx.query.page) || 1);
     const limit = Math.max(1, Number(ctx.query.limit) || 10);
-    const search = String(ctx.query.search ?? '').trim().toLowerCase();
-    const all = ctx.db.organizations.filter((o) => !search || `${o.name} ${o.slug}`.toLowerCase().includes(search));
+    const search = String(ctx.query.search ?? '')
+      .trim()
+      .toLowerCase();
+    const all = ctx.db.organizations.filter(
+      (o) => !search || `${o.name} ${o.slug}`.toLowerCase().includes(search),
+    );
     return { data: all.slice((page - 1) * limit, page * limit).map(row), total: all.length, page };
   });
 
@@ -26,7 +36,8 @@ export function register(api) {
     const name = String(ctx.body?.name ?? '').trim();
     const slug = String(ctx.body?.slug ?? '').trim();
     if (!name || !slug) throw api.error(400, 'invalid_request', 'name and slug are required');
-    if (ctx.db.organizations.some((o) => o !== org && o.slug === slug)) throw api.error(409, 'slug_already_taken', 'slug is already in use');
+    if (ctx.db.organizations.some((o) => o !== org && o.slug === slug))
+      throw api.error(409, 'slug_already_taken', 'slug is already in use');
     Object.assign(org, { name, slug, updated_at: new Date().toISOString() });
     return { data: row(org) };
   });

@@ -1,10 +1,23 @@
 // The super administrators' view of every account: list with search, account actions,
 // impersonation, deletion and invitations. Anyone else gets 403.
 const EXTRA_USERS = [
-  ['Bruno', 'Alves'], ['Carla', 'Dias'], ['Diego', 'Faria'], ['Elisa', 'Gomes'], ['Fabio', 'Hora'],
-  ['Gabi', 'Ilha'], ['Hugo', 'Jardim'], ['Iris', 'Klein'], ['Joana', 'Lopes'], ['Kaio', 'Mota'],
-  ['Lara', 'Nunes'], ['Marcos', 'Orsi'], ['Nina', 'Prado'], ['Otto', 'Queiroz'], ['Pietra', 'Rocha'],
-  ['Quim', 'Sales'], ['Rita', 'Tavares'],
+  ['Bruno', 'Alves'],
+  ['Carla', 'Dias'],
+  ['Diego', 'Faria'],
+  ['Elisa', 'Gomes'],
+  ['Fabio', 'Hora'],
+  ['Gabi', 'Ilha'],
+  ['Hugo', 'Jardim'],
+  ['Iris', 'Klein'],
+  ['Joana', 'Lopes'],
+  ['Kaio', 'Mota'],
+  ['Lara', 'Nunes'],
+  ['Marcos', 'Orsi'],
+  ['Nina', 'Prado'],
+  ['Otto', 'Queiroz'],
+  ['Pietra', 'Rocha'],
+  ['Quim', 'Sales'],
+  ['Rita', 'Tavares'],
 ];
 
 export function register(api) {
@@ -51,7 +64,8 @@ export function register(api) {
     status: u.status,
     avatar_url: u.avatar_url,
     created_at: u.created_at ?? '2026-01-01T12:00:00Z',
-    email_verified_at: u.email_verified_at === undefined ? '2026-01-01T12:00:00Z' : u.email_verified_at,
+    email_verified_at:
+      u.email_verified_at === undefined ? '2026-01-01T12:00:00Z' : u.email_verified_at,
   });
 
   // A small PNG behind the session, as avatars the API serves are.
@@ -69,8 +83,12 @@ export function register(api) {
     admin(ctx);
     const page = Math.max(1, Number(ctx.query.page) || 1);
     const limit = Math.max(1, Number(ctx.query.limit) || 10);
-    const search = String(ctx.query.search ?? '').trim().toLowerCase();
-    const all = ctx.db.users.filter((u) => !search || `${u.first_name} ${u.last_name} ${u.email}`.toLowerCase().includes(search));
+    const search = String(ctx.query.search ?? '')
+      .trim()
+      .toLowerCase();
+    const all = ctx.db.users.filter(
+      (u) => !search || `${u.first_name} ${u.last_name} ${u.email}`.toLowerCase().includes(search),
+    );
     return { data: all.slice((page - 1) * limit, page * limit).map(row), total: all.length, page };
   });
 
@@ -90,7 +108,8 @@ export function register(api) {
     admin(ctx);
     const user = find(ctx);
     const status = ctx.body?.status;
-    if (!['active', 'suspended', 'pending'].includes(status)) throw api.error(400, 'invalid_status', 'invalid status');
+    if (!['active', 'suspended', 'pending'].includes(status))
+      throw api.error(400, 'invalid_status', 'invalid status');
     user.status = status;
     return { data: row(user) };
   });
@@ -102,7 +121,8 @@ export function register(api) {
   api.route('POST', '/api/v1/users/:id/impersonate', (ctx) => {
     admin(ctx);
     const user = find(ctx);
-    if (user.status !== 'active') throw api.error(409, 'user_not_active', 'only active users can be impersonated');
+    if (user.status !== 'active')
+      throw api.error(409, 'user_not_active', 'only active users can be impersonated');
     return api.issueSession(ctx, user);
   });
 
@@ -110,7 +130,8 @@ export function register(api) {
     admin(ctx);
     const user = find(ctx);
     const b = ctx.body ?? {};
-    if (typeof b.email === 'string' && !b.email.includes('@')) throw api.error(400, 'invalid_email', 'E-mail inválido.');
+    if (typeof b.email === 'string' && !b.email.includes('@'))
+      throw api.error(400, 'invalid_email', 'E-mail inválido.');
     for (const k of ['first_name', 'last_name', 'email', 'phone']) if (k in b) user[k] = b[k];
     return { data: row(user) };
   });
@@ -118,7 +139,12 @@ export function register(api) {
   api.route('DELETE', '/api/v1/users/:id', (ctx) => {
     admin(ctx);
     const user = find(ctx);
-    if (user.status === 'suspended') throw api.error(409, 'user_status_conflict', 'cannot delete a suspended user; change its status first');
+    if (user.status === 'suspended')
+      throw api.error(
+        409,
+        'user_status_conflict',
+        'cannot delete a suspended user; change its status first',
+      );
     ctx.db.users.splice(ctx.db.users.indexOf(user), 1);
     return undefined;
   });
@@ -128,8 +154,14 @@ export function register(api) {
     const b = ctx.body ?? {};
     const email = String(b.email ?? '').trim();
     if (!email.includes('@')) throw api.error(400, 'invalid_email', 'Informe um e-mail válido.');
-    if (ctx.db.users.some((u) => u.email === email)) throw api.error(409, 'Este e-mail já está cadastrado.', 'user exists');
-    ctx.db.invitations.push({ email, first_name: b.first_name ?? '', last_name: b.last_name ?? '', organization_id: ctx.organizationId() });
+    if (ctx.db.users.some((u) => u.email === email))
+      throw api.error(409, 'Este e-mail já está cadastrado.', 'user exists');
+    ctx.db.invitations.push({
+      email,
+      first_name: b.first_name ?? '',
+      last_name: b.last_name ?? '',
+      organization_id: ctx.organizationId(),
+    });
     ctx.status = 201;
     return { data: { invited: true } };
   });

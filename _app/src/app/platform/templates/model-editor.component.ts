@@ -39,7 +39,7 @@ const SECTIONS_PER_FRAME = 2;
       maxWidth="960px"
       [title]="editing() ? 'Editar modelo' : 'Novo modelo'"
       description="Defina o catálogo, o estado de publicação e os campos reutilizáveis."
-      (closed)="cancel.emit()"
+      (closed)="dismissed.emit()"
     >
       <form
         id="model-editor-form"
@@ -173,7 +173,7 @@ const SECTIONS_PER_FRAME = 2;
         </div>
       </form>
       <div dialog-footer class="dialog-actions">
-        <button type="button" class="console-btn" [disabled]="busy()" (click)="cancel.emit()">
+        <button type="button" class="console-btn" [disabled]="busy()" (click)="dismissed.emit()">
           Cancelar
         </button>
         <button
@@ -227,7 +227,7 @@ export class ModelEditorComponent {
   readonly currentTypeId = input<number | null>(null);
   readonly busy = input(false);
   readonly save = output<void>();
-  readonly cancel = output<void>();
+  readonly dismissed = output<void>();
 
   protected readonly statuses: DataModelStatus[] = ['draft', 'published', 'archived'];
   protected readonly statusLabels = modelStatusLabels;
