@@ -126,6 +126,7 @@ describe('app-login', () => {
     t.http.expectOne('/api/v1/modules/active').flush([{ code: 'customers' }]);
     permissions.flush(['customers.read']);
     await done;
+    await vi.waitFor(() => expect(t.store.permissionsLoaded()).toBe(true));
 
     expect(t.store.status()).toBe('authenticated');
     expect(t.store.user()?.name).toBe('Ana Souza');

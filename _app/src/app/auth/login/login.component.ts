@@ -1,12 +1,13 @@
 import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
 import { NonNullableFormBuilder, ReactiveFormsModule, Validators } from '@angular/forms';
 import { ActivatedRoute, Router, RouterLink } from '@angular/router';
-import { catchError, firstValueFrom, forkJoin, map, of, type Observable } from 'rxjs';
+import { firstValueFrom, forkJoin } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
 import { AuthStore } from '../../core/session/auth-store';
+import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
@@ -33,13 +34,6 @@ import { defaultLanding, safeRedirect } from './sign-in-redirect';
 
 function tokenText(value: unknown): string | null {
   return typeof value === 'string' && value !== '' ? value : null;
-}
-
-function listOrEmpty<T>(source: Observable<T[]>): Observable<T[]> {
-  return source.pipe(
-    map((value) => (Array.isArray(value) ? value : [])),
-    catchError(() => of([] as T[])),
-  );
 }
 
 @Component({
@@ -129,7 +123,7 @@ export class LoginComponent extends AuthFormPage {
     const first = list[0];
     if (first) {
       this.store.setActiveOrganization(0, first.id);
-      this.loadPermissions(first.id);
+      void loadWorkspaceAccess(this.store, this.api);
     } else {
       this.store.setActiveOrganization(null, null);
     }
@@ -138,17 +132,6 @@ export class LoginComponent extends AuthFormPage {
     else clearSavedAccount(this.storage);
     this.toast.success(this.t().login.success);
     await this.land();
-  }
-
-  private loadPermissions(organizationId: string): void {
-    forkJoin([
-      listOrEmpty(this.api.getPermissions()),
-      listOrEmpty(this.api.getActiveModules()),
-    ]).subscribe(([permissions, modules]) => {
-      // The user may have moved to another workspace meanwhile: these belong to the old one.
-      if (this.store.activeOrganizationId() !== organizationId) return;
-      this.store.setPermissionsAndModules(permissions, modules);
-    });
   }
 
   private async land(): Promise<void> {

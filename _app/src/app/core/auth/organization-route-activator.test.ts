@@ -1,5 +1,7 @@
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { Router, provideRouter } from '@angular/router';
+import { Router, UrlTree, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../session/auth-store';
 import type { OrganizationSummary } from '../session/session-models';
@@ -55,7 +57,9 @@ describe('OrganizationRouteActivator', () => {
 
   beforeEach(() => {
     TestBed.resetTestingModule();
-    TestBed.configureTestingModule({ providers: [provideRouter([])] });
+    TestBed.configureTestingModule({
+      providers: [provideRouter([]), provideHttpClient(), provideHttpClientTesting()],
+    });
     store = TestBed.inject(AuthStore);
     activator = TestBed.inject(OrganizationRouteActivator);
     router = TestBed.inject(Router);
@@ -77,15 +81,23 @@ describe('OrganizationRouteActivator', () => {
 
   it('redirects a URL that is not written canonically to its dashboard', () => {
     const result = activator.activate('01', '7');
-    expect(result === true ? result : router.serializeUrl(result)).toBe('/u/1/org/1/dashboard');
+    expect(router.serializeUrl(result as UrlTree)).toBe('/u/1/org/1/dashboard');
     expect(store.activeOrganizationId()).toBe('10');
   });
 
-  it('activates another organization named by a correct URL', () => {
-    expect(activator.activate('2', '1')).toBe(true);
+  it('activates another organization named by a correct URL and waits for its permissions', async () => {
+    const http = TestBed.inject(HttpTestingController);
+    const result = activator.activate('2', '1');
     expect(store.activeUserIndex()).toBe(2);
     expect([store.activeOrganizationIndex(), store.activeOrganizationId()]).toEqual([1, '20']);
     expect(store.permissionsLoaded()).toBe(false);
+    http.expectOne('/api/v1/auth/permissions').flush(['customers.read']);
+    http.expectOne('/api/v1/modules/active').flush([{ code: 'customers' }]);
+    expect(await result).toBe(true);
+    expect(store.permissions()).toEqual(['customers.read']);
+    expect(store.activeModules()).toEqual([{ code: 'customers' }]);
+    expect(store.permissionsLoaded()).toBe(true);
+    http.verify();
   });
 
   it('leaves an already active workspace and its permissions alone', () => {
@@ -94,10 +106,14 @@ describe('OrganizationRouteActivator', () => {
     expect(store.permissionsLoaded()).toBe(true);
   });
 
-  it('fixes the active id when the index matches but the id does not', () => {
+  it('fixes the active id when the index matches but the id does not', async () => {
     store.setActiveOrganization(0, 'stale');
-    expect(activator.activate('0', '0')).toBe(true);
+    const result = activator.activate('0', '0');
     expect(store.activeOrganizationId()).toBe('10');
+    const http = TestBed.inject(HttpTestingController);
+    http.expectOne('/api/v1/auth/permissions').flush([]);
+    http.expectOne('/api/v1/modules/active').flush([]);
+    expect(await result).toBe(true);
   });
 
   it('allows organization index 0 of a session without organizations, activating none', () => {

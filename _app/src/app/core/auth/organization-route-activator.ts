@@ -2,6 +2,8 @@ import { Injectable, inject } from '@angular/core';
 import { Router, UrlTree } from '@angular/router';
 
 import { AuthStore } from '../session/auth-store';
+import { loadWorkspaceAccess } from '../session/workspace-access';
+import { AuthApiService } from './auth-api.service';
 
 /** Leading integer of a URL index, as integer parsing reads it; anything else gives 0. */
 export function safeIndex(text: string | null | undefined): number {
@@ -35,11 +37,17 @@ export function resolveWorkspace(
   };
 }
 
-/** Makes the workspace named by the URL the active one, or sends the URL to its canonical form. */
+/**
+ * Makes the workspace named by the URL the active one, or sends the URL to its canonical form.
+ * A reload, bookmark or back and forward that lands on another organization than the active
+ * one loads that organization's permissions and modules before the route goes on, so the
+ * permission guard and the menu judge it by its own rights.
+ */
 @Injectable({ providedIn: 'root' })
 export class OrganizationRouteActivator {
   private readonly store = inject(AuthStore);
   private readonly router = inject(Router);
+  private readonly api = inject(AuthApiService);
 
   safeIndex(text: string | null | undefined): number {
     return safeIndex(text);
@@ -48,7 +56,7 @@ export class OrganizationRouteActivator {
   activate(
     userText: string | null | undefined,
     organizationText: string | null | undefined,
-  ): true | UrlTree {
+  ): true | UrlTree | Promise<true> {
     const organizations = this.store.organizations();
     const target = resolveWorkspace(userText, organizationText, organizations.length);
     if (target.redirect) return this.router.parseUrl(target.redirect);
@@ -63,6 +71,7 @@ export class OrganizationRouteActivator {
         this.store.activeOrganizationId() !== organization.id)
     ) {
       this.store.setActiveOrganization(target.organizationIndex, organization.id);
+      return loadWorkspaceAccess(this.store, this.api).then(() => true);
     }
     return true;
   }

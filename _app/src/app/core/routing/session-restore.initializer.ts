@@ -4,6 +4,7 @@ import { AuthApiService } from '../auth/auth-api.service';
 import { toSessionUser } from '../auth/session-user';
 import { AuthStore } from '../session/auth-store';
 import { readOrganizationProfile } from '../session/organization-profile';
+import { loadWorkspaceAccess } from '../session/workspace-access';
 import { AuthUser, OrganizationSummary, SessionUser } from '../session/session-models';
 
 export const userAvatarKeyPrefix = 'quorvanta.user_avatar.';
@@ -111,11 +112,7 @@ export async function sessionRestoreInitializer(
     if (first) store.setActiveOrganization(0, first.id);
     else store.setActiveOrganization(null, null);
 
-    const [permissions, modules] = await Promise.all([
-      listOrEmpty(api.getPermissions()),
-      listOrEmpty(api.getActiveModules()),
-    ]);
-    store.setPermissionsAndModules(permissions, modules);
+    await loadWorkspaceAccess(store, api);
   } catch {
     store.setAuthenticated(user, []);
     store.setActiveOrganization(null, null);

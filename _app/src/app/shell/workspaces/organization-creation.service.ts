@@ -12,7 +12,7 @@ import {
 } from '../../core/session/organization-profile';
 import { OrganizationFormValues, firstOrganizationProfile } from './organization-form';
 import { CreatedOrganization, OrganizationsService } from './organizations.service';
-import { loadWorkspaceAccess } from './workspace-access';
+import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 
 /** A creation refused because the slug (or the name behind it) is taken. */
 export function isSlugTaken(error: unknown): boolean {

@@ -6,7 +6,6 @@ import { Router, provideRouter } from '@angular/router';
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { announceOrganizationProfile } from '../../core/session/organization-profile';
-import { loadWorkspaceAccess } from './workspace-access';
 import { WorkspacePickerComponent } from './workspace-picker.component';
 
 async function flushMicrotasks(): Promise<void> {
@@ -151,47 +150,5 @@ describe('workspace picker', () => {
     expect(document.querySelector('[role="dialog"]')?.getAttribute('aria-label')).toBe(
       'Nova Organização',
     );
-  });
-});
-
-describe('loading a workspace access', () => {
-  it('drops permissions and modules that arrive after the user left the organization', async () => {
-    TestBed.configureTestingModule({
-      providers: [provideHttpClient(), provideHttpClientTesting()],
-    });
-    const http = TestBed.inject(HttpTestingController);
-    const store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'A',
-        lastName: 'B',
-        name: 'A B',
-        email: '',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [
-        { id: '10', name: 'A', isOwner: true },
-        { id: '11', name: 'B', isOwner: false },
-      ],
-    );
-    store.setActiveOrganization(0, '10');
-    const first = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
-    const [firstPermissions, firstModules] = [
-      http.expectOne('/api/v1/auth/permissions'),
-      http.expectOne('/api/v1/modules/active'),
-    ];
-    store.setActiveOrganization(1, '11');
-    const second = loadWorkspaceAccess(store, TestBed.inject(AuthApiService));
-    http.match('/api/v1/auth/permissions')[0].flush(['b.read']);
-    http.match('/api/v1/modules/active')[0].flush(['b-module']);
-    expect(await second).toBe(true);
-    firstPermissions.flush(['a.admin']);
-    firstModules.flush(['a-module']);
-    expect(await first).toBe(false);
-    expect(store.permissions()).toEqual(['b.read']);
-    expect(store.activeModules()).toEqual(['b-module']);
-    http.verify();
   });
 });

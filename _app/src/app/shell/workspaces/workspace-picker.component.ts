@@ -18,7 +18,7 @@ import {
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { CreateOrganizationModalComponent } from './create-organization-modal.component';
 import { OrgLogoComponent } from './org-logo.component';
-import { loadWorkspaceAccess } from './workspace-access';
+import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import {
   EventLogo,
   WorkspaceEntry,
