@@ -29,7 +29,13 @@ describe('feedback', () => {
     await app.reset();
     if (desktop) {
       const { tokens } = await app.signIn(ACCOUNTS.member);
-      browser = await launchBrowser({ desktop, storage: { 'quorvanta.desktop_access_token': tokens.access_token, 'quorvanta.desktop_refresh_token': tokens.refresh_token } });
+      browser = await launchBrowser({
+        desktop,
+        storage: {
+          'quorvanta.desktop_access_token': tokens.access_token,
+          'quorvanta.desktop_refresh_token': tokens.refresh_token,
+        },
+      });
     } else {
       browser = await launchBrowser();
       await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
@@ -42,9 +48,15 @@ describe('feedback', () => {
 
   /** The last feedback the fake received. */
   const lastPost = () =>
-    until(async () => (await app.requests()).filter((r) => r.method === 'POST' && r.path === '/api/v1/feedbacks').at(-1), {
-      message: 'the feedback post',
-    });
+    until(
+      async () =>
+        (await app.requests())
+          .filter((r) => r.method === 'POST' && r.path === '/api/v1/feedbacks')
+          .at(-1),
+      {
+        message: 'the feedback post',
+      },
+    );
 
   /** Width, height and the RGBA of a few points of a PNG data URL, decoded by the page. */
   const pixelsOf = (page, url, points) =>
@@ -80,17 +92,29 @@ describe('feedback', () => {
   it('opens the seeded answer from the drawer, expanded in the history, with the count dropped', async (t) => {
     t.after(closeBrowser);
     const page = await signedIn();
-    await until(async () => (await page.textContent(badge).catch(() => null))?.trim() === '1', { message: 'one unread answer' });
+    await until(async () => (await page.textContent(badge).catch(() => null))?.trim() === '1', {
+      message: 'one unread answer',
+    });
     await page.click(bell);
     const entry = 'app-notifications-drawer .entry[data-feedback-id="1"]';
     await untilElement(page, entry);
-    assert.match(await page.textContent(entry), /Nova resposta ao seu feedback[\s\S]*Corrigimos o cálculo[\s\S]*03\/03\/2026, 14:40/);
+    assert.match(
+      await page.textContent(entry),
+      /Nova resposta ao seu feedback[\s\S]*Corrigimos o cálculo[\s\S]*03\/03\/2026, 14:40/,
+    );
     await page.click(entry);
     await untilElement(page, 'app-feedback-modal [role="dialog"][data-mode="history"]');
     await untilElement(page, 'app-feedback-history [data-feedback-id="1"] [aria-expanded="true"]');
-    assert.match(await page.textContent('app-feedback-history [data-feedback-id="1"]'), /RESPOSTA DA PLATAFORMA[\s\S]*Respondido em 03\/03\/2026, 14:40/);
-    await until(async () => (await page.locator(badge).count()) === 0, { message: 'the badge gone' });
-    const marks = (await app.requests()).filter((r) => r.method === 'PATCH' && r.path === '/api/v1/feedbacks/1/response-viewed');
+    assert.match(
+      await page.textContent('app-feedback-history [data-feedback-id="1"]'),
+      /RESPOSTA DA PLATAFORMA[\s\S]*Respondido em 03\/03\/2026, 14:40/,
+    );
+    await until(async () => (await page.locator(badge).count()) === 0, {
+      message: 'the badge gone',
+    });
+    const marks = (await app.requests()).filter(
+      (r) => r.method === 'PATCH' && r.path === '/api/v1/feedbacks/1/response-viewed',
+    );
     assert.equal(marks.length, 1);
   });
 
@@ -101,7 +125,8 @@ describe('feedback', () => {
     await page.evaluate(() => {
       const block = document.createElement('div');
       block.id = 'painted';
-      block.style.cssText = 'position:fixed;left:300px;top:200px;width:240px;height:160px;background:#12a05c;z-index:5';
+      block.style.cssText =
+        'position:fixed;left:300px;top:200px;width:240px;height:160px;background:#12a05c;z-index:5';
       document.body.append(block);
     });
     await page.click('app-feedback-modal .feedback-fab');
@@ -114,17 +139,36 @@ describe('feedback', () => {
     assert.equal(post.body.type, 'idea');
     assert.equal(post.body.message, 'Destacar o bloco verde no painel');
     assert.equal(post.body.page_path, '/u/0/org/0/dashboard');
-    const shot = await pixelsOf(page, post.body.screenshot_data, [[10, 10], [190, 90]]);
+    const shot = await pixelsOf(page, post.body.screenshot_data, [
+      [10, 10],
+      [190, 90],
+    ]);
     assert.deepEqual([shot.width, shot.height], [200, 100]);
-    for (const [r, g, b] of shot.at) assert.ok(Math.abs(r - 0x12) < 8 && Math.abs(g - 0xa0) < 8 && Math.abs(b - 0x5c) < 8, `${r},${g},${b}`);
-    await until(async () => (await page.textContent('app-feedback-modal .feedback-fab')).includes('Enviado!'), { message: 'Enviado!' });
+    for (const [r, g, b] of shot.at)
+      assert.ok(
+        Math.abs(r - 0x12) < 8 && Math.abs(g - 0xa0) < 8 && Math.abs(b - 0x5c) < 8,
+        `${r},${g},${b}`,
+      );
+    await until(
+      async () => (await page.textContent('app-feedback-modal .feedback-fab')).includes('Enviado!'),
+      { message: 'Enviado!' },
+    );
     assert.equal(await page.locator('app-feedback-modal [role="dialog"]').count(), 0);
 
     // The list loaded fine before; now the server fails it, and no stored copy stands in.
-    await app.fail({ method: 'GET', path: '/api/v1/feedbacks/mine', status: 503, body: { error: 'unavailable' }, times: 0 });
+    await app.fail({
+      method: 'GET',
+      path: '/api/v1/feedbacks/mine',
+      status: 503,
+      body: { error: 'unavailable' },
+      times: 0,
+    });
     await page.click(bell);
     await untilElement(page, 'app-notifications-drawer .state .mark');
-    assert.match(await page.textContent('app-notifications-drawer .state'), /Não foi possível atualizar as notificações/);
+    assert.match(
+      await page.textContent('app-notifications-drawer .state'),
+      /Não foi possível atualizar as notificações/,
+    );
     assert.equal(await page.locator('app-notifications-drawer .entry').count(), 0);
   });
 
@@ -150,10 +194,18 @@ describe('feedback', () => {
     await page.fill('app-feedback-compose textarea', 'Captura feita pelo aplicativo');
     await page.click('app-feedback-compose button[type="submit"]');
     const post = await lastPost();
-    const shot = await pixelsOf(page, post.body.screenshot_data, [[5, 10], [44, 10]]);
+    const shot = await pixelsOf(page, post.body.screenshot_data, [
+      [5, 10],
+      [44, 10],
+    ]);
     assert.deepEqual([shot.width, shot.height], [50, 25]);
-    assert.deepEqual(shot.at, [[0x10, 0x40, 0xe0, 255], [0xf0, 0x80, 0x20, 255]]);
-    const commands = await page.evaluate(() => window.__DESKTOP_INTERNALS__.calls.map((c) => c.command));
+    assert.deepEqual(shot.at, [
+      [0x10, 0x40, 0xe0, 255],
+      [0xf0, 0x80, 0x20, 255],
+    ]);
+    const commands = await page.evaluate(() =>
+      window.__DESKTOP_INTERNALS__.calls.map((c) => c.command),
+    );
     assert.ok(commands.includes('capture_window_screenshot'));
     assert.equal(post.headers.authorization?.startsWith('Bearer '), true);
   });

@@ -24,25 +24,37 @@ describe('supplier screens', () => {
   });
 
   const db = async () => (await fetch(app.url + '/__control/db')).json();
-  const requests = async (method, path) => (await app.requests()).filter((r) => r.method === method && r.path === path);
+  const requests = async (method, path) =>
+    (await app.requests()).filter((r) => r.method === method && r.path === path);
   const api = async (method, path, body) => {
     const res = await fetch(app.url + path, {
       method,
-      headers: { 'Content-Type': 'application/json', Authorization: `Bearer ${token}`, 'X-Organization-ID': '10' },
+      headers: {
+        'Content-Type': 'application/json',
+        Authorization: `Bearer ${token}`,
+        'X-Organization-ID': '10',
+      },
       body: body === undefined ? undefined : JSON.stringify(body),
     });
     return { status: res.status, bytes: Buffer.from(await res.arrayBuffer()) };
   };
-  const rowNames = (page) => page.locator('app-supplier-registry tbody strong.cell-title').allTextContents();
+  const rowNames = (page) =>
+    page.locator('app-supplier-registry tbody strong.cell-title').allTextContents();
   const untilRows = (page, expected) =>
-    until(async () => JSON.stringify(await rowNames(page)) === JSON.stringify(expected), { message: `rows ${JSON.stringify(expected)}` });
+    until(async () => JSON.stringify(await rowNames(page)) === JSON.stringify(expected), {
+      message: `rows ${JSON.stringify(expected)}`,
+    });
 
   async function signIn() {
     await app.reset();
     await browser.context.clearCookies();
-    const login = await browser.context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    const login = await browser.context.request.post(app.url + '/api/v1/auth/login', {
+      data: ACCOUNTS.member,
+    });
     assert.equal(login.status(), 200);
-    ({ tokens: { access_token: token } } = await app.signIn(ACCOUNTS.member));
+    ({
+      tokens: { access_token: token },
+    } = await app.signIn(ACCOUNTS.member));
   }
 
   async function openList(page) {
@@ -62,7 +74,9 @@ describe('supplier screens', () => {
     await page.check('[aria-label="Filtros da base de fornecedores"] input[value="inactive"]');
     await untilRows(page, ['Embala Já']);
     assert.equal((await requests('GET', '/api/v1/suppliers')).at(-1).query.status, 'inactive');
-    await page.click('[aria-label="Filtros da base de fornecedores"] button:has-text("Limpar filtros")');
+    await page.click(
+      '[aria-label="Filtros da base de fornecedores"] button:has-text("Limpar filtros")',
+    );
     await untilRows(page, ['Moinho Paulista', 'Serra Azul', 'Embala Já']);
 
     // Website in for contact: kept across a reload.
@@ -72,7 +86,13 @@ describe('supplier screens', () => {
     await page.reload();
     await untilRows(page, ['Moinho Paulista', 'Serra Azul', 'Embala Já']);
     const headers = await page.locator('app-supplier-registry thead th').allTextContents();
-    assert.deepEqual(headers.map((h) => h.trim()).filter(Boolean), ['Fornecedor', 'Documento', 'Website', 'Situação', 'Ações']);
+    assert.deepEqual(headers.map((h) => h.trim()).filter(Boolean), [
+      'Fornecedor',
+      'Documento',
+      'Website',
+      'Situação',
+      'Ações',
+    ]);
 
     // Quick create.
     await page.click('button:has-text("Novo fornecedor")');
@@ -80,17 +100,31 @@ describe('supplier screens', () => {
     await page.fill('#supplier-trade-name', 'Queijaria Minas');
     await page.fill('#supplier-terms', '21');
     await page.click('app-supplier-quick-dialog button:has-text("Salvar fornecedor")');
-    await until(async () => (await rowNames(page)).includes('Queijaria Minas'), { message: 'created row' });
+    await until(async () => (await rowNames(page)).includes('Queijaria Minas'), {
+      message: 'created row',
+    });
     const created = (await db()).suppliers.find((s) => s.legal_name === 'Queijaria Minas Ltda');
     assert.equal(created.payment_terms_days, 21);
 
     // Bulk delete of three, one of them linked to a catalog item.
-    assert.equal((await api('POST', '/api/v1/products/1/suppliers', { supplier_id: 2 })).status, 201);
-    for (const name of ['Moinho Paulista', 'Serra Azul', 'Embala Já']) await page.check(`[aria-label="Selecionar ${name}"]`);
+    assert.equal(
+      (await api('POST', '/api/v1/products/1/suppliers', { supplier_id: 2 })).status,
+      201,
+    );
+    for (const name of ['Moinho Paulista', 'Serra Azul', 'Embala Já'])
+      await page.check(`[aria-label="Selecionar ${name}"]`);
     await page.click('app-registry-bulk-bar button:has-text("Excluir definitivamente")');
     await page.click('app-resource-confirm-dialog button:has-text("Excluir definitivamente")');
-    await untilElement(page, 'text=2 excluído(s). 1 vinculado(s) ao catálogo não puderam ser excluídos.');
-    await until(async () => JSON.stringify((await rowNames(page)).sort()) === JSON.stringify(['Queijaria Minas', 'Serra Azul']), { message: 'two rows left' });
+    await untilElement(
+      page,
+      'text=2 excluído(s). 1 vinculado(s) ao catálogo não puderam ser excluídos.',
+    );
+    await until(
+      async () =>
+        JSON.stringify((await rowNames(page)).sort()) ===
+        JSON.stringify(['Queijaria Minas', 'Serra Azul']),
+      { message: 'two rows left' },
+    );
     assert.equal(await page.locator('app-registry-bulk-bar').count(), 0);
 
     // Archive one, then restore it from the archived filter.
@@ -112,7 +146,13 @@ describe('supplier screens', () => {
 
   it('creates a supplier with custom values, saves edits of two tabs at once, keeps contacts and archives', async () => {
     await signIn();
-    await api('POST', '/api/v1/suppliers/custom-fields', { code: 'porte', name: 'Porte', field_type: 'SELECT', is_required: true, configuration: { options: ['Pequeno', 'Grande'] } });
+    await api('POST', '/api/v1/suppliers/custom-fields', {
+      code: 'porte',
+      name: 'Porte',
+      field_type: 'SELECT',
+      is_required: true,
+      configuration: { options: ['Pequeno', 'Grande'] },
+    });
     const { page } = browser;
     await page.goto(app.url + LIST + '/new');
     await untilElement(page, 'text=FORNECEDOR / NOVO CADASTRO');
@@ -124,7 +164,10 @@ describe('supplier screens', () => {
     await page.click('button:has-text("Criar fornecedor")');
     const path = await untilPath(page, /\/suppliers\/\d+\/general$/);
     const id = Number(path.split('/').at(-2));
-    assert.deepEqual((await db()).supplierCustomValues.filter((v) => v.supplier_id === id).map((v) => v.value), ['Grande']);
+    assert.deepEqual(
+      (await db()).supplierCustomValues.filter((v) => v.supplier_id === id).map((v) => v.value),
+      ['Grande'],
+    );
 
     // Edits on two tabs, one save.
     await untilElement(page, 'text=Salvar alterações');
@@ -170,22 +213,35 @@ describe('supplier screens', () => {
     await page.click('app-supplier-transfer button:has-text("Baixar modelo")');
     const templateFile = await template;
     assert.equal(templateFile.suggestedFilename(), 'modelo-fornecedores.csv');
-    assert.deepEqual(await readFile(await templateFile.path()), (await api('GET', '/api/v1/suppliers/transfer/template')).bytes);
+    assert.deepEqual(
+      await readFile(await templateFile.path()),
+      (await api('GET', '/api/v1/suppliers/transfer/template')).bytes,
+    );
 
-    const csv = 'legal_name;trade_name;tax_id\nPadaria Central Ltda;Central;99.888.777/0001-66\nMoinho Paulista Ltda;Moinho;11.222.333/0001-81\n';
-    await page.setInputFiles('app-supplier-transfer input[type="file"]', { name: 'lote.csv', mimeType: 'text/csv', buffer: Buffer.from(csv) });
+    const csv =
+      'legal_name;trade_name;tax_id\nPadaria Central Ltda;Central;99.888.777/0001-66\nMoinho Paulista Ltda;Moinho;11.222.333/0001-81\n';
+    await page.setInputFiles('app-supplier-transfer input[type="file"]', {
+      name: 'lote.csv',
+      mimeType: 'text/csv',
+      buffer: Buffer.from(csv),
+    });
     await untilElement(page, 'app-supplier-transfer .preview-head:has-text("2 de 2 linha(s)")');
     await page.click('app-supplier-transfer button:has-text("Importar")');
     await untilElement(page, 'text=1 criado(s) · 0 atualizado(s) · 1 ignorado(s) · 0 erro(s)');
     await page.click('app-supplier-transfer button:has-text("Fechar")');
-    await until(async () => (await rowNames(page)).includes('Central'), { message: 'imported row' });
+    await until(async () => (await rowNames(page)).includes('Central'), {
+      message: 'imported row',
+    });
 
     await page.click('app-supplier-registry button:has-text("Exportar")');
     const exported = page.waitForEvent('download');
     await page.click('app-supplier-transfer button:has-text("Gerar arquivo")');
     const file = await exported;
     assert.equal(file.suggestedFilename(), 'fornecedores.csv');
-    assert.deepEqual(await readFile(await file.path()), (await api('GET', '/api/v1/suppliers/transfer/export')).bytes);
+    assert.deepEqual(
+      await readFile(await file.path()),
+      (await api('GET', '/api/v1/suppliers/transfer/export')).bytes,
+    );
     assert.equal(await page.locator('app-supplier-transfer').count(), 0);
   });
 });

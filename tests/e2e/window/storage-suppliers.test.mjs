@@ -34,7 +34,8 @@ after(async () => {
   await fake?.close();
 });
 
-const text = (css) => window.execute(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? '';`);
+const text = (css) =>
+  window.execute(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? '';`);
 const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
 const clickText = (css, label) =>
   window.execute(
@@ -44,7 +45,9 @@ const clickText = (css, label) =>
 
 // Picks a file for the page's file input the way the picker would, through WebDriver.
 async function pickFile(css, path) {
-  await window.execute(`const input = document.querySelector(${JSON.stringify(css)}); input.style.display = 'block'; input.style.opacity = '1'; input.style.width = '200px'; input.style.height = '30px'; input.style.position = 'static';`);
+  await window.execute(
+    `const input = document.querySelector(${JSON.stringify(css)}); input.style.display = 'block'; input.style.opacity = '1'; input.style.width = '200px'; input.style.height = '30px'; input.style.position = 'static';`,
+  );
   await window.type(css, path);
 }
 
@@ -55,35 +58,53 @@ async function goTo(path, ready) {
 }
 
 test('storage bytes go up and down intact, a preview decodes, and the supplier CSV goes both ways', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), { timeout: 30000, message: 'the sign-in page' });
+  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
+    timeout: 30000,
+    message: 'the sign-in page',
+  });
   await window.settled();
   await poll(() => has('app-password-field input'), { message: 'the form' });
   await window.type('input[type=email]', ACCOUNTS.member.email);
   await window.type('app-password-field input', ACCOUNTS.member.password);
   await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), { timeout: 30000, message: 'the workspace' });
+  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), {
+    timeout: 30000,
+    message: 'the workspace',
+  });
 
   // Upload of every byte value through the picker.
   await goTo('/u/0/org/0/storage', 'app-storage-entries .entry');
   const upload = join(profile.dir, 'bytes.bin');
   writeFileSync(upload, allBytes);
   await pickFile('app-storage-files-pane input[type=file]', upload);
-  await poll(() => text('app-storage-entries').then((t) => t.includes('bytes.bin')), { message: 'the uploaded file listed' });
+  await poll(() => text('app-storage-entries').then((t) => t.includes('bytes.bin')), {
+    message: 'the uploaded file listed',
+  });
   const stored = (await db()).storageFiles.find((f) => f.original_name === 'bytes.bin');
-  assert.ok(Buffer.from(stored.data.data ?? stored.data).equals(allBytes), 'the fake holds every byte');
+  assert.ok(
+    Buffer.from(stored.data.data ?? stored.data).equals(allBytes),
+    'the fake holds every byte',
+  );
 
   // Its download lands in the download folder under its name.
   await window.click('app-storage-entries [aria-label="Baixar bytes.bin"]');
   await poll(() => listDownloads(downloads).includes('bytes.bin'), { message: 'the download' });
-  assert.ok(readFileSync(join(downloads, 'bytes.bin')).equals(allBytes), 'the download holds every byte');
+  assert.ok(
+    readFileSync(join(downloads, 'bytes.bin')).equals(allBytes),
+    'the download holds every byte',
+  );
 
   // A picture shows in the gallery, fetched through the host.
   const picture = join(profile.dir, 'ponto.png');
   writeFileSync(picture, onePixel);
   await pickFile('app-storage-files-pane input[type=file]', picture);
-  await poll(() => text('app-storage-entries').then((t) => t.includes('ponto.png')), { message: 'the picture listed' });
+  await poll(() => text('app-storage-entries').then((t) => t.includes('ponto.png')), {
+    message: 'the picture listed',
+  });
   await clickText('app-storage-toolbar button', 'Visualização');
-  await poll(() => clickText('app-storage-toolbar .view-option', 'Galeria'), { message: 'the gallery option' });
+  await poll(() => clickText('app-storage-toolbar .view-option', 'Galeria'), {
+    message: 'the gallery option',
+  });
   const decoded = await poll(
     () =>
       window.execute(
@@ -99,17 +120,28 @@ test('storage bytes go up and down intact, a preview decodes, and the supplier C
   await clickText('app-supplier-registry button', 'Importar');
   await poll(() => has('app-supplier-transfer input[type=file]'), { message: 'the import dialog' });
   const csv = join(profile.dir, 'lote.csv');
-  writeFileSync(csv, 'legal_name;trade_name;tax_id\nPadaria Central Ltda;Central;99.888.777/0001-66\n');
+  writeFileSync(
+    csv,
+    'legal_name;trade_name;tax_id\nPadaria Central Ltda;Central;99.888.777/0001-66\n',
+  );
   await pickFile('app-supplier-transfer input[type=file]', csv);
-  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 de 1 linha(s)')), { message: 'the preview' });
+  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 de 1 linha(s)')), {
+    message: 'the preview',
+  });
   await clickText('app-supplier-transfer button', 'Importar');
-  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 criado(s)')), { message: 'the import result' });
+  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 criado(s)')), {
+    message: 'the import result',
+  });
   assert.ok((await db()).suppliers.some((s) => s.legal_name === 'Padaria Central Ltda'));
   await clickText('app-supplier-transfer button', 'Fechar');
 
   await clickText('app-supplier-registry button', 'Exportar');
-  await poll(() => clickText('app-supplier-transfer button', 'Gerar arquivo'), { message: 'the export dialog' });
-  await poll(() => listDownloads(downloads).includes('fornecedores.csv'), { message: 'the export' });
+  await poll(() => clickText('app-supplier-transfer button', 'Gerar arquivo'), {
+    message: 'the export dialog',
+  });
+  await poll(() => listDownloads(downloads).includes('fornecedores.csv'), {
+    message: 'the export',
+  });
   const login = await fetch(`${fake.url}/api/v1/auth/login`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
@@ -120,6 +152,9 @@ test('storage bytes go up and down intact, a preview decodes, and the supplier C
       headers: { Authorization: `Bearer ${login.access_token}`, 'X-Organization-ID': '10' },
     }).then((r) => r.arrayBuffer()),
   );
-  assert.ok(readFileSync(join(downloads, 'fornecedores.csv')).equals(expected), 'the export holds the server bytes');
+  assert.ok(
+    readFileSync(join(downloads, 'fornecedores.csv')).equals(expected),
+    'the export holds the server bytes',
+  );
   assert.equal(window.stderr().includes('Failed to save download'), false, window.stderr());
 });

@@ -6,7 +6,10 @@ import { RequestCase, expectRequestLine, requestLine, setupHttp } from '../core/
 import { SalesApiService } from './sales-api.service';
 import { SaleDocument, SaleLine, isInsufficientStock } from './sales.models';
 
-type Answer = { status?: number; body?: object };
+interface Answer {
+  status?: number;
+  body?: object;
+}
 type Backend = (req: HttpRequest<unknown>) => Answer;
 
 /** Answers every request the calls make, through the backend function, until none is pending. */

@@ -44,7 +44,7 @@ function setup(
         provide: ActivatedRoute,
         useValue: {
           snapshot: { paramMap: convertToParamMap({}) },
-          url: { subscribe: () => ({ unsubscribe() {} }) },
+          url: { subscribe: () => ({ unsubscribe: () => undefined }) },
         },
       },
     ],

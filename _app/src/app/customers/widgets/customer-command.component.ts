@@ -30,7 +30,7 @@ import {
   imports: [IconComponent],
   template: `
     @if (open()) {
-      <div class="command-backdrop" (click)="onBackdrop($event)">
+      <div class="command-backdrop" role="presentation" (click)="onBackdrop($event)">
         <div
           #panel
           class="command-panel"

@@ -9,7 +9,9 @@ const NAMES =
 download move refresh grid list columns gallery arrow-right arrow-left mail organizations users roles security
 preferences storage phone folder file image video archive package briefcase feedback modules templates audit
 calendar lock more user cloud laptop moon sun log-out percent tag chevron-down chevron-up chevron-right minus card
-credit-card pix cash banknote receipt barcode trending-up sparkles shield-check check-circle send rotate-cw`.split(/\s+/);
+credit-card pix cash banknote receipt barcode trending-up sparkles shield-check check-circle send rotate-cw`.split(
+    /\s+/,
+  );
 
 describe('icon glyphs', () => {
   it('has a drawing for each of the 73 names and no others', () => {
