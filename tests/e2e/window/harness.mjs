@@ -173,6 +173,31 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     async click(css) {
       await request(base, 'POST', `${session}/element/${await window.find(css)}/click`, {});
     },
+    // Presses the left button at `from`, moves to `to` in a few steps and releases (viewport pixels).
+    async drag(from, to, steps = 4) {
+      const moves = Array.from({ length: steps }, (_, i) => ({
+        type: 'pointerMove',
+        duration: 30,
+        x: Math.round(from[0] + ((to[0] - from[0]) * (i + 1)) / steps),
+        y: Math.round(from[1] + ((to[1] - from[1]) * (i + 1)) / steps),
+      }));
+      await request(base, 'POST', `${session}/actions`, {
+        actions: [
+          {
+            type: 'pointer',
+            id: 'mouse',
+            parameters: { pointerType: 'mouse' },
+            actions: [
+              { type: 'pointerMove', duration: 0, x: from[0], y: from[1] },
+              { type: 'pointerDown', button: 0 },
+              ...moves,
+              { type: 'pointerUp', button: 0 },
+            ],
+          },
+        ],
+      });
+      await request(base, 'DELETE', `${session}/actions`).catch(() => null);
+    },
     screenshot: async () =>
       Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
     closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),

@@ -64,6 +64,9 @@ export function selectionToFrame(selection: Rect, frame: Size, view: Size): Rect
 
 /** The part of the frame as a PNG data URL; throws when the frame is tainted. */
 export function cropToPng(frame: HTMLCanvasElement, rect: Rect): string {
+  const whole =
+    rect.left === 0 && rect.top === 0 && rect.width === frame.width && rect.height === frame.height;
+  if (whole) return pngOf(frame);
   const doc = frame.ownerDocument;
   const canvas = doc.createElement('canvas');
   canvas.width = Math.max(1, rect.width);
@@ -81,6 +84,10 @@ export function cropToPng(frame: HTMLCanvasElement, rect: Rect): string {
     rect.width,
     rect.height,
   );
+  return pngOf(canvas);
+}
+
+function pngOf(canvas: HTMLCanvasElement): string {
   const url = canvas.toDataURL('image/png');
   if (!url.startsWith('data:image/png')) throw new Error('The capture could not become a PNG');
   return url;
