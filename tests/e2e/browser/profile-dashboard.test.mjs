@@ -53,8 +53,15 @@ describe('profile and dashboard', () => {
       return log.find((r) => r.method === 'POST' && r.path === '/api/v1/settings/user');
     });
     assert.equal(saved.body.value.fullName, 'Ana Maria Souza');
-    const patch = (await app.requests()).find((r) => r.method === 'PATCH' && r.path === '/api/v1/users/profile');
-    assert.deepEqual(patch.body, { first_name: 'Ana', last_name: 'Maria Souza', phone: '11 98888-7777', avatar_url: null });
+    const patch = (await app.requests()).find(
+      (r) => r.method === 'PATCH' && r.path === '/api/v1/users/profile',
+    );
+    assert.deepEqual(patch.body, {
+      first_name: 'Ana',
+      last_name: 'Maria Souza',
+      phone: '11 98888-7777',
+      avatar_url: null,
+    });
 
     // A 400 × 300 picture: left band red, the middle square green.
     const png = await page.evaluate(async () => {
@@ -68,11 +75,21 @@ describe('profile and dashboard', () => {
       ctx.fillRect(50, 0, 300, 300);
       return canvas.toDataURL('image/png').split(',')[1];
     });
-    await page.setInputFiles('app-profile input[type="file"]', { name: 'foto.png', mimeType: 'image/png', buffer: Buffer.from(png, 'base64') });
-    await until(async () => (await page.locator('app-user-menu .avatar img').count()) > 0, { message: 'the menu picture' });
-    const stored = await until(async () => (await db()).userSettings?.find((s) => s.key === 'user_profile')?.value?.avatar_url, {
-      message: 'the stored photo',
+    await page.setInputFiles('app-profile input[type="file"]', {
+      name: 'foto.png',
+      mimeType: 'image/png',
+      buffer: Buffer.from(png, 'base64'),
     });
+    await until(async () => (await page.locator('app-user-menu .avatar img').count()) > 0, {
+      message: 'the menu picture',
+    });
+    const stored = await until(
+      async () =>
+        (await db()).userSettings?.find((s) => s.key === 'user_profile')?.value?.avatar_url,
+      {
+        message: 'the stored photo',
+      },
+    );
     assert.match(stored, /^data:image\/jpeg;base64,/);
     const photo = await page.evaluate(async (src) => {
       const img = new Image();
@@ -83,27 +100,45 @@ describe('profile and dashboard', () => {
       canvas.height = img.naturalHeight;
       const ctx = canvas.getContext('2d');
       ctx.drawImage(img, 0, 0);
-      return { size: [img.naturalWidth, img.naturalHeight], corner: [...ctx.getImageData(2, 2, 1, 1).data] };
+      return {
+        size: [img.naturalWidth, img.naturalHeight],
+        corner: [...ctx.getImageData(2, 2, 1, 1).data],
+      };
     }, stored);
     assert.deepEqual(photo.size, [192, 192]);
-    assert.ok(photo.corner[0] < 40 && photo.corner[1] > 150, `the corner is green: ${photo.corner}`);
+    assert.ok(
+      photo.corner[0] < 40 && photo.corner[1] > 150,
+      `the corner is green: ${photo.corner}`,
+    );
 
     await page.click('app-profile .photo .link');
-    await until(async () => (await page.locator('app-user-menu .avatar img').count()) === 0, { message: 'initials in the menu' });
-    assert.equal((await page.textContent('app-user-menu .avatar')).trim(), 'AS');
-    await until(async () => (await db()).userSettings?.find((s) => s.key === 'user_profile')?.value?.avatar_url === null, {
-      message: 'the removal stored',
+    await until(async () => (await page.locator('app-user-menu .avatar img').count()) === 0, {
+      message: 'initials in the menu',
     });
+    assert.equal((await page.textContent('app-user-menu .avatar')).trim(), 'AS');
+    await until(
+      async () =>
+        (await db()).userSettings?.find((s) => s.key === 'user_profile')?.value?.avatar_url ===
+        null,
+      {
+        message: 'the removal stored',
+      },
+    );
 
     await page.click('app-profile .tab[data-tab="devices"]');
     await untilElement(page, 'app-profile-devices .row.current');
     const others = page.locator('app-profile-devices .row:not(.current) button.end');
     const before = await others.count();
     assert.equal(before, 2);
-    assert.equal(await page.locator('app-profile-devices .row.current button.end').isDisabled(), true);
+    assert.equal(
+      await page.locator('app-profile-devices .row.current button.end').isDisabled(),
+      true,
+    );
     await page.locator('app-profile-devices .row:has-text("Celular da Ana") button.end').click();
     await until(async () => (await others.count()) === before - 1, { message: 'one device fewer' });
-    const deleted = (await app.requests()).find((r) => r.method === 'DELETE' && r.path.startsWith('/api/v1/auth/devices/'));
+    const deleted = (await app.requests()).find(
+      (r) => r.method === 'DELETE' && r.path.startsWith('/api/v1/auth/devices/'),
+    );
     assert.equal(deleted.path, '/api/v1/auth/devices/dev-celular-ana');
   });
 
@@ -112,7 +147,10 @@ describe('profile and dashboard', () => {
     const page = await signedIn(ACCOUNTS.member, '/u/0/org/0/dashboard?dashboard=inteligente');
     await untilElement(page, 'app-dashboard[data-dashboard="inicial"] app-welcome-line');
     assert.match(await page.textContent('app-welcome-line h1'), /Olá, Ana\./);
-    await until(async () => /\d\d:\d\d:\d\d/.test(await page.textContent('app-welcome-line .time')), { message: 'the clock' });
+    await until(
+      async () => /\d\d:\d\d:\d\d/.test(await page.textContent('app-welcome-line .time')),
+      { message: 'the clock' },
+    );
     assert.equal(await page.locator('app-dashboard .modes button').count(), 1);
     assert.equal(await page.locator('app-structure-card').count(), 3);
     assert.equal(await page.locator('app-dashboard .no-org').count(), 0);
@@ -124,9 +162,17 @@ describe('profile and dashboard', () => {
     await untilElement(page, 'app-dashboard[data-dashboard="inteligente"] app-solution-engine');
     assert.match(await page.textContent('app-dashboard .watermark'), /Demonstração/);
     await page.click('app-solution-engine .pick[data-key="automation"]');
-    await until(async () => (await page.getAttribute('app-solution-engine', 'data-solution')) === 'automation');
-    assert.equal((await page.textContent('app-solution-engine .score .value')).replace(/\s+/g, ''), '31h');
-    const signal = await page.evaluate(() => document.documentElement.style.getPropertyValue('--signal'));
+    await until(
+      async () =>
+        (await page.getAttribute('app-solution-engine', 'data-solution')) === 'automation',
+    );
+    assert.equal(
+      (await page.textContent('app-solution-engine .score .value')).replace(/\s+/g, ''),
+      '31h',
+    );
+    const signal = await page.evaluate(() =>
+      document.documentElement.style.getPropertyValue('--signal'),
+    );
     assert.equal(signal, '#eca9c5');
     await page.click('app-analytics-section .periods button:has-text("Hoje")');
     assert.match(await page.getAttribute('app-analytics-section path.line', 'd'), /^M 0\.0 /);
