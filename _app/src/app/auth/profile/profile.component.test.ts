@@ -1,0 +1,263 @@
+import { provideHttpClient } from '@angular/common/http';
+import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { TestBed } from '@angular/core/testing';
+
+import { requestLine } from '../../core/api/api-testing';
+import { AuthStore } from '../../core/session/auth-store';
+import { ToastService } from '../../core/toast/toast.service';
+import { AVATAR_FROM_FILE, ProfileComponent, profileTexts } from './profile.component';
+import {
+  middleSquare,
+  photoRefusal,
+  readOrganizations,
+  readStoredProfile,
+  splitFullName,
+  userRecordPatch,
+} from './profile-model';
+
+describe('profile rules', () => {
+  it.each([
+    [400, 300, { side: 300, left: 50, top: 0 }],
+    [300, 400, { side: 300, left: 0, top: 50 }],
+    [192, 192, { side: 192, left: 0, top: 0 }],
+  ])('the middle square of %i × %i', (w, h, expected) => {
+    expect(middleSquare(w, h)).toEqual(expected);
+  });
+
+  it.each([
+    ['Ana Souza', { first: 'Ana', last: 'Souza' }],
+    ['  Ana   Maria  de Souza ', { first: 'Ana', last: 'Maria de Souza' }],
+    ['Ana', null],
+    ['   ', null],
+  ])('splits %j', (name, expected) => {
+    expect(splitFullName(name)).toEqual(expected);
+  });
+
+  it.each([
+    [
+      'two names',
+      'Ana Souza',
+      ' 11 9999 ',
+      'data:x',
+      { first_name: 'Ana', last_name: 'Souza', phone: '11 9999', avatar_url: 'data:x' },
+    ],
+    ['one name still carries the photo', 'Ana', '', null, { phone: null, avatar_url: null }],
+  ])('patches the user record with %s', (_n, name, phone, avatar, body) => {
+    expect(userRecordPatch(name, phone, avatar)).toEqual(body);
+  });
+
+  it.each([
+    ['data with an object', { data: [{ key: 'user_profile', value: { bio: 'x' } }] }, { bio: 'x' }],
+    ['a bare list with JSON text', [{ key: 'user_profile', value: '{"bio":"y"}' }], { bio: 'y' }],
+    ['unreadable JSON text', [{ key: 'user_profile', value: '{bio' }], null],
+    ['another key only', { data: [{ key: 'theme', value: {} }] }, null],
+    ['nothing', null, null],
+  ])('reads a stored profile from %s', (_n, answer, expected) => {
+    expect(readStoredProfile(answer)).toEqual(expected);
+  });
+
+  it.each([
+    ['data', { data: [{ name: 'A', role: 'owner' }] }, 1],
+    ['organizations', { organizations: [{ name: 'A' }, { name: 'B' }] }, 2],
+    ['neither', { items: [{ name: 'A' }] }, 0],
+  ])('reads organizations from %s', (_n, answer, count) => {
+    expect(readOrganizations(answer)).toHaveLength(count);
+  });
+
+  it.each([
+    [5_242_880, 'image/png', null],
+    [5_242_881, 'image/png', 'tooLarge'],
+    [10, 'application/pdf', 'notImage'],
+  ])('a photo of %i bytes and type %s', (size, type, refusal) => {
+    expect(photoRefusal({ size, type })).toBe(refusal);
+  });
+});
+
+describe('ProfileComponent', () => {
+  let http: HttpTestingController;
+  let toast: {
+    success: ReturnType<typeof vi.fn>;
+    error: ReturnType<typeof vi.fn>;
+    warning: ReturnType<typeof vi.fn>;
+    info: ReturnType<typeof vi.fn>;
+  };
+  let toAvatar: ReturnType<typeof vi.fn>;
+
+  beforeEach(() => {
+    localStorage.clear();
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    toast = { success: vi.fn(), error: vi.fn(), warning: vi.fn(), info: vi.fn() };
+    toAvatar = vi.fn(async () => 'data:image/jpeg;base64,NEW');
+    TestBed.configureTestingModule({
+      providers: [
+        provideHttpClient(),
+        provideHttpClientTesting(),
+        { provide: ToastService, useValue: toast },
+        { provide: AVATAR_FROM_FILE, useValue: toAvatar },
+      ],
+    });
+    http = TestBed.inject(HttpTestingController);
+    TestBed.inject(AuthStore).setAuthenticated(
+      {
+        id: 1,
+        firstName: 'Ana',
+        lastName: 'Souza',
+        name: 'Ana Souza',
+        email: 'ana@quorvanta.test',
+        status: 'active',
+        isSuperAdmin: false,
+      },
+      [],
+    );
+  });
+  afterEach(() => vi.restoreAllMocks());
+
+  const flushMicro = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+  async function opened() {
+    const fixture = TestBed.createComponent(ProfileComponent);
+    fixture.detectChanges();
+    const page = fixture.componentInstance;
+    const lines: string[] = [];
+    const answer = async (body: object) => {
+      await flushMicro();
+      const req = http.expectOne(() => true);
+      lines.push(requestLine(req.request));
+      req.flush(body);
+    };
+    await answer({
+      data: [{ key: 'user_profile', value: JSON.stringify({ bio: 'Padeira', email: 'outro@x' }) }],
+    });
+    await answer([
+      { id: 'a/b', device_name: 'Celular', current: false },
+      { id: 'me', current: true },
+    ]);
+    await answer({ organizations: [{ name: 'Padaria Aurora', role: 'owner' }] });
+    await flushMicro();
+    return { fixture, page, lines };
+  }
+
+  const fileOf = (size: number, type = 'image/png') =>
+    ({ files: [{ size, type }], value: 'C:\\fakepath\\x.png' }) as unknown as HTMLInputElement;
+
+  it('opens with the profile, then the devices, then the organizations', async () => {
+    const { page, lines } = await opened();
+    expect(lines).toEqual([
+      'GET /api/v1/settings/user?module=profile',
+      'GET /api/v1/auth/devices',
+      'GET /api/v1/organizations?page=1&limit=100',
+    ]);
+    expect([page.bio(), page.email(), page.userOrganizations()[0].name]).toEqual([
+      'Padeira',
+      'ana@quorvanta.test',
+      'Padaria Aurora',
+    ]);
+    expect(page.devices()).toHaveLength(2);
+  });
+
+  it('saves exactly the profile keys and toasts the photo only after the setting was stored', async () => {
+    const { page } = await opened();
+    const saved = page.choosePhoto(fileOf(5_242_880));
+    await flushMicro();
+    const patch = http.expectOne('/api/v1/users/profile');
+    expect(patch.request.body).toEqual({
+      first_name: 'Ana',
+      last_name: 'Souza',
+      phone: null,
+      avatar_url: 'data:image/jpeg;base64,NEW',
+    });
+    patch.flush({ avatar_url: 'data:image/jpeg;base64,NEW' });
+    const post = http.expectOne('/api/v1/settings/user');
+    expect(Object.keys(post.request.body.value).sort()).toEqual(
+      [
+        'avatar_url',
+        'bio',
+        'displayName',
+        'documentId',
+        'email',
+        'fullName',
+        'phone',
+        'preferredLanguage',
+        'roleTitle',
+        'timezone',
+      ].sort(),
+    );
+    expect(post.request.body).toMatchObject({ key: 'user_profile', module_name: 'profile' });
+    expect(toast.success).not.toHaveBeenCalled();
+    post.flush({});
+    await saved;
+    expect(toast.success.mock.calls.map((c) => c[0])).toEqual([
+      profileTexts.saved,
+      profileTexts.photoUpdated,
+    ]);
+    expect(page.saveSuccess()).toBe(true);
+    expect(localStorage.getItem('quorvanta.user_avatar.1')).toBe('data:image/jpeg;base64,NEW');
+  });
+
+  it('a failed setting save says so and shows no badge nor photo toast', async () => {
+    const { page } = await opened();
+    const removed = page.removePhoto();
+    http.expectOne('/api/v1/users/profile').flush({});
+    http.expectOne('/api/v1/settings/user').flush({ error: 'x' }, { status: 500, statusText: 'x' });
+    await removed;
+    expect(toast.error).toHaveBeenCalledWith(profileTexts.saveFailed);
+    expect(toast.info).not.toHaveBeenCalled();
+    expect([page.saveSuccess(), page.isSaving()]).toEqual([false, false]);
+  });
+
+  it('removing the photo announces it and clears the stored picture', async () => {
+    localStorage.setItem('quorvanta.user_avatar.1', 'data:old');
+    const { page } = await opened();
+    const heard: unknown[] = [];
+    const listener = (e: Event) => heard.push((e as CustomEvent).detail);
+    window.addEventListener('quorvanta:user-avatar-updated', listener);
+    const removed = page.removePhoto();
+    window.removeEventListener('quorvanta:user-avatar-updated', listener);
+    expect(heard).toEqual([null]);
+    expect(localStorage.getItem('quorvanta.user_avatar.1')).toBeNull();
+    expect(TestBed.inject(AuthStore).user()?.avatarUrl).toBeUndefined();
+    http.expectOne('/api/v1/users/profile').flush({});
+    http.expectOne('/api/v1/settings/user').flush({});
+    await removed;
+    expect(toast.info).toHaveBeenCalledWith(profileTexts.photoRemoved);
+  });
+
+  it('a one-word name still sends the photo to the user record', async () => {
+    const { page } = await opened();
+    page.fullName.set('Ana');
+    const saved = page.saveProfile();
+    expect(http.expectOne('/api/v1/users/profile').request.body).toEqual({
+      phone: null,
+      avatar_url: null,
+    });
+    http.expectOne('/api/v1/settings/user').flush({});
+    await saved;
+  });
+
+  it('refuses a photo over 5 MB or not an image, keeping the previous one', async () => {
+    const { page } = await opened();
+    await page.choosePhoto(fileOf(5_242_881));
+    await page.choosePhoto(fileOf(100, 'text/plain'));
+    expect(toast.warning).toHaveBeenCalledWith(profileTexts.tooLarge);
+    expect(toast.error).toHaveBeenCalledWith(profileTexts.notImage);
+    expect(toAvatar).not.toHaveBeenCalled();
+    toAvatar.mockRejectedValueOnce(new Error('decode'));
+    await page.choosePhoto(fileOf(100));
+    expect(toast.error).toHaveBeenLastCalledWith(profileTexts.unreadable);
+    expect(page.isUploadingAvatar()).toBe(false);
+    http.verify();
+  });
+
+  it('ends another device with its id encoded, and refuses the current one', async () => {
+    const { page } = await opened();
+    await page.endDevice(page.devices()[1]);
+    expect(toast.error).toHaveBeenCalledWith(profileTexts.currentDevice);
+    const ended = page.endDevice(page.devices()[0]);
+    http.expectOne('/api/v1/auth/devices/a%2Fb').flush({});
+    await flushMicro();
+    http.expectOne('/api/v1/auth/devices').flush({ data: [] });
+    await ended;
+    expect(toast.success).toHaveBeenCalledWith(profileTexts.deviceEnded);
+    expect(page.devices()).toEqual([]);
+  });
+});
