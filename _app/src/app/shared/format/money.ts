@@ -70,38 +70,42 @@ export function spreadCents(
   caps: readonly Cents[],
 ): Cents[] {
   const shares = weights.map(() => 0);
-  let remaining = Math.min(
-    Math.max(0, Math.trunc(discount)),
-    caps.reduce((sum, cap) => sum + Math.max(0, cap), 0),
-  );
-  let open = weights.map((_, i) => i).filter((i) => caps[i] > 0);
-  while (remaining > 0 && open.length) {
-    const weightOf = (i: number) => Math.max(0, weights[i]);
-    let total = open.reduce((sum, i) => sum + weightOf(i), 0);
+  let parts: number[] = [];
+  let capacity = 0;
+  caps.forEach((cap, i) => {
+    if (cap > 0) {
+      parts.push(i);
+      capacity += cap;
+    }
+  });
+  let remaining = Math.min(Math.max(0, Math.trunc(discount)), capacity);
+  const exact = new Float64Array(weights.length);
+  while (remaining > 0 && parts.length) {
+    let total = 0;
+    for (const i of parts) total += Math.max(0, weights[i]);
     // Parts without weight share evenly when no open part has any.
-    const weight = total > 0 ? weightOf : () => 1;
-    if (total <= 0) total = open.length;
-    const full = open.filter((i) => (remaining * weight(i)) / total >= caps[i] - shares[i]);
-    if (full.length) {
-      for (const i of full) {
-        remaining -= caps[i] - shares[i];
+    const even = total <= 0;
+    for (const i of parts) {
+      exact[i] = (remaining * (even ? 1 : Math.max(0, weights[i]))) / (even ? parts.length : total);
+    }
+    const under = parts.filter((i) => exact[i] < caps[i]);
+    if (under.length < parts.length) {
+      for (const i of parts) {
+        if (exact[i] < caps[i]) continue;
         shares[i] = caps[i];
+        remaining -= caps[i];
       }
-      open = open.filter((i) => !full.includes(i));
+      parts = under;
       continue;
     }
-    const exact = open.map((i) => (remaining * weight(i)) / total);
-    const floors = exact.map(Math.floor);
-    let left = remaining - floors.reduce((a, b) => a + b, 0);
-    const order = open
-      .map((i, k) => ({ k, rest: exact[k] - floors[k] }))
-      .sort((a, b) => b.rest - a.rest || a.k - b.k);
-    for (const { k } of order) {
-      if (left <= 0) break;
-      floors[k] += 1;
-      left -= 1;
+    let given = 0;
+    for (const i of parts) {
+      shares[i] = Math.floor(exact[i]);
+      given += shares[i];
     }
-    open.forEach((i, k) => (shares[i] += floors[k]));
+    const rest = (i: number) => exact[i] - shares[i];
+    parts.sort((a, b) => rest(b) - rest(a) || a - b);
+    for (let k = 0; k < remaining - given; k++) shares[parts[k]] += 1;
     remaining = 0;
   }
   return shares;
