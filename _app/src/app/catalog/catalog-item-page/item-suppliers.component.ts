@@ -68,7 +68,7 @@ import { SupplierLinkForm } from './item-page';
       maxWidth="650px"
       [busy]="saving()"
     >
-      <form id="supplier-link-form" class="form-grid cols-2" (submit)="submit($event)">
+      <form id="supplier-link-form" novalidate class="form-grid cols-2" (submit)="submit($event)">
         <label class="link-field field-full"
           ><span>{{ t('detail.supplierLabel') }} *</span
           ><select

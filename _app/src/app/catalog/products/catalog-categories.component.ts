@@ -67,7 +67,12 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
       maxWidth="540px"
       [busy]="saving()"
     >
-      <form id="catalog-category-form" class="form-grid cols-2" (submit)="submit($event)">
+      <form
+        id="catalog-category-form"
+        novalidate
+        class="form-grid cols-2"
+        (submit)="submit($event)"
+      >
         <label class="cat-field field-full"
           ><span>Nome *</span
           ><input

@@ -35,7 +35,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       maxWidth="540px"
       [busy]="saving()"
     >
-      <form id="stock-movement-form" class="movement-form" (submit)="submit($event)">
+      <form id="stock-movement-form" novalidate class="movement-form" (submit)="submit($event)">
         <label class="field">
           <span>{{ t('stock.typeLabel') }}</span>
           <select
