@@ -83,8 +83,12 @@ export function register(api) {
         folder_id: 'fd-1',
         category: 'image',
         content_type: 'image/png',
-        data: Buffer.from('89504e470d0a1a0a', 'hex'),
-        size: 8,
+        // A real one-pixel picture, so the gallery has something to decode.
+        data: Buffer.from(
+          '89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082',
+          'hex',
+        ),
+        size: 69,
         uploader_id: 1,
         module: 'general',
         entity_type: 'attachment',
