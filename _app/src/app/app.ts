@@ -28,11 +28,12 @@ export class App {
     void loadIdentityOverrides(inject(HttpClient), inject(AuthStore), inject(AppConfigService));
   }
 
-  // With a base href a bare fragment link would leave the page, so focus the region instead.
+  // With a base href a bare fragment link would load another page (and lose what was typed),
+  // so the link never navigates: it focuses the region when the page has one.
   protected skipToContent(event: Event): void {
+    event.preventDefault();
     const target = document.getElementById(mainRegionId);
     if (!target) return;
-    event.preventDefault();
     if (!target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
     target.focus();
     target.scrollIntoView();

@@ -63,6 +63,14 @@ describe('sync centre', () => {
 
     await page.click(trigger);
     await untilElement(page, '.sync-popover');
+    // The popover sits at the button's right edge; its texts keep their own alignment.
+    assert.equal(
+      await page.evaluate(
+        () => getComputedStyle(document.querySelector('.sync-popover h3')).textAlign,
+      ),
+      'start',
+    );
+    assert.match(await page.getAttribute('.sync-popover', 'class'), /\balign-right\b/);
     assert.equal(await page.locator('.sync-now button').isDisabled(), true);
     assert.match(await page.textContent('.queue-item'), /Exclusão[\s\S]*Excluir cardapio\.pdf/);
 

@@ -44,7 +44,7 @@ describe('shortcutFor', () => {
     ['?', { target: body }, 'openShortcuts'],
     ['i', { target: body }, 'openNotifications'],
     ['b', { target: body }, 'toggleSidebar'],
-    ['Escape', { target: body }, 'closeAll'],
+    ['Escape', { target: body }, null],
     ['x', { target: body }, null],
   ])('%s %o -> %s', (key, rest, expected) => {
     expect(shortcutFor({ key, ctrlKey: false, metaKey: false, altKey: false, ...rest })).toBe(
@@ -138,6 +138,11 @@ describe('ShellComponent', () => {
     press('N', document.body);
     press('?', document.body);
     expect([frame.movementOpen(), frame.shortcutsOpen()]).toEqual([true, true]);
+    await harness.fixture.whenStable();
+    // Escape closes the top-most dialog only: the shortcuts, then the movement.
+    press('Escape', document.body);
+    expect([frame.movementOpen(), frame.shortcutsOpen()]).toEqual([true, false]);
+    await harness.fixture.whenStable();
     press('Escape', document.body);
     expect([frame.movementOpen(), frame.shortcutsOpen()]).toEqual([false, false]);
 

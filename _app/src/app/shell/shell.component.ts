@@ -114,12 +114,7 @@ export class ShellComponent {
       case 'toggleSidebar':
         this.toggleSidebar();
         break;
-      case 'closeAll':
-        this.notificationsOpen.set(false);
-        this.searchOpen.set(false);
-        this.movementOpen.set(false);
-        this.shortcutsOpen.set(false);
-        break;
+      // Escape is no shortcut: each open overlay answers it, the top-most one only.
     }
   }
 

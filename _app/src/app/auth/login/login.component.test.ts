@@ -5,6 +5,7 @@ import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 
 import { I18nService, resolveDictionary } from '../../core/i18n/i18n.service';
+import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { savedAccountKey } from '../saved-account/saved-account';
@@ -113,6 +114,25 @@ describe('app-login', () => {
     t.http.expectOne('/api/v1/auth/login').error(new ProgressEvent('error'), { status: 0 });
     await done;
     expect(t.page.errorMsg()).toBe(pt.login.error);
+  });
+
+  it('tokens that cannot be stored end the attempt with the generic error, not a hang', async () => {
+    const t = await open();
+    const transport = TestBed.inject(AuthTransportService);
+    vi.spyOn(transport, 'setTokens').mockRejectedValue(
+      new DOMException('full', 'QuotaExceededError'),
+    );
+    const cleared = vi.spyOn(transport, 'clearTokens');
+    t.fill('ana@quorvanta.test', 'Senha#2026');
+    const done = t.submit();
+    t.http.expectOne('/api/v1/auth/login').flush({ access_token: 'a', refresh_token: 'r' });
+    await done;
+    t.fixture.detectChanges();
+    expect(t.page.isLoading()).toBe(false);
+    expect(t.page.errorMsg()).toBe(pt.login.error);
+    expect(cleared).toHaveBeenCalled();
+    expect(t.store.status()).not.toBe('authenticated');
+    t.http.verify();
   });
 
   it('signs in: session, first organization, its permissions, remembered account, dashboard', async () => {

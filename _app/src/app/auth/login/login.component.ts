@@ -105,7 +105,16 @@ export class LoginComponent extends AuthFormPage {
     }
     const accessToken = tokenText(tokens?.access_token) ?? tokenText(tokens?.accessToken);
     const refreshToken = tokenText(tokens?.refresh_token) ?? tokenText(tokens?.refreshToken);
-    if (accessToken) await this.transport.setTokens(accessToken, refreshToken);
+    if (accessToken) {
+      try {
+        await this.transport.setTokens(accessToken, refreshToken);
+      } catch {
+        // Full or refused storage: no half-kept session, and the form is usable again.
+        await this.transport.clearTokens().catch(() => undefined);
+        this.fail(this.t().login.error);
+        return;
+      }
+    }
 
     let me: AuthUser;
     let organizations: OrganizationSummary[];

@@ -1,5 +1,7 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
-import { RouterLink } from '@angular/router';
+import { toSignal } from '@angular/core/rxjs-interop';
+import { NavigationEnd, Router, RouterLink } from '@angular/router';
+import { filter, map } from 'rxjs';
 
 import { AuthStore } from '../session/auth-store';
 
@@ -33,7 +35,7 @@ function attemptedAddress(): string {
           O endereço pode estar errado, ter sido renomeado, ou o item de menu apontar para uma rota
           que não existe mais.
         </p>
-        <code class="not-found-path">{{ attempted }}</code>
+        <code class="not-found-path">{{ attempted() }}</code>
         <a class="not-found-home" [routerLink]="homeUrl()">Voltar ao início</a>
       </section>
     </main>
@@ -93,7 +95,14 @@ function attemptedAddress(): string {
 })
 export class NotFoundComponent {
   private readonly store = inject(AuthStore);
-  protected readonly attempted = attemptedAddress();
+  // The page stays when one unknown address follows another: follow the router.
+  protected readonly attempted = toSignal(
+    inject(Router).events.pipe(
+      filter((event) => event instanceof NavigationEnd),
+      map((event) => event.urlAfterRedirects),
+    ),
+    { initialValue: attemptedAddress() },
+  );
   protected readonly homeUrl = computed(() =>
     notFoundHomeUrl(
       this.store.status(),

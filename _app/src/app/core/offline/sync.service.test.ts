@@ -15,6 +15,9 @@ import {
   translateSyncError,
 } from './sync-queue-item';
 
+// Node's, which the fake timers leave alone.
+declare function setImmediate(callback: () => void): unknown;
+
 const KEY = SYNC_QUEUE_STORAGE_KEY;
 let http: HttpTestingController;
 
@@ -46,14 +49,30 @@ function stored(): SyncQueueItem[] {
   return JSON.parse(localStorage.getItem(KEY) ?? '[]');
 }
 
-/** Lets the pass run up to its next await on the network. */
-async function settle(): Promise<void> {
-  for (let i = 0; i < 50; i++) await Promise.resolve();
+/** How many requests wait for an answer, leaving them pending. */
+function pendingRequests(): number {
+  let count = 0;
+  http.match(() => {
+    count++;
+    return false;
+  });
+  return count;
+}
+
+/**
+ * Waits until the condition holds, a turn of the event loop at a time: the pass waits on
+ * IndexedDB, which answers on later turns (the deadline only turns a hang into a failure).
+ */
+async function until(condition: () => boolean, what: string): Promise<void> {
+  for (const deadline = Date.now() + 4000; !condition();) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise<void>((resolve) => setImmediate(resolve));
+  }
 }
 
 /** The one request the pass is waiting on. */
 async function nextRequest(): Promise<TestRequest> {
-  await settle();
+  await until(() => pendingRequests() > 0, 'a request of the pass');
   const found = http.match(() => true);
   expect(found).toHaveLength(1);
   return found[0];
@@ -127,7 +146,7 @@ describe('SyncService send pass', () => {
     expect(await pass).toEqual({ sent: 1, failed: 0 });
     expect(sync.queue().map((i) => i.id)).toEqual([late.id]);
 
-    await settle();
+    await until(() => !sync.isSyncing(), 'the pass to end');
     http.expectNone(() => true);
     const next = sync.retry();
     ok(await nextRequest());
@@ -167,8 +186,7 @@ describe('SyncService send pass', () => {
     window.dispatchEvent(new Event('online'));
     expect(sync.isOnline()).toBe(true);
     ok(await nextRequest());
-    await settle();
-    expect(sync.queue()).toEqual([]);
+    await until(() => sync.queue().length === 0, 'the sent item to leave the queue');
     window.dispatchEvent(new Event('offline'));
     expect(sync.syncState()).toBe('offline');
   });
@@ -180,8 +198,7 @@ describe('SyncService send pass', () => {
     http.expectNone(() => true);
     vi.advanceTimersByTime(1);
     ok(await nextRequest());
-    await settle();
-    expect(sync.isSyncing()).toBe(false);
+    await until(() => !sync.isSyncing(), 'the pass to end');
     expect(sync.queue()).toEqual([]);
   });
 

@@ -1,10 +1,5 @@
 export type ShortcutAction =
-  | 'togglePalette'
-  | 'openShortcuts'
-  | 'openMovement'
-  | 'openNotifications'
-  | 'toggleSidebar'
-  | 'closeAll';
+  'togglePalette' | 'openShortcuts' | 'openMovement' | 'openNotifications' | 'toggleSidebar';
 
 type KeyInput = Pick<KeyboardEvent, 'key' | 'ctrlKey' | 'metaKey' | 'altKey' | 'target'>;
 
@@ -35,8 +30,6 @@ export function shortcutFor(event: KeyInput): ShortcutAction | null {
       return 'openNotifications';
     case 'b':
       return 'toggleSidebar';
-    case 'Escape':
-      return 'closeAll';
     default:
       return null;
   }
