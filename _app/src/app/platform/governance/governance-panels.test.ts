@@ -158,4 +158,38 @@ describe('governance panels', () => {
     expect(dialog.textContent).not.toContain('Ana');
     expect(dialog.querySelector('app-image-pan-viewer')).toBeNull();
   });
+
+  it('saves an organization identifier trimmed and lower-cased, and names a taken one', async () => {
+    const c = await openConsole('organizations');
+    c.answerStartup();
+    c.pending('GET /api/v1/platform/organizations?page=1&limit=10')[0].flush({
+      data: [],
+      total: 0,
+    });
+    await c.render();
+    c.button('Nova organização').click();
+    await c.render();
+    const type = (name: string, value: string) => {
+      const input = c.el.querySelector(`input[name=${name}]`) as HTMLInputElement;
+      input.value = value;
+      input.dispatchEvent(new Event('input'));
+    };
+    type('org_name', '  Padaria Sol ');
+    type('org_slug', '  Padaria-SOL ');
+    c.button('Salvar organização').click();
+    const [post] = c.pending('POST /api/v1/organizations');
+    expect(post.request.body).toEqual({ name: 'Padaria Sol', slug: 'padaria-sol' });
+    post.flush({ error: 'slug_already_taken' }, { status: 409, statusText: 'x' });
+    await c.render();
+    expect(c.toasts.error).toHaveBeenCalledWith('Este identificador já está em uso.');
+    expect((c.el.querySelector('input[name=org_slug]') as HTMLInputElement).value).toBe(
+      '  Padaria-SOL ',
+    );
+    type('org_slug', ' ');
+    c.button('Salvar organização').click();
+    expect(c.toasts.error).toHaveBeenLastCalledWith(
+      'Informe o nome e o identificador da organização.',
+    );
+    expect(c.pending('POST')).toHaveLength(0);
+  });
 });

@@ -103,7 +103,8 @@ const arrows: Record<string, [number, number]> = {
     }
     .pan-viewer__controls button.active {
       border-color: var(--purple);
-      color: var(--purple);
+      background: var(--purple);
+      color: #fff;
       font-weight: 700;
     }
     .pan-viewer__readout {
