@@ -40,7 +40,7 @@ export function register(api) {
         email_verified_at: i === 5 ? null : '2026-02-01T12:00:00Z',
       });
     });
-    db.invitations = [];
+    db.platformInvitations = [];
     db.userActions = [];
   });
 
@@ -156,7 +156,7 @@ export function register(api) {
     if (!email.includes('@')) throw api.error(400, 'invalid_email', 'Informe um e-mail válido.');
     if (ctx.db.users.some((u) => u.email === email))
       throw api.error(409, 'Este e-mail já está cadastrado.', 'user exists');
-    ctx.db.invitations.push({
+    ctx.db.platformInvitations.push({
       email,
       first_name: b.first_name ?? '',
       last_name: b.last_name ?? '',
