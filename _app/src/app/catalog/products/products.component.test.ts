@@ -29,6 +29,7 @@ async function open(permissions: string[]) {
       provideHttpClientTesting(),
       provideRouter([
         { path: 'products', component: ProductsComponent, data: { catalogKind: 'product' } },
+        { path: 'services', component: ProductsComponent, data: { catalogKind: 'service' } },
       ]),
     ],
   });
@@ -111,5 +112,21 @@ describe('catalog list page', () => {
     expect(component.formOpen()).toBe(false);
     expect(component.deleteTarget()).toBeNull();
     http.verify();
+  });
+
+  it('starts a new kind over: query, page and drawer', async () => {
+    const { http, harness, component } = await open(['products.read']);
+    listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }], 45));
+    component.onSearch('pão');
+    listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }], 45));
+    component.openDetail({ id: 1, name: 'Pão' });
+    const services = await harness.navigateByUrl('/services', ProductsComponent);
+    for (const r of http.match((r) => r.url.startsWith('/api/v1/catalog'))) r.flush({ data: [] });
+    const [list] = http.match((r) => r.url === '/api/v1/services');
+    expect(list.request.params.has('search')).toBe(false);
+    expect(list.request.params.get('page')).toBe('1');
+    expect(services.kind()).toBe('service');
+    expect(services.detailItem()).toBeNull();
+    expect(services.search()).toBe('');
   });
 });
