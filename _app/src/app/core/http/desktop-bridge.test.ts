@@ -143,6 +143,31 @@ describe('building the host request', () => {
     expect(text).toContain('name="entity_type"\r\n\r\norganization_logo');
   });
 
+  it('writes a form holding a file as multipart bytes that read back intact', async () => {
+    const bytes = Uint8Array.from({ length: 256 }, (_, i) => i);
+    const form = new FormData();
+    form.append('file', new File([bytes], 'base "1".csv', { type: 'text/csv' }));
+    form.append('config', '{"format":"csv"}');
+    const built = await buildDesktopApiRequest(
+      new HttpRequest('POST', '/api/v1/customers/imports', form),
+    );
+    const type = built.headers['Content-Type'];
+    const boundary = /boundary=(.+)$/.exec(type)![1];
+    const raw = base64ToBytes(built.body!);
+    const text = new TextDecoder('latin1').decode(raw);
+    const parts = text.split(`--${boundary}`);
+    expect(parts.at(-1)).toBe('--\r\n');
+    const head =
+      'Content-Disposition: form-data; name="file"; filename="base %221%22.csv"\r\nContent-Type: text/csv\r\n\r\n';
+    const start = text.indexOf(head) + head.length;
+    expect(start).toBeGreaterThan(head.length);
+    expect(raw.slice(start, start + 256)).toEqual(bytes);
+    expect(text.slice(start + 256, start + 258)).toBe('\r\n');
+    expect(text).toContain(
+      'Content-Disposition: form-data; name="config"\r\n\r\n{"format":"csv"}\r\n',
+    );
+  });
+
   it('carries blobs and array buffers byte for byte', async () => {
     const bytes = new Uint8Array([0, 1, 128, 255]);
     const blob = await buildDesktopApiRequest(
