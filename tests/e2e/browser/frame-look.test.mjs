@@ -82,6 +82,35 @@ describe('frame look', () => {
       const badge = await page.evaluate(measure, 'app-sidebar .env');
       assert.ok(badge.ratio >= 4.5, `badge contrast ${badge.ratio.toFixed(2)}`);
 
+      // From 721 to 980 px the full sidebar is narrower: its badges stay whole inside it.
+      await page.setViewportSize({ width: 900, height: 850 });
+      await until(
+        () =>
+          page.evaluate(
+            () => document.querySelector('app-shell .side').getBoundingClientRect().width === 220,
+          ),
+        { message: 'the 220 px sidebar' },
+      );
+      const cut = await page.evaluate(() => {
+        const edge = document.querySelector('app-shell .side').getBoundingClientRect().right;
+        return [
+          ...document.querySelectorAll(
+            'app-sidebar .env, app-main-navigation :is(.count, .status)',
+          ),
+        ]
+          .filter(
+            (b) => b.getBoundingClientRect().right > edge - 4 || b.scrollWidth > b.clientWidth,
+          )
+          .map((b) => b.textContent.trim());
+      });
+      assert.deepEqual(cut, [], 'badges cut at 900 px');
+      for (const selector of ['app-main-navigation .status', 'app-main-navigation .count']) {
+        if (!(await page.locator(selector).count())) continue;
+        const m = await page.evaluate(measure, selector);
+        assert.ok(m.ratio >= 4.5, `${selector} contrast ${m.ratio.toFixed(2)}`);
+      }
+      await page.setViewportSize({ width: 1280, height: 850 });
+
       await page.click('app-workspace-picker .picker-trigger');
       await page.click('app-workspace-picker .menu-create');
       await untilElement(page, 'app-create-organization-modal .submit-button');

@@ -151,6 +151,13 @@ describe('ShellComponent', () => {
     expect(localStorage.getItem(compactSidebarKey)).toBe('false');
   });
 
+  it('choosing a page closes the overlay menu of a narrow window', async () => {
+    const frame = await shell();
+    frame.mobileMenuOpen.set(true);
+    await harness.navigateByUrl('/u/0/org/0/dashboard?aba=2');
+    expect(frame.mobileMenuOpen()).toBe(false);
+  });
+
   it('starts with the stored theme and the stored sidebar state', async () => {
     localStorage.setItem('quorvanta.theme', 'dark');
     localStorage.setItem(compactSidebarKey, 'false');

@@ -7,7 +7,7 @@ import {
   inject,
   signal,
 } from '@angular/core';
-import { RouterOutlet } from '@angular/router';
+import { NavigationEnd, Router, RouterOutlet } from '@angular/router';
 
 import { SignOutService } from '../core/auth/sign-out';
 import { CommandPaletteComponent } from './command-palette/command-palette.component';
@@ -76,7 +76,12 @@ export class ShellComponent {
     win?.addEventListener('online', onOnline);
     win?.addEventListener('keydown', onKey);
     win?.addEventListener('quorvanta:open-movement', onMovement);
+    // On a narrow window the menu is an overlay: choosing a page closes it.
+    const pages = inject(Router).events.subscribe((event) => {
+      if (event instanceof NavigationEnd) this.mobileMenuOpen.set(false);
+    });
     inject(DestroyRef).onDestroy(() => {
+      pages.unsubscribe();
       media?.removeEventListener?.('change', onMedia);
       win?.removeEventListener('resize', onResize);
       win?.removeEventListener('online', onOnline);

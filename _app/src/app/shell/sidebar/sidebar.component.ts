@@ -67,6 +67,12 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       line-height: 1.15;
       min-width: 0;
     }
+    .brand-text strong,
+    .version {
+      overflow: hidden;
+      text-overflow: ellipsis;
+      white-space: nowrap;
+    }
     .brand-text strong {
       font: 800 15px var(--font-display);
       letter-spacing: 0.06em;
@@ -80,6 +86,7 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       color: var(--muted);
     }
     .env {
+      flex: none;
       margin-left: auto;
       padding: 3px 7px;
       border-radius: 999px;
