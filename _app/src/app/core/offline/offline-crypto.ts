@@ -86,21 +86,31 @@ export async function getOrCreateOfflineKey(db: IDBDatabase): Promise<CryptoKey>
   return pendingKey;
 }
 
-/** Seals under the stored key (made on first use); without WebCrypto the value stays as it is. */
-export async function sealIn(db: IDBDatabase, value: unknown): Promise<unknown> {
+/**
+ * A sealer under the stored key (made on first use), looked up once for every value it seals;
+ * without WebCrypto values stay as they are.
+ */
+export async function sealerIn(db: IDBDatabase): Promise<(value: unknown) => Promise<unknown>> {
   const crypto = subtle();
   if (!crypto) {
     warnWithoutCrypto();
-    return value;
+    return async (value) => value;
   }
   const key = await getOrCreateOfflineKey(db);
-  const iv = globalThis.crypto.getRandomValues(new Uint8Array(IV_BYTES));
-  const plain = new TextEncoder().encode(JSON.stringify(value));
-  const cipher = await crypto.encrypt({ name: 'AES-GCM', iv, tagLength: 128 }, key, plain);
-  return {
-    __encrypted: bytesToBase64(new Uint8Array(cipher)),
-    iv: bytesToBase64(iv),
-  } satisfies SealedValue;
+  return async (value) => {
+    const iv = globalThis.crypto.getRandomValues(new Uint8Array(IV_BYTES));
+    const plain = new TextEncoder().encode(JSON.stringify(value));
+    const cipher = await crypto.encrypt({ name: 'AES-GCM', iv, tagLength: 128 }, key, plain);
+    return {
+      __encrypted: bytesToBase64(new Uint8Array(cipher)),
+      iv: bytesToBase64(iv),
+    } satisfies SealedValue;
+  };
+}
+
+/** Seals under the stored key (made on first use); without WebCrypto the value stays as it is. */
+export async function sealIn(db: IDBDatabase, value: unknown): Promise<unknown> {
+  return (await sealerIn(db))(value);
 }
 
 /**

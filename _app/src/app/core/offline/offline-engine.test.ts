@@ -1,4 +1,4 @@
-import { IDBFactory } from 'fake-indexeddb';
+import { IDBDatabase, IDBFactory } from 'fake-indexeddb';
 import { bytesToBase64 } from './offline-crypto';
 import { openOfflineDatabase, transact } from './offline-database';
 import {
@@ -506,6 +506,44 @@ describe('cached answers', () => {
     expect(await getCachedResponse('k2')).toBeUndefined();
     expect(await getCachedResponse('missing')).toBeUndefined();
     expect((await raw('http-cache')).map((e) => e.key)).toEqual(['k1']);
+  });
+});
+
+describe('a burst of cached answers', () => {
+  const entry = (key: string, data: unknown) => ({
+    key,
+    ownerId: 'o',
+    organizationId: '1',
+    data,
+    status: 200,
+    updatedAt: 1,
+  });
+
+  it('shares one write and one read transaction, and each caller gets its own answer', async () => {
+    await seal('warm'); // the key exists, so only the burst's own transactions are counted
+    const opened = vi.spyOn(IDBDatabase.prototype, 'transaction');
+    await Promise.all(
+      Array.from({ length: 50 }, (_, i) => putCachedResponse(entry(`k${i}`, { i }))),
+    );
+    expect(opened).toHaveBeenCalledTimes(2); // the key look-up, then every row
+    opened.mockClear();
+    const read = await Promise.all(
+      ['k3', 'missing', 'k49'].map((key) => getCachedResponse<{ i: number }>(key)),
+    );
+    expect(opened).toHaveBeenCalledTimes(1);
+    expect(read.map((e) => e?.data.i)).toEqual([3, undefined, 49]);
+  });
+
+  it('fails only the entry that cannot be sealed; the others are kept', async () => {
+    const cyclic: Record<string, unknown> = {};
+    cyclic['self'] = cyclic;
+    const results = await Promise.allSettled([
+      putCachedResponse(entry('a', 1)),
+      putCachedResponse(entry('bad', cyclic)),
+      putCachedResponse(entry('b', 2)),
+    ]);
+    expect(results.map((r) => r.status)).toEqual(['fulfilled', 'rejected', 'fulfilled']);
+    expect((await raw('http-cache')).map((e) => e.key).sort()).toEqual(['a', 'b']);
   });
 });
 

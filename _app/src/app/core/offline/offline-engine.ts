@@ -5,6 +5,7 @@ import {
   openerWith,
   requestOfflineKey,
   seal,
+  sealerIn,
   sealIn,
   unseal,
 } from './offline-crypto';
@@ -32,6 +33,7 @@ import {
   STORE_RECORDS,
   STORE_SESSION,
 } from './offline-models';
+import { batched } from './offline-batch';
 import { ensureOwner, getOfflineOwner } from './offline-owner';
 
 const WIPE_FAILED = 'Não foi possível limpar os dados offline.';
@@ -183,34 +185,62 @@ export function listQueueItems<T = unknown>(
 
 // ---- cached answers -----------------------------------------------------------------------
 
+// A burst of answers (a page of lists, a warm-up) is sealed under one key look-up and written in
+// one transaction; each caller still hears of its own entry only once it is committed.
+const putCachedBatch = batched<OfflineCacheEntry<unknown>, void>((entries) =>
+  withDatabase(async (db) => {
+    const seal = await sealerIn(db);
+    const sealed = await Promise.allSettled(entries.map((entry) => seal(entry.data)));
+    const results: PromiseSettledResult<void>[] = sealed.map((result) =>
+      result.status === 'fulfilled' ? { status: 'fulfilled', value: undefined } : result,
+    );
+    await transact(db, STORE_HTTP_CACHE, 'readwrite', (tx) => {
+      const target = tx.objectStore(STORE_HTTP_CACHE);
+      sealed.forEach((result, i) => {
+        if (result.status !== 'fulfilled') return;
+        try {
+          target.put({ ...entries[i], data: result.value });
+        } catch (reason) {
+          results[i] = { status: 'rejected', reason };
+        }
+      });
+      return () => undefined;
+    });
+    return results;
+  }),
+);
+
+const getCachedBatch = batched<string, OfflineCacheEntry<unknown> | undefined>((keys) =>
+  withDatabase(async (db) => {
+    const { entries, sealKey } = await transact(
+      db,
+      [STORE_HTTP_CACHE, STORE_CRYPTO],
+      'readonly',
+      (tx) => {
+        const store = tx.objectStore(STORE_HTTP_CACHE);
+        const requests = keys.map((key) => store.get(key));
+        const readKey = requestOfflineKey(tx);
+        return () => ({
+          entries: requests.map((r) => r.result as OfflineCacheEntry<unknown> | undefined),
+          sealKey: readKey(),
+        });
+      },
+    );
+    const found = entries.filter((e): e is OfflineCacheEntry<unknown> => e !== undefined);
+    const opened = await openRows(db, STORE_HTTP_CACHE, found, sealKey, 'data', (e) => e.key);
+    const byKey = new Map(opened.map((entry) => [entry.key, entry]));
+    return keys.map((key) => ({ status: 'fulfilled', value: byKey.get(key) }));
+  }),
+);
+
 export function putCachedResponse<T>(entry: OfflineCacheEntry<T>): Promise<void> {
-  return withDatabase(async (db) => {
-    const data = await sealIn(db, entry.data);
-    await putOne(db, STORE_HTTP_CACHE, { ...entry, data });
-  });
+  return putCachedBatch(entry);
 }
 
 export function getCachedResponse<T = unknown>(
   key: string,
 ): Promise<OfflineCacheEntry<T> | undefined> {
-  return withDatabase(async (db) => {
-    const { entry, sealKey } = await transact(
-      db,
-      [STORE_HTTP_CACHE, STORE_CRYPTO],
-      'readonly',
-      (tx) => {
-        const request = tx.objectStore(STORE_HTTP_CACHE).get(key);
-        const readKey = requestOfflineKey(tx);
-        return () => ({
-          entry: request.result as OfflineCacheEntry<T> | undefined,
-          sealKey: readKey(),
-        });
-      },
-    );
-    if (!entry) return undefined;
-    const [opened] = await openRows(db, STORE_HTTP_CACHE, [entry], sealKey, 'data', (e) => e.key);
-    return opened;
-  });
+  return getCachedBatch(key) as Promise<OfflineCacheEntry<T> | undefined>;
 }
 
 // ---- wipes --------------------------------------------------------------------------------
