@@ -64,6 +64,11 @@ import { ModuleTab, badgeText, tabLink } from './module-tabs';
       color: var(--purple);
       border-bottom-color: var(--purple);
     }
+    /* The brand purple is too dark to read on the dark paper: a lighter tint of it there. */
+    :host-context([data-theme='dark']) .module-tab.active {
+      color: color-mix(in srgb, var(--purple) 35%, #fff);
+      border-bottom-color: color-mix(in srgb, var(--purple) 35%, #fff);
+    }
     .module-tab__index {
       font-family: var(--font-mono);
       font-size: var(--text-xs);
