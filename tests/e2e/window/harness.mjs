@@ -76,9 +76,12 @@ export function downloadProfile() {
   return { profile, downloads };
 }
 
+// Finished downloads only: the host writes into a hidden file of its own until one is complete.
 export const listDownloads = (dir) => {
   try {
-    return readdirSync(dir).sort();
+    return readdirSync(dir)
+      .filter((name) => !name.startsWith('.quorvanta-download-'))
+      .sort();
   } catch {
     return [];
   }
