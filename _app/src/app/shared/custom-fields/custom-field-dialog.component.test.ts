@@ -82,7 +82,7 @@ describe('app-custom-field-dialog', () => {
     expect(button('Criar campo')).toBeTruthy();
   });
 
-  it('asks for options for a multiple selection and sends them cleaned, with name and code trimmed', async () => {
+  it('asks for options for a multiple selection and sends them cleaned, name and code as typed', async () => {
     await type(control<HTMLSelectElement>('Tipo')!, 'MULTISELECT');
     const options = control<HTMLTextAreaElement>('Opções')!;
     expect(options.placeholder.startsWith('Ex.: Pequeno')).toBe(true);
@@ -94,8 +94,8 @@ describe('app-custom-field-dialog', () => {
     await render();
     expect(host.sent).toEqual([
       {
-        code: 'tamanho',
-        name: 'Tamanho',
+        code: ' TAMANHO ',
+        name: ' Tamanho ',
         description: '',
         field_type: 'MULTISELECT',
         is_required: false,
@@ -140,7 +140,13 @@ describe('app-custom-field-dialog', () => {
     await render();
     expect(el.querySelector('button[aria-busy="true"]')?.textContent?.trim()).toBe('Salvando…');
     button('Cancelar').click();
+    // No way out while saving: Escape, the backdrop and the close button do nothing.
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', cancelable: true }));
+    el.querySelector<HTMLElement>('.dialog-backdrop')!.click();
+    el.querySelector<HTMLButtonElement>('[aria-label="Fechar"]')!.click();
+    await render();
     expect(host.closes).toBe(0);
+    expect(el.querySelector('.dialog-card')).not.toBeNull();
     host.saving.set(false);
     await render();
     button('Cancelar').click();

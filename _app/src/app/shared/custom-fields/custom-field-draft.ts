@@ -55,23 +55,18 @@ export function cleanOptions(text: string): string[] {
 }
 
 /**
- * The definition to save, or null while name or code is blank. Name and code
- * go trimmed and the code in lower case, as the code is meant to be; the
- * options replace the whole configuration.
+ * The definition to save, or null while name or code is blank. Name and code go as typed,
+ * so an edit never renames the stored code; the options replace the whole configuration.
  */
 export function submission(
   draft: CustomFieldDraft,
   showScope: boolean,
 ): CustomFieldDefinition | null {
-  const name = draft.field.name.trim();
-  const code = draft.field.code.trim().toLowerCase();
-  if (!name || !code) return null;
+  if (!draft.field.name.trim() || !draft.field.code.trim()) return null;
   const options = cleanOptions(draft.optionsText);
   const { applies_to, ...rest } = draft.field;
   const result: CustomFieldDefinition = {
     ...rest,
-    code,
-    name,
     configuration: options.length > 0 ? { options } : {},
   };
   if (showScope) result.applies_to = applies_to ?? 'all';

@@ -59,10 +59,10 @@ describe('custom field dialog draft', () => {
     ['blank name emits nothing', { name: '   ', code: 'x' }, '', null],
     ['blank code emits nothing', { name: 'Porte', code: ' ' }, '', null],
     [
-      'name and code trimmed, code lower-cased',
+      'name and code as typed: a stored code is never renamed',
       { name: '  Porte ', code: ' Porte_Loja ' },
       '',
-      { name: 'Porte', code: 'porte_loja', configuration: {} },
+      { name: '  Porte ', code: ' Porte_Loja ', configuration: {} },
     ],
     [
       'options replace the whole configuration',

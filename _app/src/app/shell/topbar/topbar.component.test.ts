@@ -43,15 +43,19 @@ describe('TopbarComponent language menu', () => {
     expect(button.querySelector('.code')?.textContent).toBe('EN');
   });
 
-  it('a flag that cannot be loaded is replaced by its code', async () => {
+  it('a flag that cannot be loaded leaves the code shown once, and the code in the menu', async () => {
     const { fixture, el } = await render();
-    const flag = el.querySelector<HTMLImageElement>('.language-button img.flag')!;
+    const button = el.querySelector<HTMLButtonElement>('.language-button')!;
+    const flag = button.querySelector<HTMLImageElement>('img.flag')!;
     expect(flag.alt).toBeTruthy();
     flag.dispatchEvent(new Event('error'));
     fixture.detectChanges();
-    expect(el.querySelector('.language-button img')).toBeNull();
-    expect(el.querySelector('.language-button .flag-text')?.textContent).toBe(
-      el.querySelector('.language-button .code')?.textContent,
-    );
+    expect(button.querySelector('img')).toBeNull();
+    const code = button.querySelector('.code')!.textContent!.trim();
+    expect(button.textContent?.trim()).toBe(code);
+    button.click();
+    fixture.detectChanges();
+    const item = el.querySelector('.language-menu [aria-checked="true"]')!;
+    expect(item.querySelector('.flag-text')?.textContent?.trim()).toBe(code);
   });
 });
