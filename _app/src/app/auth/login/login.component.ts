@@ -7,6 +7,7 @@ import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
 import { AuthStore } from '../../core/session/auth-store';
+import { pageStorage } from '../../core/storage/page-storage';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
@@ -23,7 +24,6 @@ import { TextFieldComponent } from '../controls/text-field.component';
 import {
   clearSavedAccount,
   firstNameOf,
-  pageStorage,
   readSavedAccount,
   savedAccountFor,
   writeSavedAccount,

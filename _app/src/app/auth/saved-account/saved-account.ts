@@ -83,12 +83,3 @@ export function firstNameOf(name: string): string {
   const at = word.indexOf('@');
   return at >= 0 ? word.slice(0, at) : word;
 }
-
-/** The page's local storage, or null where it cannot be reached. */
-export function pageStorage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
-}

@@ -11,7 +11,8 @@ import { HttpTestingController, provideHttpClientTesting } from '@angular/common
 import { TestBed } from '@angular/core/testing';
 import { firstValueFrom } from 'rxjs';
 
-import { base64ToBytes, buildDesktopApiRequest, bytesToBase64 } from './desktop-bridge';
+import { base64ToBytes, bytesToBase64 } from '../encoding/base64';
+import { buildDesktopApiRequest } from './desktop-bridge';
 import { desktopBridgeInterceptor } from './desktop-bridge.interceptor';
 import {
   DesktopApiRequest,
@@ -192,11 +193,6 @@ describe('building the host request', () => {
       );
       expect(built.response_encoding).toBe(expected);
     }
-  });
-
-  it('round-trips large byte arrays through base64', () => {
-    const bytes = Uint8Array.from({ length: 100_000 }, (_, i) => (i * 7) % 256);
-    expect(base64ToBytes(bytesToBase64(bytes))).toEqual(bytes);
   });
 });
 

@@ -1,24 +1,8 @@
 import { HttpErrorResponse, HttpHeaders, HttpRequest, HttpResponse } from '@angular/common/http';
 
+import { base64ToBytes, bytesToBase64 } from '../encoding/base64';
 import { DesktopApiRequest, DesktopApiResponse } from './desktop-invoke';
 import { encodeMultipartForm } from './multipart-form';
-
-const CHUNK = 0x8000;
-
-export function bytesToBase64(bytes: Uint8Array): string {
-  let binary = '';
-  for (let i = 0; i < bytes.length; i += CHUNK) {
-    binary += String.fromCharCode(...bytes.subarray(i, i + CHUNK));
-  }
-  return btoa(binary);
-}
-
-export function base64ToBytes(text: string): Uint8Array {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
 
 // By tag rather than instanceof, so bodies made in another realm (a frame, a test
 // runner) are recognised too.

@@ -1,10 +1,10 @@
 // Sealing of stored values with the device's own AES-GCM key, which never leaves WebCrypto.
+import { base64ToBytes, bytesToBase64 } from '../encoding/base64';
 import { transact, withDatabase } from './offline-database';
 import { OFFLINE_KEY_ID, OfflineKeyRecord, SealedValue, STORE_CRYPTO } from './offline-models';
 
 const NO_WEBCRYPTO_WARNING =
   '[offline] WebCrypto indisponível: os dados locais ficarão sem cifragem.';
-const BASE64_CHUNK = 32_768;
 const IV_BYTES = 12;
 
 let warnedWithoutCrypto = false;
@@ -19,24 +19,6 @@ function warnWithoutCrypto(): void {
   if (warnedWithoutCrypto) return;
   warnedWithoutCrypto = true;
   console.warn(NO_WEBCRYPTO_WARNING);
-}
-
-export function bytesToBase64(bytes: Uint8Array): string {
-  let binary = '';
-  for (let i = 0; i < bytes.length; i += BASE64_CHUNK) {
-    binary += String.fromCharCode.apply(
-      null,
-      bytes.subarray(i, i + BASE64_CHUNK) as unknown as number[],
-    );
-  }
-  return btoa(binary);
-}
-
-export function base64ToBytes(text: string): Uint8Array<ArrayBuffer> {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
 }
 
 export function isSealedValue(value: unknown): value is SealedValue {

@@ -1,5 +1,4 @@
 import { IDBDatabase, IDBFactory } from 'fake-indexeddb';
-import { bytesToBase64 } from './offline-crypto';
 import { openOfflineDatabase, transact } from './offline-database';
 import {
   addQueueItem,
@@ -83,15 +82,6 @@ describe('seal and unseal', () => {
     expect(sealed.__encrypted).toMatch(/^[A-Za-z0-9+/]+={0,2}$/);
     expect(JSON.stringify(sealed)).not.toContain('Ação');
     expect(await unseal(sealed)).toEqual(value);
-  });
-
-  it('encodes Base64 across piece boundaries exactly as btoa does', () => {
-    for (const size of [0, 1, 32_767, 32_768, 32_769, 70_000]) {
-      const bytes = Uint8Array.from({ length: size }, (_, i) => (i * 31) % 256);
-      let binary = '';
-      for (const b of bytes) binary += String.fromCharCode(b);
-      expect(bytesToBase64(bytes)).toBe(btoa(binary));
-    }
   });
 
   it('stores exactly one key when many first uses race', async () => {

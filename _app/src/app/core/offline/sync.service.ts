@@ -22,18 +22,11 @@ import {
   syncStateOf,
   translateSyncError,
 } from './sync-queue-item';
+import { pageStorage } from '../storage/page-storage';
 
 const SEND_DELAY_MS = 500;
 const NO_HTTP_CLIENT = 'Serviço de sincronização indisponível neste ambiente';
 const NO_ROUTE = 'Não existe rota de sincronização para ';
-
-function localStore(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
 
 interface LockManagerLike {
   request<T>(name: string, callback: () => Promise<T>): Promise<T>;
@@ -206,7 +199,7 @@ export class SyncService {
 
   private storedText(): string | null | undefined {
     try {
-      return localStore()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null;
+      return pageStorage()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null;
     } catch {
       return undefined;
     }
@@ -223,7 +216,7 @@ export class SyncService {
     this.queue.set(queue);
     const text = JSON.stringify(queue);
     try {
-      const storage = localStore();
+      const storage = pageStorage();
       if (!storage) throw new Error('localStorage indisponível');
       storage.setItem(SYNC_QUEUE_STORAGE_KEY, text);
       this.lastStoredText = text;

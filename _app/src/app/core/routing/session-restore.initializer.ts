@@ -6,6 +6,7 @@ import { AuthStore } from '../session/auth-store';
 import { readOrganizationProfile } from '../session/organization-profile';
 import { loadWorkspaceAccess } from '../session/workspace-access';
 import { AuthUser, OrganizationSummary, SessionUser } from '../session/session-models';
+import { pageStorage } from '../storage/page-storage';
 
 export const userAvatarKeyPrefix = 'quorvanta.user_avatar.';
 
@@ -52,14 +53,6 @@ async function listOrEmpty<T>(source: Observable<T[]>): Promise<T[]> {
   }
 }
 
-function browserStorage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
-
 /**
  * Restores the session before the first route resolves. It never fails: every path ends
  * anonymous, or authenticated with or without organizations, and the guards take over.
@@ -67,7 +60,7 @@ function browserStorage(): Storage | null {
 export async function sessionRestoreInitializer(
   api: SessionApi,
   store: AuthStore,
-  storage: Storage | null = browserStorage(),
+  storage: Storage | null = pageStorage(),
 ): Promise<void> {
   let me: unknown;
   try {

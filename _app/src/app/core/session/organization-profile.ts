@@ -1,3 +1,5 @@
+import { pageStorage } from '../storage/page-storage';
+
 /** The organization's identity as cached on this device (camelCase, stored as JSON text). */
 export interface OrganizationProfile {
   orgName?: string;
@@ -31,18 +33,10 @@ function isProfile(value: unknown): value is OrganizationProfile {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
-function defaultStorage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
-
 /** The cached profile, or null when there is none or it is not a readable JSON object. */
 export function readOrganizationProfile(
   organizationId: string | number,
-  storage: Storage | null = defaultStorage(),
+  storage: Storage | null = pageStorage(),
 ): OrganizationProfile | null {
   try {
     const text = storage?.getItem(organizationProfileKey(organizationId));
@@ -58,7 +52,7 @@ export function readOrganizationProfile(
 export function writeOrganizationProfile(
   organizationId: string | number,
   profile: OrganizationProfile,
-  storage: Storage | null = defaultStorage(),
+  storage: Storage | null = pageStorage(),
 ): boolean {
   if (!storage) return false;
   try {
