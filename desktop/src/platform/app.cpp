@@ -135,6 +135,10 @@ class GtkApp final : public App {
                                      "is-controlled-by-automation", context_.automation ? TRUE : FALSE, nullptr));
     g_object_unref(content);
     if (!view) throw std::runtime_error("the web view could not be created");
+    // A page kept in the back/forward cache is frozen with its IndexedDB transactions still open,
+    // and WebKit runs one write transaction per database at a time: a cache write the previous
+    // page had in flight would then hold up every offline write of the page shown.
+    webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(view), FALSE);
 
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_widget_set_name(window, config.label.c_str());
