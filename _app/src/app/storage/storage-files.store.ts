@@ -6,6 +6,7 @@ import { apiErrorText } from '../core/i18n/api-error-message';
 import { SyncService } from '../core/offline/sync.service';
 import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
 import { AuthStore } from '../core/session/auth-store';
+import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
 import { saveBlob } from '../shared/utils/save-blob';
 import {
@@ -23,14 +24,6 @@ import { type OfflineInfo, computeInventory, emptyOfflineInfo } from './local-in
 import { storageTexts } from './storage-format';
 
 const PAGE_SIZE = 10;
-
-function browserStorage(name: 'localStorage' | 'sessionStorage'): Storage | null {
-  try {
-    return globalThis[name] ?? null;
-  } catch {
-    return null;
-  }
-}
 
 /** State and actions of one visit of the files page, shared by its panes and dialogs. */
 @Injectable()
@@ -425,11 +418,11 @@ export class StorageFilesStore {
     const seq = ++this.inventorySeq;
     this.offlineInfo.update((info) => ({ ...info, isLoading: true }));
     const info = await computeInventory({
-      local: () => browserStorage('localStorage'),
-      session: () => browserStorage('sessionStorage'),
+      local: () => pageStorage(),
+      session: () => pageStorage('sessionStorage'),
       caches: () => (typeof caches === 'undefined' ? null : caches),
       estimate: () => globalThis.navigator?.storage?.estimate?.(),
-      queueText: () => browserStorage('localStorage')?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null,
+      queueText: () => pageStorage()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null,
       pendingCount: this.sync.pendingCount(),
     });
     if (seq === this.inventorySeq) this.offlineInfo.set(info);
@@ -443,7 +436,7 @@ export class StorageFilesStore {
           this.toast.success('Cache de rede limpo com sucesso.');
         }
       } else {
-        browserStorage('sessionStorage')?.clear();
+        pageStorage('sessionStorage')?.clear();
         this.toast.success('Dados de sessão removidos.');
       }
     } catch {

@@ -1,7 +1,12 @@
-/** The page's local storage, or null where it cannot be reached (no DOM, or access refused). */
-export function pageStorage(): Storage | null {
+/**
+ * The page's local storage (or its session storage), or null where it cannot be reached (no DOM,
+ * or access refused).
+ */
+export function pageStorage(
+  area: 'localStorage' | 'sessionStorage' = 'localStorage',
+): Storage | null {
   try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
+    return globalThis[area] ?? null;
   } catch {
     return null;
   }

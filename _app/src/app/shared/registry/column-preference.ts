@@ -1,5 +1,7 @@
 import { Signal, signal } from '@angular/core';
 
+import { pageStorage } from '../../core/storage/page-storage';
+
 /** How one list's visible columns are chosen and kept in local storage. */
 export interface ColumnPreferenceOptions {
   /** The list's name: stored under `resource-list-columns:<list>`. */
@@ -84,17 +86,9 @@ export function canToggleColumn(
   return visible.includes(key) || !options.max || visible.length < options.max;
 }
 
-function storage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
-}
-
 function read(list: string): string | null {
   try {
-    return storage()?.getItem(columnStorageKey(list)) ?? null;
+    return pageStorage()?.getItem(columnStorageKey(list)) ?? null;
   } catch {
     return null;
   }
@@ -102,7 +96,7 @@ function read(list: string): string | null {
 
 function write(list: string, columns: readonly string[]): void {
   try {
-    storage()?.setItem(columnStorageKey(list), JSON.stringify(columns));
+    pageStorage()?.setItem(columnStorageKey(list), JSON.stringify(columns));
   } catch {
     // A full or blocked storage only loses the choice.
   }
