@@ -16,20 +16,33 @@ export function isOfflineStoreAvailable(): boolean {
   return factory() !== undefined;
 }
 
-export function openOfflineDatabase(): Promise<IDBDatabase> {
+/** A database of the page: its name, version and the stores an upgrade creates when missing. */
+export interface DatabaseLayout<S extends string = string> {
+  name: string;
+  version: number;
+  stores: readonly { name: S; keyPath: string; autoIncrement: boolean }[];
+}
+
+export const OFFLINE_DATABASE: DatabaseLayout<OfflineStoreName> = {
+  name: OFFLINE_DB_NAME,
+  version: OFFLINE_DB_VERSION,
+  stores: OFFLINE_STORES,
+};
+
+export function openDatabase(layout: DatabaseLayout): Promise<IDBDatabase> {
   const idb = factory();
   if (!idb) return Promise.reject(new Error(INDEXEDDB_UNAVAILABLE));
   return new Promise((resolve, reject) => {
     let request: IDBOpenDBRequest;
     try {
-      request = idb.open(OFFLINE_DB_NAME, OFFLINE_DB_VERSION);
+      request = idb.open(layout.name, layout.version);
     } catch (error) {
       reject(error);
       return;
     }
     request.onupgradeneeded = () => {
       const db = request.result;
-      for (const { name, keyPath, autoIncrement } of OFFLINE_STORES) {
+      for (const { name, keyPath, autoIncrement } of layout.stores) {
         if (!db.objectStoreNames.contains(name))
           db.createObjectStore(name, { keyPath, autoIncrement });
       }
@@ -44,19 +57,24 @@ export function openOfflineDatabase(): Promise<IDBDatabase> {
   });
 }
 
-// One connection serves every operation of the page: opening one costs far more than a
-// transaction. It is dropped when the browser closes it or another tab upgrades the schema.
-let shared: { factory: IDBFactory; db: Promise<IDBDatabase> } | null = null;
+export function openOfflineDatabase(): Promise<IDBDatabase> {
+  return openDatabase(OFFLINE_DATABASE);
+}
 
-function sharedDatabase(): Promise<IDBDatabase> {
+// One connection per database serves every operation of the page: opening one costs far more
+// than a transaction. It is dropped when the browser closes it or another tab upgrades the schema.
+const shared = new Map<string, { factory: IDBFactory; db: Promise<IDBDatabase> }>();
+
+function sharedDatabase(layout: DatabaseLayout): Promise<IDBDatabase> {
   const idb = factory();
   if (!idb) return Promise.reject(new Error(INDEXEDDB_UNAVAILABLE));
-  if (shared?.factory === idb) return shared.db;
-  const entry = { factory: idb, db: openOfflineDatabase() };
+  const open = shared.get(layout.name);
+  if (open?.factory === idb) return open.db;
+  const entry = { factory: idb, db: openDatabase(layout) };
   const forget = () => {
-    if (shared === entry) shared = null;
+    if (shared.get(layout.name) === entry) shared.delete(layout.name);
   };
-  shared = entry;
+  shared.set(layout.name, entry);
   entry.db.then((db) => {
     db.onclose = forget;
     db.onversionchange = () => {
@@ -67,9 +85,12 @@ function sharedDatabase(): Promise<IDBDatabase> {
   return entry.db;
 }
 
-/** Runs `work` on the page's open connection to the offline database. */
-export async function withDatabase<T>(work: (db: IDBDatabase) => Promise<T>): Promise<T> {
-  return work(await sharedDatabase());
+/** Runs `work` on the page's open connection to the database (the offline one by default). */
+export async function withDatabase<T>(
+  work: (db: IDBDatabase) => Promise<T>,
+  layout: DatabaseLayout = OFFLINE_DATABASE,
+): Promise<T> {
+  return work(await sharedDatabase(layout));
 }
 
 export interface TransactionFailureTexts {
@@ -82,9 +103,9 @@ export interface TransactionFailureTexts {
  * the result; the promise settles when the transaction commits, so write errors that only surface
  * at commit (a full quota) reject it too.
  */
-export function transact<T>(
+export function transact<T, S extends string = OfflineStoreName>(
   db: IDBDatabase,
-  stores: OfflineStoreName | OfflineStoreName[],
+  stores: S | S[],
   mode: IDBTransactionMode,
   body: (tx: IDBTransaction) => () => T,
   texts: TransactionFailureTexts = {},

@@ -1,9 +1,14 @@
 // Which queued changes a tab of this profile has already sent. Local storage reaches other tabs
 // late (each keeps its own copy), so a tab that gets the send lock right after another may still
 // see an item that was just sent; IndexedDB answers the same to every tab.
+import { type DatabaseLayout, transact, withDatabase } from './offline-database';
 
-const LEDGER_DB = 'quorvanta-sync-ledger';
 const LEDGER_STORE = 'sent';
+const LEDGER: DatabaseLayout<typeof LEDGER_STORE> = {
+  name: 'quorvanta-sync-ledger',
+  version: 1,
+  stores: [{ name: LEDGER_STORE, keyPath: 'id', autoIncrement: false }],
+};
 const KEEP_MS = 7 * 86_400_000;
 
 interface LedgerEntry {
@@ -11,39 +16,11 @@ interface LedgerEntry {
   at: number;
 }
 
-function openLedger(): Promise<IDBDatabase> | null {
-  if (typeof indexedDB === 'undefined') return null;
-  return new Promise((resolve, reject) => {
-    const request = indexedDB.open(LEDGER_DB, 1);
-    request.onupgradeneeded = () =>
-      request.result.createObjectStore(LEDGER_STORE, { keyPath: 'id' });
-    request.onsuccess = () => {
-      const db = request.result;
-      db.onversionchange = () => db.close();
-      resolve(db);
-    };
-    request.onerror = () => reject(request.error);
-  });
-}
-
-async function run<T>(
-  mode: IDBTransactionMode,
-  body: (store: IDBObjectStore) => () => T,
-): Promise<T> {
-  const opening = openLedger();
-  if (!opening) throw new Error('IndexedDB indisponível');
-  const db = await opening;
-  try {
-    return await new Promise<T>((resolve, reject) => {
-      const tx = db.transaction(LEDGER_STORE, mode);
-      const read = body(tx.objectStore(LEDGER_STORE));
-      tx.oncomplete = () => resolve(read());
-      tx.onerror = () => reject(tx.error);
-      tx.onabort = () => reject(tx.error);
-    });
-  } finally {
-    db.close();
-  }
+function run<T>(mode: IDBTransactionMode, body: (store: IDBObjectStore) => () => T): Promise<T> {
+  return withDatabase(
+    (db) => transact(db, LEDGER_STORE, mode, (tx) => body(tx.objectStore(LEDGER_STORE))),
+    LEDGER,
+  );
 }
 
 /** The ids among `ids` that some tab has sent. Without IndexedDB: none (locks still apply). */
