@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "page_settings.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,13 +63,14 @@ std::string cpp_string(const std::string& s) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: asset_gen <web build folder> <output folder>\n";
+int main(int argc, char** argv) try {
+  if (argc != 4) {
+    std::cerr << "usage: asset_gen <web build folder> <output folder> <page settings file>\n";
     return 2;
   }
   const fs::path input = argv[1];
   const fs::path output = argv[2];
+  const auto settings = quorvanta::page_settings::parse(read_file(argv[3]));
   fs::create_directories(output / "assets");
 
   std::vector<std::pair<std::string, fs::path>> files;
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::size_t>> entries;
   for (const auto& [key, path] : files) {
     std::string content = read_file(path);
+    if (key == "/index.html") content = quorvanta::page_settings::fill(content, settings);
     auto [it, added] = blob_of_content.emplace(std::move(content), blob_sizes.size());
     if (added) {
       std::string packed = compress(it->first);
@@ -125,4 +129,7 @@ int main(int argc, char** argv) {
   write_if_changed(output / "assets_table.cpp", cpp.str());
   std::cout << "embedded " << entries.size() << " paths, " << blob_sizes.size() << " distinct files\n";
   return 0;
+} catch (const std::exception& error) {
+  std::cerr << "asset_gen: " << error.what() << "\n";
+  return 1;
 }

@@ -41,6 +41,60 @@ describe('page start against the fake API', () => {
         .map((s) => s.src),
     );
     assert.deepEqual(foreign, []);
+    assert.equal(await page.evaluate(() => 'dataLayer' in window || 'pixelQueue' in window), false);
+  });
+
+  it('a build with vendor settings starts each tag with its identifier, the tag manager first', async (t) => {
+    t.after(closeBrowser);
+    const page = await open();
+    const settings = {
+      analytics: { id: 'M-1', script: 'https://analytics.vendor.test/tag.js' },
+      tagManager: { id: 'C-2', script: 'https://manager.vendor.test/c.js?v=1', frame: '' },
+      pixel: { id: '42', script: 'https://pixel.vendor.test/p.js', image: '' },
+    };
+    // The page as the host's build embeds it; the vendors answer empty scripts.
+    await page.route(
+      (url) => url.hostname.endsWith('.vendor.test'),
+      (route) => route.fulfill({ contentType: 'text/javascript', body: '' }),
+    );
+    await page.route(
+      (url) => url.pathname === '/auth/login',
+      async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(
+          /(id="quorvanta-build-settings">)[^<]*/,
+          (_all, open) => open + JSON.stringify(settings),
+        );
+        await route.fulfill({ response, body });
+      },
+    );
+    await page.goto(app.url + '/auth/login');
+    await untilElement(page, 'app-login');
+    const seen = await page.evaluate(() => ({
+      layer: window.dataLayer.map((entry) =>
+        Array.isArray(entry)
+          ? [entry[0], entry[1] instanceof Date ? 'a date' : entry[1]]
+          : { ...entry, time: typeof entry.time },
+      ),
+      pixel: window.pixelQueue,
+      scripts: [...document.scripts]
+        .filter((s) => s.src.includes('.vendor.test'))
+        .map((s) => [s.src, s.async, s === document.scripts[0]]),
+    }));
+    assert.deepEqual(seen.layer, [
+      ['js', 'a date'],
+      ['config', 'M-1'],
+      { event: 'start', time: 'number' },
+    ]);
+    assert.deepEqual(seen.pixel, [
+      ['init', '42'],
+      ['track', 'PageView'],
+    ]);
+    assert.deepEqual(seen.scripts, [
+      ['https://manager.vendor.test/c.js?v=1&id=C-2', true, true],
+      ['https://analytics.vendor.test/tag.js?id=M-1', true, false],
+      ['https://pixel.vendor.test/p.js', true, false],
+    ]);
   });
 
   it('the root component asks for the branding, and for the system version only as super administrator', async (t) => {

@@ -1,3 +1,4 @@
+import { buildSettings } from '../../core/config/build-settings';
 import type { SupportedLocale } from '../../core/i18n/locales';
 
 export type LanguageCode = 'PT' | 'ES' | 'EN';
@@ -13,9 +14,6 @@ export interface LanguageOption {
 
 export const languageCodeKey = 'quorvanta.locale_code';
 
-/** Where the round flag pictures come from; `{country}` is the lower-case ISO code. */
-export const flagImageUrl = 'https://hatscripts.github.io/circle-flags/flags/{country}.svg';
-
 export const languageOptions: readonly LanguageOption[] = [
   { code: 'PT', locale: 'pt-BR', name: 'Português', language: 'pt-BR', country: 'br' },
   { code: 'ES', locale: 'es', name: 'Español', language: 'es', country: 'es' },
@@ -30,7 +28,7 @@ const legacyCodes: Readonly<Record<string, LanguageCode>> = {
 };
 
 export function flagOf(option: LanguageOption): string {
-  return flagImageUrl.replace('{country}', option.country);
+  return buildSettings().flagImages.replace('{country}', option.country);
 }
 
 /** The stored code (legacy values mapped) when it is an option; else the one of the current locale. */
