@@ -21,9 +21,6 @@ import { WaitlistComponent } from './waitlist/waitlist.component';
 class Elsewhere {}
 
 const pt = resolveDictionary('pt-BR');
-const settle = async () => {
-  for (let i = 0; i < 5; i++) await new Promise((r) => setTimeout(r, 0));
-};
 
 async function open<T>(component: Type<T>, url: string) {
   TestBed.configureTestingModule({
@@ -41,8 +38,7 @@ async function open<T>(component: Type<T>, url: string) {
   await router.navigateByUrl(url);
   const fixture = TestBed.createComponent(component);
   fixture.detectChanges();
-  await settle();
-  fixture.detectChanges();
+  await fixture.whenStable();
   const el = fixture.nativeElement as HTMLElement;
   const typeInto = (selector: string, text: string) => {
     const input = el.querySelector<HTMLInputElement>(selector)!;
@@ -66,9 +62,14 @@ async function open<T>(component: Type<T>, url: string) {
     submitButton: () => el.querySelector<HTMLButtonElement>('button[type=submit]'),
     async submit() {
       el.querySelector('form')!.dispatchEvent(new Event('submit'));
-      await settle();
-      fixture.detectChanges();
+      await fixture.whenStable();
     },
+    /** Renders until `check` passes: an answer reaches the page on a later turn. */
+    until: <T>(check: () => T) =>
+      vi.waitFor(() => {
+        fixture.detectChanges();
+        return check();
+      }),
   };
 }
 
@@ -164,9 +165,7 @@ describe('sign-up', () => {
       password: 'Senha#2026',
     });
     req.flush({ message: 'verification_sent' }, { status: 201, statusText: 'Created' });
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.el.querySelector('form')).toBeNull();
+    await t.until(() => expect(t.el.querySelector('form')).toBeNull());
     expect(t.text('app-state-card h2')).toBe(pt.ui.checkEmailTitle);
     expect(t.toasts()).toEqual([`success: ${pt.register.success}`]);
   });
@@ -180,9 +179,7 @@ describe('sign-up', () => {
         { error: 'user_exists', message: 'user already exists' },
         { status: 409, statusText: 'Conflict' },
       );
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.text('.form-status')).toBe(pt.register.userExists);
+    await t.until(() => expect(t.text('.form-status')).toBe(pt.register.userExists));
     expect(t.el.querySelector<HTMLInputElement>('app-password-field input')!.value).toBe(
       'Senha#2026',
     );
@@ -222,9 +219,7 @@ describe('sign-up', () => {
       password: 'Senha#2026',
     });
     req.flush({ message: 'verification_sent' }, { status: 201, statusText: 'Created' });
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.el.querySelector('form')).toBeNull();
+    await t.until(() => expect(t.el.querySelector('form')).toBeNull());
     expect(t.text('app-state-card h2')).toBe(pt.waitlist.submittedTitle);
     expect(t.toasts()).toEqual([`success: ${pt.waitlist.success}`]);
   });
@@ -241,9 +236,7 @@ describe('password recovery', () => {
     const req = t.http.expectOne('/api/v1/auth/forgot-password');
     expect(req.request.body).toEqual({ email: 'nobody@quorvanta.test' });
     req.flush({}, { status, statusText: 'x' });
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.text('app-state-card h2')).toBe(pt.ui.checkEmailTitle);
+    await t.until(() => expect(t.text('app-state-card h2')).toBe(pt.ui.checkEmailTitle));
     expect(t.text('app-state-card p')).toBe(pt.ui.checkEmailDesc);
     expect(t.toasts()).toEqual([toast]);
   });
@@ -286,9 +279,7 @@ describe('password reset', () => {
     const req = t.http.expectOne('/api/v1/auth/reset-password');
     expect(req.request.body).toEqual({ token: 't1', password: 'Nova#Senha1' });
     req.flush({ error: 'invalid_token' }, { status: 400, statusText: 'Bad Request' });
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.text('.form-status')).toBe(pt.login.errors.invalidRequest);
+    await t.until(() => expect(t.text('.form-status')).toBe(pt.login.errors.invalidRequest));
     expect(first.value).toBe('Nova#Senha1');
   });
 });
@@ -321,8 +312,7 @@ describe('invitation', () => {
     const req = t.http.expectOne('/api/v1/invitations/accept');
     expect(req.request.body).toEqual({ token: 'convite', password: 'Senha#2026' });
     req.flush({});
-    await settle();
-    expect(t.router.url).toBe('/auth/login');
+    await t.until(() => expect(t.router.url).toBe('/auth/login'));
     expect(t.toasts()).toEqual([`success: ${pt.ui.inviteSuccess}`]);
   });
 });
@@ -344,9 +334,7 @@ describe('e-mail verification', () => {
     const req = t.http.expectOne('/api/v1/auth/verify-email');
     expect(req.request.body).toEqual({ token: 'v1' });
     req.flush({}, { status, statusText: 'x' });
-    await settle();
-    t.fixture.detectChanges();
-    expect(t.text('app-state-card h2')).toBe(title);
+    await t.until(() => expect(t.text('app-state-card h2')).toBe(title));
     expect(t.text('app-state-card p')).toBe(message);
     expect(t.text('h1')).toContain(heading);
   });

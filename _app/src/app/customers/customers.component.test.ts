@@ -68,8 +68,7 @@ describe('app-customers', () => {
     await fixture.whenStable();
     const el = fixture.nativeElement as HTMLElement;
     const input = el.querySelector<HTMLInputElement>('app-customer-command input')!;
-    await new Promise<void>((done) => queueMicrotask(done));
-    expect(document.activeElement).toBe(input);
+    await vi.waitFor(() => expect(document.activeElement).toBe(input));
     input.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowUp' }));
     fixture.detectChanges();
     expect(input.getAttribute('aria-activedescendant')).toBe('customer-command-option-3');

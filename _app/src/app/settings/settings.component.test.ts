@@ -28,10 +28,6 @@ const OWNER_CODES = [
   'modules.write',
 ];
 
-async function settle(): Promise<void> {
-  for (let i = 0; i < 5; i++) await Promise.resolve();
-}
-
 describe('SettingsComponent', () => {
   let http: HttpTestingController;
   let store: AuthStore;
@@ -82,10 +78,12 @@ describe('SettingsComponent', () => {
         TestBed.inject(ToastService)
           .toasts()
           .map((t) => `${t.tone}: ${t.message}`),
-      render: async () => {
-        await settle();
-        fixture.detectChanges();
-      },
+      /** Renders until `check` passes: answers reach the tabs on later turns. */
+      render: <T>(check: () => T) =>
+        vi.waitFor(() => {
+          fixture.detectChanges();
+          return check();
+        }),
     };
   }
 
@@ -254,11 +252,11 @@ describe('SettingsComponent', () => {
 
   it('acts on controls only once loaded, one save at a time, and rolls a failure back', async () => {
     const t = setup({ tab: 'preferences' });
-    await t.render();
     const digest = () =>
       Array.from(t.el.querySelectorAll<HTMLButtonElement>('[role="switch"]')).find(
         (b) => b.getAttribute('aria-label') === 'Resumo semanal executivo',
       )!;
+    await t.render(() => expect(digest()).toBeDefined());
     expect(digest().disabled).toBe(true);
     t.controls.toggle('weekly_digest');
     expect(http.match((r) => r.method === 'PUT')).toHaveLength(0);
@@ -267,18 +265,17 @@ describe('SettingsComponent', () => {
       weekly_digest: false,
       require_2fa: false,
     });
-    await t.render();
+    await t.render(() => expect(digest().disabled).toBe(false));
     digest().click();
     t.controls.toggle('require_2fa');
-    await t.render();
+    await t.render(() => expect(digest().getAttribute('aria-checked')).toBe('true'));
     const put = one('/api/v1/settings/organization/controls');
     expect(put.request.body).toMatchObject({ weekly_digest: true, require_2fa: false });
     expect(digest().getAttribute('aria-checked')).toBe('true');
     expect(digest().disabled).toBe(true);
 
     fail(put);
-    await t.render();
-    expect(digest().getAttribute('aria-checked')).toBe('false');
+    await t.render(() => expect(digest().getAttribute('aria-checked')).toBe('false'));
     expect(t.controls.controls().require_2fa).toBe(false);
     expect(t.toasts()).toContain('error: Não foi possível atualizar o controle da organização.');
   });
@@ -288,18 +285,16 @@ describe('SettingsComponent', () => {
     one('/api/v1/organizations/current/modules', '10').flush({
       data: [{ key: 'customers', name: 'Clientes', status: 'active', global_status: 'active' }],
     });
-    await t.render();
-    const toggle = t.el.querySelector<HTMLButtonElement>('[role="switch"]')!;
+    const toggle = await t.render(() => t.el.querySelector<HTMLButtonElement>('[role="switch"]')!);
+    await t.render(() => expect(toggle.disabled).toBe(false));
     toggle.click();
     t.modules.toggle('customers');
-    await t.render();
-    expect(toggle.disabled).toBe(true);
+    await t.render(() => expect(toggle.disabled).toBe(true));
     const put = one('/api/v1/organizations/current/modules/customers/status', '10');
     expect(put.request.body).toEqual({ status: 'inactive' });
     put.flush({});
-    await t.render();
+    await t.render(() => expect(toggle.disabled).toBe(false));
     expect(toggle.getAttribute('aria-checked')).toBe('false');
-    expect(toggle.disabled).toBe(false);
   });
 
   it('will not save a custom role whose answer only counts its permissions', async () => {
@@ -308,9 +303,12 @@ describe('SettingsComponent', () => {
       data: [{ id: 4, name: 'Caixa', permissions_count: 12 }],
     });
     one('/api/v1/permissions').flush([{ id: 1, name: 'customers.read' }]);
-    await t.render();
-    t.roles.openRole(t.roles.rolesList()[0]);
-    await t.render();
+    const [role] = await t.render(() => {
+      expect(t.roles.rolesList()).toHaveLength(1);
+      return t.roles.rolesList();
+    });
+    t.roles.openRole(role);
+    await t.render(() => expect(document.body.textContent).toContain('não pode ser salvo aqui'));
     expect(t.roles.canSaveRole()).toBe(false);
     t.roles.saveRole();
     expect(pending('/api/v1/organizations/roles/4')).toHaveLength(0);
@@ -321,8 +319,7 @@ describe('SettingsComponent', () => {
     const t = setup({ permissions: [] });
     one('/api/v1/settings/organization/profile').flush({ orgName: 'Padaria Aurora' });
     one('/api/v1/settings/organization/controls').flush({});
-    await t.render();
-    expect(t.el.querySelector('fieldset')!.disabled).toBe(true);
+    await t.render(() => expect(t.el.querySelector('fieldset')!.disabled).toBe(true));
     expect(t.el.querySelector('button[type="submit"]')).toBeNull();
     await t.general.save();
     t.general.removeLogo();

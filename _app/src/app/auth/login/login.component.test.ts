@@ -1,6 +1,10 @@
 import { Component } from '@angular/core';
 import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import {
+  HttpTestingController,
+  TestRequest,
+  provideHttpClientTesting,
+} from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 
@@ -18,8 +22,9 @@ const pt = resolveDictionary('pt-BR');
 const ana = { id: 1, email: 'ana@quorvanta.test', first_name: 'ANA', last_name: 'souza', name: '' };
 const orgs = [{ id: 10, name: 'Padaria Aurora', role: 'owner' }];
 
-async function settle(): Promise<void> {
-  for (let i = 0; i < 5; i++) await new Promise((r) => setTimeout(r, 0));
+/** The request to `url`, once the page has made it (after the answers it waits on). */
+function requested(http: HttpTestingController, url: string): Promise<TestRequest> {
+  return vi.waitFor(() => http.expectOne(url));
 }
 
 async function open(url = '/auth/login') {
@@ -57,19 +62,14 @@ async function open(url = '/auth/login') {
       page.form.patchValue({ password, remember, ...(email === null ? {} : { email }) });
       fixture.detectChanges();
     },
-    async submit() {
-      const done = page.submit();
-      await settle();
-      return done;
-    },
+    submit: () => page.submit(),
   };
 }
 
 /** Answers the current user and the organizations; the permissions and modules when asked. */
 async function answerSession(http: HttpTestingController, organizations: unknown[] = orgs) {
-  http.expectOne('/api/v1/auth/me').flush(ana);
-  http.expectOne('/api/v1/organizations').flush(organizations);
-  await settle();
+  (await requested(http, '/api/v1/auth/me')).flush(ana);
+  (await requested(http, '/api/v1/organizations')).flush(organizations);
 }
 
 beforeEach(() => localStorage.clear());
@@ -140,10 +140,9 @@ describe('app-login', () => {
     t.fill('ana@quorvanta.test', 'Senha#2026');
     const done = t.submit();
     t.http.expectOne('/api/v1/auth/login').flush({ access_token: 'a', refresh_token: 'r' });
-    await settle();
     await answerSession(t.http);
-    const permissions = t.http.expectOne('/api/v1/auth/permissions');
-    t.http.expectOne('/api/v1/modules/active').flush([{ code: 'customers' }]);
+    const permissions = await requested(t.http, '/api/v1/auth/permissions');
+    (await requested(t.http, '/api/v1/modules/active')).flush([{ code: 'customers' }]);
     permissions.flush(['customers.read']);
     await done;
     await vi.waitFor(() => expect(t.store.permissionsLoaded()).toBe(true));
@@ -166,7 +165,6 @@ describe('app-login', () => {
     t.fill('ana@quorvanta.test', 'Senha#2026');
     const done = t.submit();
     t.http.expectOne('/api/v1/auth/login').flush({});
-    await settle();
     await answerSession(t.http, []);
     await done;
     t.http.expectNone('/api/v1/auth/permissions');
@@ -179,8 +177,7 @@ describe('app-login', () => {
     t.fill('ana@quorvanta.test', 'Senha#2026');
     const done = t.submit();
     t.http.expectOne('/api/v1/auth/login').flush({ access_token: 'a' });
-    await settle();
-    t.http.expectOne('/api/v1/auth/me').flush({}, { status: 500, statusText: 'x' });
+    (await requested(t.http, '/api/v1/auth/me')).flush({}, { status: 500, statusText: 'x' });
     await done;
     expect(t.page.errorMsg()).toBe(pt.login.errors.internal);
     expect(t.router.url).toBe('/auth/login');
@@ -196,7 +193,6 @@ describe('app-login', () => {
     t.fill('ana@quorvanta.test', 'Senha#2026');
     const done = t.submit();
     t.http.expectOne('/api/v1/auth/login').flush({});
-    await settle();
     await answerSession(t.http);
     await done;
     expect(t.router.url).toBe(landing);
@@ -233,7 +229,6 @@ describe('app-login', () => {
       const req = t.http.expectOne('/api/v1/auth/login');
       expect(req.request.body.email).toBe('ana@quorvanta.test');
       req.flush({});
-      await settle();
       await answerSession(t.http, []);
       await done;
       // `remember` unchecked: the account is forgotten.

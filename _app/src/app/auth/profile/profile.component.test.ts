@@ -112,7 +112,9 @@ describe('ProfileComponent', () => {
   });
   afterEach(() => vi.restoreAllMocks());
 
-  const flushMicro = () => new Promise((resolve) => setTimeout(resolve, 0));
+  /** The request matching `url` (any, without one) once the page has made it. */
+  const requested = (url?: string) =>
+    vi.waitFor(() => (url ? http.expectOne(url) : http.expectOne(() => true)));
 
   async function opened() {
     const fixture = TestBed.createComponent(ProfileComponent);
@@ -120,8 +122,7 @@ describe('ProfileComponent', () => {
     const page = fixture.componentInstance;
     const lines: string[] = [];
     const answer = async (body: object) => {
-      await flushMicro();
-      const req = http.expectOne(() => true);
+      const req = await requested();
       lines.push(requestLine(req.request));
       req.flush(body);
     };
@@ -133,7 +134,7 @@ describe('ProfileComponent', () => {
       { id: 'me', current: true },
     ]);
     await answer({ organizations: [{ name: 'Padaria Aurora', role: 'owner' }] });
-    await flushMicro();
+    await vi.waitFor(() => expect(page.userOrganizations()).toHaveLength(1));
     return { fixture, page, lines };
   }
 
@@ -158,8 +159,7 @@ describe('ProfileComponent', () => {
   it('saves exactly the profile keys and toasts the photo only after the setting was stored', async () => {
     const { page } = await opened();
     const saved = page.choosePhoto(fileOf(5_242_880));
-    await flushMicro();
-    const patch = http.expectOne('/api/v1/users/profile');
+    const patch = await requested('/api/v1/users/profile');
     expect(patch.request.body).toEqual({
       first_name: 'Ana',
       last_name: 'Souza',
@@ -254,8 +254,7 @@ describe('ProfileComponent', () => {
     expect(toast.error).toHaveBeenCalledWith(profileTexts.currentDevice);
     const ended = page.endDevice(page.devices()[0]);
     http.expectOne('/api/v1/auth/devices/a%2Fb').flush({});
-    await flushMicro();
-    http.expectOne('/api/v1/auth/devices').flush({ data: [] });
+    (await requested('/api/v1/auth/devices')).flush({ data: [] });
     await ended;
     expect(toast.success).toHaveBeenCalledWith(profileTexts.deviceEnded);
     expect(page.devices()).toEqual([]);

@@ -65,8 +65,9 @@ describe('SignOutService', () => {
   it('forced sign-out goes to sign-in with the whole URL, ends the session and drops the tokens', async () => {
     await router.navigateByUrl('/u/0/org/0/customers?page=2');
     await TestBed.inject(SignOutService).forceSignOut();
-    await new Promise((resolve) => setTimeout(resolve));
-    expect(router.url).toBe('/auth/login?redirect=%2Fu%2F0%2Forg%2F0%2Fcustomers%3Fpage%3D2');
+    await vi.waitFor(() =>
+      expect(router.url).toBe('/auth/login?redirect=%2Fu%2F0%2Forg%2F0%2Fcustomers%3Fpage%3D2'),
+    );
     expect(store.status()).toBe('anonymous');
     expect(localStorage.getItem(desktopAccessTokenKey)).toBeNull();
     expect(localStorage.getItem(desktopRefreshTokenKey)).toBeNull();

@@ -55,7 +55,8 @@ async function setUp(url = '/u/0/org/0/customers?page=2') {
   };
 }
 
-const tick = () => new Promise((resolve) => setTimeout(resolve));
+/** The request to `url` once the interceptors have sent it (they read the host first). */
+const sent = (ctrl: HttpTestingController, url: string) => vi.waitFor(() => ctrl.expectOne(url));
 
 async function outcome(promise: Promise<unknown>): Promise<{ ok?: unknown; error?: unknown }> {
   try {
@@ -189,16 +190,14 @@ describe('authInterceptor inside the desktop host', () => {
     localStorage.setItem('quorvanta.desktop_access_token', 'tok-1');
     const { http, ctrl } = await setUp();
     http.get('/api/v1/auth/me').subscribe();
-    await tick();
-    const req = ctrl.expectOne('/api/v1/auth/me').request;
+    const req = (await sent(ctrl, '/api/v1/auth/me')).request;
     expect(req.headers.get('X-Auth-Mode')).toBe('bearer');
     expect(req.headers.get('Authorization')).toBe('Bearer tok-1');
     expect(req.withCredentials).toBe(false);
 
     localStorage.removeItem('quorvanta.desktop_access_token');
     http.get('/api/v1/auth/me').subscribe();
-    await tick();
-    const bare = ctrl.expectOne('/api/v1/auth/me').request;
+    const bare = (await sent(ctrl, '/api/v1/auth/me')).request;
     expect(bare.headers.get('X-Auth-Mode')).toBe('bearer');
     expect(bare.headers.has('Authorization')).toBe(false);
   });
@@ -215,9 +214,9 @@ describe('authInterceptor inside the desktop host', () => {
     const { http, ctrl } = await setUp();
     const urls = ['/api/v1/customers', '/api/v1/suppliers', '/api/v1/catalog'];
     const results = urls.map((url) => firstValueFrom(http.get(url)));
-    await tick();
-    for (const url of urls) fail401(ctrl.expectOne(url));
-    await tick();
+    for (const url of urls) fail401(await sent(ctrl, url));
+    const repeats: TestRequest[] = [];
+    for (const url of urls) repeats.push(await sent(ctrl, url));
 
     expect(invoke).toHaveBeenCalledTimes(1);
     expect(invoke.mock.calls[0]).toEqual([
@@ -229,10 +228,9 @@ describe('authInterceptor inside the desktop host', () => {
         body: '{"refresh_token":"ref-1"}',
       },
     ]);
-    for (const url of urls) {
-      const again = ctrl.expectOne(url);
+    for (const [i, again] of repeats.entries()) {
       expect(again.request.headers.get('Authorization')).toBe('Bearer tok-2');
-      again.flush({ from: url });
+      again.flush({ from: urls[i] });
     }
     expect(await Promise.all(results)).toEqual(urls.map((url) => ({ from: url })));
     expect(localStorage.getItem('quorvanta.desktop_refresh_token')).toBe('ref-2');
@@ -243,12 +241,10 @@ describe('authInterceptor inside the desktop host', () => {
     localStorage.setItem('quorvanta.desktop_access_token', 'tok-1');
     const { http, ctrl, store, navigate } = await setUp();
     const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
-    await tick();
-    fail401(ctrl.expectOne('/api/v1/customers'));
+    fail401(await sent(ctrl, '/api/v1/customers'));
     expect(((await result).error as HttpErrorResponse).status).toBe(401);
-    await tick();
+    await vi.waitFor(() => expect(store.status()).toBe('anonymous'));
     expect(invoke).not.toHaveBeenCalled();
-    expect(store.status()).toBe('anonymous');
     expect(navigate).toHaveBeenCalledOnce();
     expect(localStorage.getItem('quorvanta.desktop_access_token')).toBeNull();
     ctrl.verify();
@@ -258,8 +254,7 @@ describe('authInterceptor inside the desktop host', () => {
     const invoke = host(async () => ({}));
     const { http, ctrl, store } = await setUp();
     const result = outcome(firstValueFrom(http.get('/api/v1/customers')));
-    await tick();
-    ctrl.expectOne('/api/v1/customers').error(new ProgressEvent('error'), { status: 0 });
+    (await sent(ctrl, '/api/v1/customers')).error(new ProgressEvent('error'), { status: 0 });
     expect(((await result).error as HttpErrorResponse).status).toBe(0);
     expect(invoke).not.toHaveBeenCalled();
     expect(store.status()).toBe('authenticated');

@@ -240,13 +240,13 @@ describe('offlineCacheInterceptor', () => {
   });
 
   it('a store that fails (full quota) never reaches the caller', async () => {
-    vi.spyOn(IDBObjectStore.prototype, 'put').mockImplementation(() => {
+    const put = vi.spyOn(IDBObjectStore.prototype, 'put').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');
     });
     const pending = get('/api/v1/customers');
     backend.expectOne('/api/v1/customers').flush([1]);
     expect((await pending).body).toEqual([1]);
-    await new Promise((r) => setTimeout(r, 20));
+    await vi.waitFor(() => expect(put).toHaveBeenCalled());
     expect(await sessionRecords()).toEqual([]);
   });
 

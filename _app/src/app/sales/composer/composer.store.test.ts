@@ -58,10 +58,20 @@ function memoryEngine() {
   };
 }
 
-/** Lets pending promise callbacks run (fake timers do not move microtasks). */
-const settle = async () => {
-  for (let i = 0; i < 10; i++) await Promise.resolve();
-};
+/**
+ * Lets promise callbacks run until `check` passes. The fake timers leave microtasks alone, so the
+ * clock stays where the test put it; the bound only turns a hang into a failure.
+ */
+async function until<T>(check: () => T): Promise<T> {
+  for (let turn = 0; ; turn++) {
+    try {
+      return check();
+    } catch (error) {
+      if (turn >= 10_000) throw error;
+    }
+    await Promise.resolve();
+  }
+}
 
 describe('ComposerStore', () => {
   let http: HttpTestingController;
@@ -116,14 +126,12 @@ describe('ComposerStore', () => {
     store.addCatalogItem(a.id, item(1, 'Pão'));
     store.addCatalogItem(b.id, item(2, 'Bolo'));
     vi.advanceTimersByTime(SAVE_DELAY_MS);
-    await settle();
-    expect([...mem.drafts.keys()].sort()).toEqual([a.id, b.id].sort());
+    await until(() => expect([...mem.drafts.keys()].sort()).toEqual([a.id, b.id].sort()));
 
     store.editLine(a.id, 0, (l) => ({ ...l, quantity: 4 }));
     expect(store.persistence.hasPending(a.id)).toBe(true);
     TestBed.resetTestingModule(); // the composer is destroyed before the timer fires
-    await settle();
-    expect(mem.drafts.get(a.id)?.lines[0].quantity).toBe(4);
+    await until(() => expect(mem.drafts.get(a.id)?.lines[0].quantity).toBe(4));
   });
 
   it('replays the queue in order and stops at a refusal with its toast', async () => {
@@ -145,17 +153,13 @@ describe('ComposerStore', () => {
     let saved = 0;
     store.onSaved = () => saved++;
     const replay = store.persistence.replay();
-    await settle();
-    const first = http.expectOne('/api/v1/sales');
+    const first = await until(() => http.expectOne('/api/v1/sales'));
     expect(first.request.headers.get('Idempotency-Key')).toBe('key-1');
     first.flush({ data: { id: 90 } });
-    await settle();
-    http
-      .expectOne('/api/v1/sales')
-      .flush(
-        { error: 'validation_error', message: 'Cliente inválido.' },
-        { status: 400, statusText: 'Bad' },
-      );
+    (await until(() => http.expectOne('/api/v1/sales'))).flush(
+      { error: 'validation_error', message: 'Cliente inválido.' },
+      { status: 400, statusText: 'Bad' },
+    );
     await replay;
     http.expectNone('/api/v1/sales');
     expect(saved).toBe(1);
@@ -201,19 +205,19 @@ describe('ComposerStore', () => {
     const key = create.request.headers.get('Idempotency-Key');
     expect(key).toMatch(/^[0-9a-f-]{36}$/);
     create.flush({ data: { id: 41 } });
-    await settle();
-    http.expectOne('/api/v1/sales/41/complete').flush({}, { status: 422, statusText: 'No' });
+    (await until(() => http.expectOne('/api/v1/sales/41/complete'))).flush(
+      {},
+      { status: 422, statusText: 'No' },
+    );
     await first;
     expect(toasts.at(-1)?.message).toContain('Venda registrada como pendente');
     expect(store.find(op.id)).toMatchObject({ documentId: 41, saving: false, idempotencyKey: key });
 
     const again = store.confirm();
     http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }).flush({ data: { id: 41 } });
-    await settle();
-    http.expectOne('/api/v1/sales/41/complete').flush({});
+    (await until(() => http.expectOne('/api/v1/sales/41/complete'))).flush({});
     await again;
-    await settle();
-    expect(store.find(op.id)).toBeUndefined();
+    await until(() => expect(store.find(op.id)).toBeUndefined());
     expect(toasts.at(-1)).toEqual({
       tone: 'success',
       message: 'Venda finalizada e estoque atualizado.',
@@ -228,8 +232,10 @@ describe('ComposerStore', () => {
     const create = http.expectOne('/api/v1/sales');
     create.flush({}, { status: 503, statusText: 'Down' });
     await saving;
-    await settle();
-    const [queued] = mem.queue();
+    const [queued] = await until(() => {
+      expect(mem.queue()).toHaveLength(1);
+      return mem.queue();
+    });
     expect(queued.idempotencyKey).toBe(create.request.headers.get('Idempotency-Key'));
     expect(queued.body).toMatchObject({
       customerId: null,

@@ -3,7 +3,7 @@ import { HttpTestingController, provideHttpClientTesting } from '@angular/common
 import { Component } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
@@ -52,14 +52,13 @@ describe('MainNavigationComponent', () => {
     const fixture = TestBed.createComponent(MainNavigationComponent);
     fixture.detectChanges();
     await fixture.whenStable();
-    // The first count is taken on the next turn of the event loop.
-    await new Promise((resolve) => setTimeout(resolve));
     return fixture;
   }
 
-  function answerCounters(totals: Record<string, number | 'fail'>) {
+  // The first count is taken on a later turn of the event loop.
+  async function answerCounters(totals: Record<string, number | 'fail'>) {
     for (const [path, total] of Object.entries(totals)) {
-      const req = http.expectOne((r) => r.url === `/api/v1/${path}`);
+      const req = await vi.waitFor(() => http.expectOne((r) => r.url === `/api/v1/${path}`));
       expect(req.request.params.get('page')).toBe('1');
       expect(req.request.params.get('limit')).toBe('1');
       expect(req.request.params.get('status')).toBe('active');
@@ -89,7 +88,7 @@ describe('MainNavigationComponent', () => {
         },
       ],
     });
-    answerCounters({ customers: 4, suppliers: 'fail', products: 2, services: 0 });
+    await answerCounters({ customers: 4, suppliers: 'fail', products: 2, services: 0 });
     fixture.detectChanges();
     await fixture.whenStable();
 
@@ -111,7 +110,7 @@ describe('MainNavigationComponent', () => {
     http
       .expectOne((r) => r.url === '/api/v1/settings/platform')
       .flush(null, { status: 403, statusText: 'Forbidden' });
-    answerCounters({ customers: 0, suppliers: 0, products: 0, services: 0 });
+    await answerCounters({ customers: 0, suppliers: 0, products: 0, services: 0 });
     fixture.detectChanges();
     await fixture.whenStable();
 

@@ -25,10 +25,6 @@ class HostComponent {
   closings = 0;
 }
 
-async function flushMicrotasks(): Promise<void> {
-  for (let i = 0; i < 30; i++) await new Promise((r) => setTimeout(r, 0));
-}
-
 describe('create organization dialog', () => {
   let http: HttpTestingController;
   let store: AuthStore;
@@ -67,9 +63,15 @@ describe('create organization dialog', () => {
     const doc = document;
     const $ = <T extends HTMLElement>(s: string) => doc.querySelector<T>(s)!;
     const render = async () => {
-      await flushMicrotasks();
+      await fixture.whenStable();
       fixture.detectChanges();
     };
+    /** Renders until `check` passes: answers and file reads land on later turns. */
+    const until = <T>(check: () => T) =>
+      vi.waitFor(() => {
+        fixture.detectChanges();
+        return check();
+      });
     const type = async (selector: string, value: string) => {
       const input = $<HTMLInputElement>(selector);
       input.value = value;
@@ -88,7 +90,7 @@ describe('create organization dialog', () => {
       );
       await render();
     };
-    return { fixture, host: fixture.componentInstance, $, render, type, chooseFile, submit };
+    return { fixture, host: fixture.componentInstance, $, render, until, type, chooseFile, submit };
   }
 
   afterEach(() => {
@@ -122,10 +124,11 @@ describe('create organization dialog', () => {
   it('refuses a logo over 5 MB or of another type and keeps the preview', async () => {
     const t = setup();
     await t.chooseFile(new File(['a'], 'ok.png', { type: 'image/png' }));
-    await t.render();
     const preview = () => t.$('.logo-preview img')?.getAttribute('src') ?? null;
-    const first = preview();
-    expect(first).toMatch(/^data:image\/png;base64,/);
+    const first = await t.until(() => {
+      expect(preview()).toMatch(/^data:image\/png;base64,/);
+      return preview();
+    });
     const big = new File(['b'], 'big.png', { type: 'image/png' });
     Object.defineProperty(big, 'size', { value: 6 * 1024 * 1024 });
     await t.chooseFile(big);
@@ -153,12 +156,11 @@ describe('create organization dialog', () => {
         'Criando ambiente...',
       );
 
-      const create = http.expectOne('/api/v1/organizations');
+      const create = await t.until(() => http.expectOne('/api/v1/organizations'));
       expect(create.request.body).toEqual({ name: 'Aurora Sul', slug: 'aurora-sul' });
       create.flush(answer, { status: 201, statusText: 'Created' });
-      await t.render();
 
-      const upload = http.expectOne('/api/v1/storage/files');
+      const upload = await t.until(() => http.expectOne('/api/v1/storage/files'));
       expect(upload.request.headers.get('X-Organization-ID')).toBe('12');
       const form = upload.request.body as FormData;
       expect([form.get('module'), form.get('entity_type'), form.get('entity_id')]).toEqual([
@@ -167,9 +169,8 @@ describe('create organization dialog', () => {
         '12',
       ]);
       upload.flush({ id: 'f-77' });
-      await t.render();
 
-      const setting = http.expectOne('/api/v1/settings/organization');
+      const setting = await t.until(() => http.expectOne('/api/v1/settings/organization'));
       expect(setting.request.headers.get('X-Organization-ID')).toBe('12');
       expect(setting.request.body).toMatchObject({
         key: 'organization_profile',
@@ -182,27 +183,28 @@ describe('create organization dialog', () => {
         orgLogoUrl: '/api/v1/storage/files/f-77/download',
       });
       setting.flush({}, { status: 500, statusText: 'Server Error' });
-      await t.render();
 
-      expect(JSON.parse(localStorage.getItem('quorvanta.org_settings.12')!).orgLogoUrl).toBe(
-        '/api/v1/storage/files/f-77/download',
-      );
-      expect(store.activeOrganization()).toMatchObject({
-        id: '12',
-        name: 'Aurora Sul',
-        role: 'ORGANIZATION_OWNER',
-        logoUrl: '/api/v1/storage/files/f-77/download',
+      await t.until(() => {
+        expect(JSON.parse(localStorage.getItem('quorvanta.org_settings.12')!).orgLogoUrl).toBe(
+          '/api/v1/storage/files/f-77/download',
+        );
+        expect(store.activeOrganization()).toMatchObject({
+          id: '12',
+          name: 'Aurora Sul',
+          role: 'ORGANIZATION_OWNER',
+          logoUrl: '/api/v1/storage/files/f-77/download',
+        });
+        expect(announced).toHaveLength(1);
+        expect(toasts.success).toHaveBeenCalledWith('Organização "Aurora Sul" criada com sucesso!');
+        expect(t.host.closings).toBe(1);
       });
-      expect(announced).toHaveLength(1);
-      expect(toasts.success).toHaveBeenCalledWith('Organização "Aurora Sul" criada com sucesso!');
-      expect(t.host.closings).toBe(1);
 
       expect(navigate).not.toHaveBeenCalled();
-      http.expectOne('/api/v1/auth/permissions').flush(['customers.read']);
+      (await t.until(() => http.expectOne('/api/v1/auth/permissions'))).flush(['customers.read']);
       http
         .expectOne('/api/v1/modules/active')
         .flush({}, { status: 503, statusText: 'Unavailable' });
-      await t.render();
+      await t.until(() => expect(navigate).toHaveBeenCalledWith('/u/0/org/1/dashboard'));
       expect(store.permissions()).toEqual(['customers.read']);
       expect(store.activeModules()).toEqual([]);
       expect(navigate).toHaveBeenCalledWith('/u/0/org/1/dashboard');
@@ -215,18 +217,20 @@ describe('create organization dialog', () => {
     await t.type('#org-name', '@@@');
     await t.chooseFile(new File(['logo'], 'logo.png', { type: 'image/png' }));
     await t.submit();
-    const create = http.expectOne('/api/v1/organizations');
+    const create = await t.until(() => http.expectOne('/api/v1/organizations'));
     expect(create.request.body).toEqual({ name: '@@@', slug: '' });
     create.flush({ data: { id: 'org-x', name: '@@@' } });
-    await t.render();
-    http.expectOne('/api/v1/storage/files').flush({}, { status: 413, statusText: 'Too Large' });
-    await t.render();
-    const setting = http.expectOne('/api/v1/settings/organization');
+    (await t.until(() => http.expectOne('/api/v1/storage/files'))).flush(
+      {},
+      { status: 413, statusText: 'Too Large' },
+    );
+    const setting = await t.until(() => http.expectOne('/api/v1/settings/organization'));
     expect(setting.request.body.value.orgLogoUrl).toBeNull();
     setting.flush({});
-    await t.render();
-    expect(store.activeOrganization()).toMatchObject({ id: 'org-x' });
+    await t.until(() => expect(store.activeOrganization()).toMatchObject({ id: 'org-x' }));
     expect(store.activeOrganization()!.logoUrl).toBeUndefined();
+    // The new organization's access loads next; its answers are not this test's concern.
+    (await t.until(() => http.expectOne('/api/v1/auth/permissions'))).flush([]);
     http.match(() => true).forEach((r: TestRequest) => r.flush([]));
   });
 
@@ -258,9 +262,11 @@ describe('create organization dialog', () => {
       const t = setup();
       await t.type('#org-name', 'Padaria Aurora');
       await t.submit();
-      http.expectOne('/api/v1/organizations').flush(body, { status, statusText: 'Refused' });
-      await t.render();
-      expect(toasts[tone]).toHaveBeenCalledWith(text);
+      (await t.until(() => http.expectOne('/api/v1/organizations'))).flush(body, {
+        status,
+        statusText: 'Refused',
+      });
+      await t.until(() => expect(toasts[tone]).toHaveBeenCalledWith(text));
       expect(t.host.closings).toBe(0);
       expect(t.$<HTMLInputElement>('#org-name').value).toBe('Padaria Aurora');
       expect(t.$<HTMLInputElement>('#org-slug').value).toBe('padaria-aurora');

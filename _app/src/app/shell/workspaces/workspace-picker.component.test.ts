@@ -7,10 +7,6 @@ import { AuthStore } from '../../core/session/auth-store';
 import { announceOrganizationProfile } from '../../core/session/organization-profile';
 import { WorkspacePickerComponent } from './workspace-picker.component';
 
-async function flushMicrotasks(): Promise<void> {
-  for (let i = 0; i < 20; i++) await new Promise((r) => setTimeout(r, 0));
-}
-
 describe('workspace picker', () => {
   let http: HttpTestingController;
   let store: AuthStore;
@@ -52,13 +48,29 @@ describe('workspace picker', () => {
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;
     const render = async () => {
-      await flushMicrotasks();
+      await fixture.whenStable();
       fixture.detectChanges();
     };
+    /** Renders until `check` passes: answers land on later turns. */
+    const until = <T>(check: () => T) =>
+      vi.waitFor(() => {
+        fixture.detectChanges();
+        return check();
+      });
     const $ = <T extends HTMLElement>(s: string) => el.querySelector<T>(s);
     const $$ = (s: string) => Array.from(el.querySelectorAll<HTMLElement>(s));
-    return { fixture, el, render, $, $$ };
+    return { fixture, el, render, until, $, $$ };
   }
+
+  /** How many requests to `url` wait for an answer, leaving them pending. */
+  const waiting = (url: string) => {
+    let count = 0;
+    http.match((r) => {
+      if (r.url === url) count++;
+      return false;
+    });
+    return count;
+  };
 
   afterEach(() => {
     http.verify();
@@ -75,10 +87,11 @@ describe('workspace picker', () => {
     const search = t.$<HTMLInputElement>('input[aria-label="Buscar organização"]')!;
     search.value = 'sul';
     search.dispatchEvent(new Event('input'));
-    await t.render();
     // The API logo is read through the HTTP client, so it also shows inside the host.
-    http.expectOne('/api/v1/storage/files/f-2/download').flush(new Blob(['png']));
-    await t.render();
+    (await t.until(() => http.expectOne('/api/v1/storage/files/f-2/download'))).flush(
+      new Blob(['png']),
+    );
+    await t.until(() => expect(t.$('.menu-entry img')?.getAttribute('src')).toBe('blob:logo-12'));
     const entries = t.$$('.menu-entry');
     expect(
       entries.map((e) => [
@@ -92,11 +105,10 @@ describe('workspace picker', () => {
     expect(store.activeOrganizationIndex()).toBe(2);
     expect(store.activeOrganizationId()).toBe('12');
     expect(t.$('.picker-menu')).toBeNull();
-    http.expectOne('/api/v1/auth/permissions').flush(['stock.read']);
+    (await t.until(() => http.expectOne('/api/v1/auth/permissions'))).flush(['stock.read']);
     http.expectOne('/api/v1/modules/active').flush([{ code: 'stock' }]);
-    await t.render();
+    await t.until(() => expect(navigate).toHaveBeenCalledWith('/u/0/org/2/dashboard'));
     expect(store.permissions()).toEqual(['stock.read']);
-    expect(navigate).toHaveBeenCalledWith('/u/0/org/2/dashboard');
     expect(t.$('.picker-name')!.textContent).toBe('Filial Sul');
     vi.unstubAllGlobals();
   });
@@ -110,7 +122,7 @@ describe('workspace picker', () => {
     t.$('.picker-trigger')!.click();
     await t.render();
     t.$$('.menu-entry')[2].click();
-    await t.render();
+    await t.until(() => expect(waiting('/api/v1/modules/active')).toBe(2));
     http.match('/api/v1/storage/files/f-2/download').forEach((r) => r.flush(new Blob([])));
     const [firstPermissions, secondPermissions] = http.match('/api/v1/auth/permissions');
     const [firstModules, secondModules] = http.match('/api/v1/modules/active');
@@ -118,9 +130,9 @@ describe('workspace picker', () => {
     secondModules.flush([]);
     firstPermissions.flush(['atacado.admin']);
     firstModules.flush([]);
-    await t.render();
+    // The late answers settle on the same promise turns as the newer ones, flushed before them.
+    await t.until(() => expect(store.permissions()).toEqual(['sul.read']));
     expect(store.activeOrganizationId()).toBe('12');
-    expect(store.permissions()).toEqual(['sul.read']);
     expect(navigate.mock.calls).toEqual([['/u/0/org/2/dashboard']]);
   });
 
