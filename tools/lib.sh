@@ -65,4 +65,6 @@ e2e_options=(
   # Updates signed with the test key; a recorder starts in place of the installer.
   "-DQV_UPDATE_PUBKEY=$(base64 -w0 "$root/desktop/tests/data/update/test.pub")"
   "-DQV_UPDATE_TEST_LAUNCHER=$root/tests/e2e/window/update-launcher.sh"
+  # Addresses for the user's browser are recorded instead.
+  "-DQV_URI_TEST_LAUNCHER=$root/tests/e2e/window/uri-launcher.sh"
 )

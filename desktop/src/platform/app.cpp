@@ -6,6 +6,7 @@
 #include <sys/random.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include <stdexcept>
 
 #include "lib/assets/asset_resolver.h"
+#include "platform/browser.h"
 #include "platform/downloads.h"
+#include "platform/navigation_policy.h"
 #include "platform/runtime.h"
 
 namespace quorvanta::platform {
@@ -116,13 +119,16 @@ class GtkApp final : public App {
  private:
   void create_window(const WindowConfig& config) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
+    // The page globals and the run's key go to documents of the page origin only.
+    const std::string own_documents = context_.origin + "/*";
+    const char* const allow_list[] = {own_documents.c_str(), nullptr};
     for (std::string script : context_.page_scripts) {
       if (auto at = script.find("__QUORVANTA_INVOKE_KEY__"); at != std::string::npos) {
         script.replace(at, std::strlen("__QUORVANTA_INVOKE_KEY__"), key_hex_);
       }
       WebKitUserScript* user_script =
           webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
       webkit_user_content_manager_add_script(content, user_script);
       webkit_user_script_unref(user_script);
     }
@@ -158,6 +164,9 @@ class GtkApp final : public App {
     g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
     g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_widget_destroy(GTK_WIDGET(w)); }),
                      window);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(&GtkApp::decide_policy), this);
+    g_signal_connect(view, "create", G_CALLBACK(&GtkApp::create_view), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(&GtkApp::load_failed), this);
 
     webkit_web_view_load_uri(view, (context_.origin + "/" + config.url).c_str());
     gtk_widget_show_all(window);
@@ -181,6 +190,60 @@ class GtkApp final : public App {
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);
     g_object_unref(stream);
+  }
+
+  // The window only ever shows the page origin: other addresses go to the user's browser or nowhere.
+  static gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                gpointer data) {
+    auto* self = static_cast<GtkApp*>(data);
+    const std::string& origin = self->context_.origin;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+      const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+      if (navigation::for_top_response(uri ? uri : "", origin) == navigation::Action::kLoad) return FALSE;
+      std::cerr << "Refused to replace the page with a document of another origin" << std::endl;
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string target = uri ? uri : "";
+    const navigation::Action verdict =
+        type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
+            ? navigation::for_new_window(target, origin)
+            : navigation::for_navigation(target, origin, webkit_navigation_action_is_user_gesture(action));
+    if (verdict == navigation::Action::kLoad) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    self->leave_page(view, target, verdict);
+    return TRUE;
+  }
+
+  // window.open: no second window is ever made.
+  static GtkWidget* create_view(WebKitWebView* view, WebKitNavigationAction* action, gpointer data) {
+    auto* self = static_cast<GtkApp*>(data);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const std::string target = uri ? uri : "";
+    self->leave_page(view, target, navigation::for_new_window(target, self->context_.origin));
+    return nullptr;
+  }
+
+  void leave_page(WebKitWebView* view, const std::string& uri, navigation::Action verdict) {
+    if (verdict == navigation::Action::kLaunch) {
+      open_in_browser(GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))), uri);
+    } else if (navigation::same_origin(uri, context_.origin)) {
+      std::cerr << "Refused to open a second window of the page" << std::endl;
+    } else {
+      // The scheme only: an address may carry what is not ours to log.
+      std::cerr << "Refused to open an address of scheme " << uri.substr(0, std::min<std::size_t>(uri.find(':'), 32))
+                << std::endl;
+    }
+  }
+
+  // A load of another origin that fails leaves the page as it is, never an error page in its place.
+  static gboolean load_failed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError*, gpointer data) {
+    return !navigation::same_origin(uri ? uri : "", static_cast<GtkApp*>(data)->context_.origin);
   }
 
   static WebKitWebView* create_automation_view(WebKitAutomationSession*, gpointer data) {
@@ -247,7 +310,11 @@ class GtkApp final : public App {
     }
     const std::string command = cmd_value.get<std::string>();
     Json args = message.contains("args") && message["args"].is_object() ? message["args"] : Json::object();
-    const bool own_page = uri.rfind(context_.origin + "/", 0) == 0 || uri == context_.origin;
+    // Only the page origin is answered: built-ins and the update service included.
+    if (!navigation::same_origin(uri, context_.origin)) {
+      responder->reject("Command " + command + " not allowed by ACL");
+      return;
+    }
 
     if (command.rfind("plugin:", 0) == 0) {
       if (!context_.grant || !context_.grant(window.label(), command)) {
@@ -268,10 +335,6 @@ class GtkApp final : public App {
       }
       if (auto plugin = this->plugin(module); plugin && plugin->handle(name, args, responder)) return;
       responder->reject("Command " + command + " not found");
-      return;
-    }
-    if (!own_page) {
-      responder->reject("Command " + command + " not allowed by ACL");
       return;
     }
     Invocation invocation{command, std::move(args), this, &window, responder};

@@ -1,4 +1,4 @@
-// The scripts injected into every document of the window before any page script, in order.
+// The scripts injected into every top document of the page origin before any page script, in order.
 #pragma once
 
 #include <string_view>

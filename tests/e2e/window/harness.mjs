@@ -176,6 +176,16 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     async click(css) {
       await request(base, 'POST', `${session}/element/${await window.find(css)}/click`, {});
     },
+    // Later commands run in the frame `css` finds, until `parentFrame()`.
+    async frame(css) {
+      const id = await window.execute(
+        'return Array.from(window.frames).indexOf(document.querySelector(arguments[0])?.contentWindow);',
+        [css],
+      );
+      await request(base, 'POST', `${session}/frame`, { id });
+    },
+    parentFrame: () => request(base, 'POST', `${session}/frame/parent`, {}),
+    windowHandles: () => request(base, 'GET', `${session}/window/handles`),
     // Presses the left button at `from`, moves to `to` in a few steps and releases (viewport pixels).
     async drag(from, to, steps = 4) {
       const moves = Array.from({ length: steps }, (_, i) => ({
