@@ -145,6 +145,10 @@ class GtkApp final : public App {
     // and WebKit runs one write transaction per database at a time: a cache write the previous
     // page had in flight would then hold up every offline write of the page shown.
     webkit_settings_set_enable_page_cache(webkit_web_view_get_settings(view), FALSE);
+    // A business program's pages gain nothing from GPU compositing, and without it the first frame
+    // is painted at once instead of after the GPU shaders compile (seconds on a software GL).
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_widget_set_name(window, config.label.c_str());
