@@ -167,10 +167,21 @@ describe('frame look', () => {
       await page.click('button[form="create-organization-form"]');
       await untilElement(page, 'app-toast-container .toast-card .toast-message');
       const toast = await page.evaluate(measure, 'app-toast-container .toast-card .toast-message');
-      await page.waitForTimeout(400); // the toast slides in; only the screenshot waits for it
       assert.ok(toast.ratio >= 4.5, `toast contrast ${toast.ratio.toFixed(2)}`);
       const shot = process.env.QV_E2E_SHOTS;
-      if (shot) await page.screenshot({ path: `${shot}/frame-look-${theme}.png` });
+      if (shot) {
+        // The toast slides in; the picture waits for it to stand still.
+        await page.evaluate(() =>
+          Promise.all(
+            document
+              .querySelector('app-toast-container .toast-card')
+              .getAnimations({ subtree: true })
+              .filter((a) => a.effect?.getComputedTiming().iterations !== Infinity)
+              .map((a) => a.finished),
+          ),
+        );
+        await page.screenshot({ path: `${shot}/frame-look-${theme}.png` });
+      }
       await until(async () => (await page.locator('#org-name').count()) === 1, {
         message: 'dialog kept',
       });

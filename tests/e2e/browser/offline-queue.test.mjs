@@ -115,7 +115,10 @@ describe('change queue offline and back online', () => {
       sent: 0,
       failed: 1,
     });
-    await new Promise((r) => setTimeout(r, 700));
+    // A tab that sends is syncing until its answer is in, so once both are idle any send is logged.
+    for (const tab of [page, second]) {
+      await until(() => tab.evaluate(() => !window.__sync.isSyncing()), { message: 'tab idle' });
+    }
     assert.equal((await app.requests()).filter((r) => r.method === 'DELETE').length, 0);
 
     await context.setOffline(false); // both tabs get "online" and start a pass
@@ -125,7 +128,6 @@ describe('change queue offline and back online', () => {
         { message: 'queue emptied' },
       );
     }
-    await new Promise((r) => setTimeout(r, 700));
 
     const deletes = (await app.requests()).filter((r) => r.method === 'DELETE');
     assert.equal(deletes.length, 1, JSON.stringify(deletes));

@@ -51,8 +51,6 @@ class HostComponent {
   cancellations = 0;
 }
 
-const flush = () => new Promise<void>((resolve) => setTimeout(resolve));
-
 function key(name: string, shiftKey = false): KeyboardEvent {
   const event = new KeyboardEvent('keydown', {
     key: name,
@@ -72,9 +70,10 @@ describe('overlays', () => {
   const settle = async () => {
     fixture.detectChanges();
     await fixture.whenStable();
-    await flush();
     fixture.detectChanges();
   };
+  /** Focus moves once the overlay has rendered, on a later turn. */
+  const focused = (check: () => void) => vi.waitFor(check);
   const click = async (selector: string) => {
     $(selector)!.focus();
     $(selector)!.click();
@@ -93,14 +92,16 @@ describe('overlays', () => {
 
   it('opens stacked, keeps Tab inside the top one, closes one per Escape and gives focus back each time', async () => {
     await click('#page-opener');
-    expect(active()).toBe('drawer-first');
+    await focused(() => expect(active()).toBe('drawer-first'));
 
     await click('#open-dialog');
-    expect((document.activeElement as HTMLElement).classList).toContain('dialog-close');
+    await focused(() =>
+      expect((document.activeElement as HTMLElement).classList).toContain('dialog-close'),
+    );
 
     await click('#open-confirm');
     const confirmCard = document.querySelector('app-resource-confirm-dialog .dialog-card')!;
-    expect(confirmCard.contains(document.activeElement)).toBe(true);
+    await focused(() => expect(confirmCard.contains(document.activeElement)).toBe(true));
     expect(confirmCard.getAttribute('aria-label')).toBe('Confirmar ação');
     expect(confirmCard.textContent).toContain('Não pode ser desfeito.');
 
@@ -129,7 +130,7 @@ describe('overlays', () => {
     expect(host.cancellations).toBe(1);
     expect(host.dialogOpen()).toBe(true);
     expect(host.drawerAsks).toBe(0);
-    expect(active()).toBe('open-confirm');
+    await focused(() => expect(active()).toBe('open-confirm'));
 
     // Now Tab is kept inside the dialog.
     const dialogCard = document.querySelector(
@@ -146,7 +147,7 @@ describe('overlays', () => {
     expect(host.dialogOpen()).toBe(false);
     expect(host.dialogClosed).toBe(1);
     expect(host.drawerAsks).toBe(0);
-    expect(active()).toBe('open-dialog');
+    await focused(() => expect(active()).toBe('open-dialog'));
 
     // Escape: the drawer asks; it stays until the parent closes it.
     key('Escape');
@@ -156,7 +157,7 @@ describe('overlays', () => {
     host.drawerOpen.set(false);
     await settle();
     expect($('.drawer-panel')).toBeNull();
-    expect(active()).toBe('page-opener');
+    await focused(() => expect(active()).toBe('page-opener'));
   });
 
   it('confirm only emits and stays open; usable again when no longer loading', async () => {
