@@ -2,7 +2,6 @@ import { HttpClient } from '@angular/common/http';
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { RouterOutlet } from '@angular/router';
 
-import { loadIdentityOverrides } from './core/routing/identity-overrides';
 import { AppConfigService } from './core/session/app-config.service';
 import { AuthStore } from './core/session/auth-store';
 import { ThemeService } from './core/theme/theme.service';
@@ -19,13 +18,22 @@ const mainRegionId = 'conteudo-principal';
       >Pular para o conteúdo</a
     >
     <router-outlet />
-    <app-toast-container />
+    <!-- Toasts wait in their service; the list that shows them need not delay the first page. -->
+    @defer (on idle) {
+      <app-toast-container />
+    }
   `,
 })
 export class App {
   constructor() {
     inject(ThemeService);
-    void loadIdentityOverrides(inject(HttpClient), inject(AuthStore), inject(AppConfigService));
+    const http = inject(HttpClient);
+    const store = inject(AuthStore);
+    const config = inject(AppConfigService);
+    // Answers from the network either way: fetching their code with them keeps it off the first page.
+    void import('./core/routing/identity-overrides').then((m) =>
+      m.loadIdentityOverrides(http, store, config),
+    );
   }
 
   // With a base href a bare fragment link would load another page (and lose what was typed),

@@ -2,7 +2,6 @@ import { HttpErrorResponse, HttpHeaders, HttpRequest, HttpResponse } from '@angu
 
 import { base64ToBytes, bytesToBase64 } from '../encoding/base64';
 import { DesktopApiRequest, DesktopApiResponse } from './desktop-invoke';
-import { encodeMultipartForm } from './multipart-form';
 
 // By tag rather than instanceof, so bodies made in another realm (a frame, a test
 // runner) are recognised too.
@@ -27,7 +26,8 @@ function isArrayBuffer(body: unknown): body is ArrayBuffer {
 async function encodeBinary(
   body: FormData | Blob | ArrayBuffer,
 ): Promise<{ bytes: Uint8Array; type: string | null }> {
-  if (isFormData(body)) return encodeMultipartForm(body);
+  // Forms are rare (uploads): their encoder is fetched with the first one.
+  if (isFormData(body)) return (await import('./multipart-form')).encodeMultipartForm(body);
   if (isBlob(body))
     return { bytes: new Uint8Array(await body.arrayBuffer()), type: body.type || null };
   return { bytes: new Uint8Array(body), type: null };
