@@ -35,7 +35,7 @@ const authChildren: Routes = [
 ];
 
 // The page lists under the frame come with their own chunk, with the guards and settings tables
-// only they use.
+// only they use; `canMatch` sends a signed-out visitor to the sign-in page before it is fetched.
 const loadPreview = () => import('./workspace.routes').then((m) => m.previewRoutes);
 const loadWorkspace = () => import('./workspace.routes').then((m) => m.workspaceRoutes);
 const loadPlatform = () => import('./workspace.routes').then((m) => m.platformRoutes);
@@ -49,13 +49,15 @@ export const appRoutes: Routes = [
   {
     path: 'platform',
     loadComponent: loadShell,
-    canActivate: [authGuard, superAdminGuard],
+    canMatch: [authGuard],
+    canActivate: [superAdminGuard],
     loadChildren: loadPlatform,
   },
   {
     path: 'u/:userIndex/org/:organizationIndex',
     loadComponent: loadShell,
-    canActivate: [authGuard, organizationRouteGuard],
+    canMatch: [authGuard],
+    canActivate: [organizationRouteGuard],
     loadChildren: loadWorkspace,
   },
   { path: '**', loadComponent: loadNotFound },
