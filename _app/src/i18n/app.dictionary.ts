@@ -69,6 +69,10 @@ const ptBR = {
     newFeedbackReply: 'Nova resposta ao seu feedback',
     feedbackReply: 'Resposta ao feedback',
   },
+  dialog: {
+    cancel: 'Cancelar',
+    saving: 'Salvando…',
+  },
   modules: {
     settings: {
       eyebrow: 'Organização',
@@ -163,6 +167,10 @@ const en: AppTexts = {
     newFeedbackReply: 'New reply to your feedback',
     feedbackReply: 'Feedback reply',
   },
+  dialog: {
+    cancel: 'Cancel',
+    saving: 'Saving…',
+  },
   modules: {
     settings: {
       eyebrow: 'Organization',
@@ -254,6 +262,10 @@ const es: AppTexts = {
       'Cuando el equipo responda a tus comentarios, las respuestas aparecerán aquí.',
     newFeedbackReply: 'Nueva respuesta a tu comentario',
     feedbackReply: 'Respuesta al comentario',
+  },
+  dialog: {
+    cancel: 'Cancelar',
+    saving: 'Guardando…',
   },
   modules: {
     settings: {

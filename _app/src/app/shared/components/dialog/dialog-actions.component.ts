@@ -1,0 +1,63 @@
+import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
+import { I18nService } from '../../../core/i18n/i18n.service';
+import { ButtonComponent } from '../button/button.component';
+
+export type DialogConfirmTone = 'primary' | 'danger';
+
+/**
+ * The footer of a dialog: cancel and confirm. While `busy` neither button
+ * answers, so a running request is never sent twice nor left behind.
+ * With `confirmType="submit"` the confirm submits the form named by `form`.
+ */
+@Component({
+  selector: 'app-dialog-actions',
+  changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [ButtonComponent],
+  template: `
+    <app-button variant="secondary" size="sm" [disabled]="busy()" (click)="cancelled.emit()">{{
+      cancelText()
+    }}</app-button>
+    <app-button
+      size="sm"
+      [type]="confirmType()"
+      [formId]="form()"
+      [customClass]="tone() === 'danger' ? 'dialog-actions__danger' : ''"
+      [disabled]="confirmDisabled()"
+      [loading]="busy()"
+      [loadingText]="busyText()"
+      (click)="confirmed.emit()"
+      >{{ confirmLabel() }}</app-button
+    >
+  `,
+  styles: `
+    :host {
+      display: flex;
+      justify-content: flex-end;
+      gap: 10px;
+    }
+    :host ::ng-deep .dialog-actions__danger {
+      background: var(--danger);
+      border-color: var(--danger);
+      color: #fff;
+    }
+  `,
+})
+export class DialogActionsComponent {
+  private readonly i18n = inject(I18nService);
+
+  readonly busy = input(false);
+  readonly confirmLabel = input.required<string>();
+  readonly busyLabel = input('');
+  readonly cancelLabel = input('');
+  readonly confirmDisabled = input(false);
+  readonly confirmType = input<'button' | 'submit'>('button');
+  readonly form = input('');
+  readonly tone = input<DialogConfirmTone>('primary');
+  readonly confirmed = output<void>();
+  readonly cancelled = output<void>();
+
+  protected readonly cancelText = computed(
+    () => this.cancelLabel() || this.i18n.app().dialog.cancel,
+  );
+  protected readonly busyText = computed(() => this.busyLabel() || this.i18n.app().dialog.saving);
+}
