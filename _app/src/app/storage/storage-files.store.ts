@@ -8,6 +8,7 @@ import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
 import { AuthStore } from '../core/session/auth-store';
 import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
+import { toNumber } from '../shared/format';
 import { saveBlob } from '../shared/utils/save-blob';
 import {
   type FolderDestination,
@@ -141,9 +142,9 @@ export class StorageFilesStore {
           this.previews.releaseAll();
           const data = Array.isArray(answer?.data) ? answer.data : [];
           this.files.set(data);
-          this.totalFiles.set(numberOr(answer?.total, 0));
-          this.page.set(numberOr(answer?.page, page));
-          this.totalPages.set(Math.max(1, numberOr(answer?.total_pages, 1)));
+          this.totalFiles.set(toNumber(answer?.total, 0));
+          this.page.set(toNumber(answer?.page, page));
+          this.totalPages.set(Math.max(1, toNumber(answer?.total_pages, 1)));
           this.isLoadingFiles.set(false);
           if (this.viewMode() === 'gallery') this.previews.load(data);
         },
@@ -444,9 +445,4 @@ export class StorageFilesStore {
     }
     await this.computeInventory();
   }
-}
-
-function numberOr(value: unknown, fallback: number): number {
-  const n = Number(value);
-  return value !== null && value !== undefined && value !== '' && Number.isFinite(n) ? n : fallback;
 }

@@ -6,43 +6,13 @@ import type { Supplier, SupplierInput } from '../core/api/supplier.models';
 import { SuppliersApiService } from '../core/api/suppliers-api.service';
 import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
+import { toNumber } from '../shared/format';
 import { ColumnPreference, RegistrySelection } from '../shared/registry';
 import { type PendingSupplierAction, bulkToast } from './supplier-bulk';
 import { SUPPLIER_COLUMNS_LIST, defaultSupplierColumns, supplierColumns } from './supplier-columns';
 import { hasNoTaxId, hasNoTerms, isActiveSupplier } from './supplier-display';
+import { emptySupplierForm, supplierFormOf } from './supplier-form';
 import { workspaceBase } from './supplier-sections';
-
-export const emptyQuickForm = (): SupplierInput => ({
-  legal_name: '',
-  trade_name: '',
-  tax_id: '',
-  email: '',
-  phone: '',
-  website: '',
-  payment_terms_days: 0,
-  status: 'active',
-  notes: '',
-});
-
-/** The nine writable fields of a supplier, as the quick dialog edits them. */
-export function quickFormOf(supplier: Supplier): SupplierInput {
-  return {
-    legal_name: supplier.legal_name ?? '',
-    trade_name: supplier.trade_name ?? '',
-    tax_id: supplier.tax_id ?? '',
-    email: supplier.email ?? '',
-    phone: supplier.phone ?? '',
-    website: supplier.website ?? '',
-    payment_terms_days: Number(supplier.payment_terms_days) || 0,
-    status: supplier.status ?? 'active',
-    notes: supplier.notes ?? '',
-  };
-}
-
-const toInt = (value: unknown, fallback: number) => {
-  const n = Number(value);
-  return value !== null && value !== undefined && value !== '' && Number.isFinite(n) ? n : fallback;
-};
 
 /** The supplier registry of one visit: its page of rows, toolbar state, selection and dialogs. */
 @Injectable()
@@ -67,7 +37,7 @@ export class SupplierListStore {
 
   readonly dialogOpen = signal(false);
   readonly editing = signal<Supplier | null>(null);
-  readonly form = signal<SupplierInput>(emptyQuickForm());
+  readonly form = signal<SupplierInput>(emptySupplierForm());
   readonly saving = signal(false);
   readonly drawerOpen = signal(false);
   readonly selected = signal<Supplier | null>(null);
@@ -122,8 +92,8 @@ export class SupplierListStore {
       next: (answer) => {
         if (seq !== this.listSeq) return;
         this.rows.set(Array.isArray(answer?.data) ? answer.data : []);
-        this.total.set(toInt(answer?.pagination?.total, 0));
-        this.totalPages.set(Math.max(1, toInt(answer?.pagination?.total_pages, 1)));
+        this.total.set(toNumber(answer?.pagination?.total, 0));
+        this.totalPages.set(Math.max(1, toNumber(answer?.pagination?.total_pages, 1)));
         this.loading.set(false);
       },
       error: () => {
@@ -187,7 +157,7 @@ export class SupplierListStore {
   openNew(): void {
     if (!this.canCreate()) return;
     this.editing.set(null);
-    this.form.set(emptyQuickForm());
+    this.form.set(emptySupplierForm());
     this.dialogOpen.set(true);
   }
 
@@ -195,7 +165,7 @@ export class SupplierListStore {
     if (!this.canUpdate() || supplier.is_archived) return;
     this.closeDrawer();
     this.editing.set(supplier);
-    this.form.set(quickFormOf(supplier));
+    this.form.set(supplierFormOf(supplier));
     this.dialogOpen.set(true);
   }
 
