@@ -58,8 +58,14 @@ function setup(
   });
   const http = TestBed.inject(HttpTestingController);
   const toast = TestBed.inject(ToastService);
-  const fixture = TestBed.createComponent(SupplierPageComponent);
-  const el = fixture.nativeElement as HTMLElement;
+  let fixture = TestBed.createComponent(SupplierPageComponent);
+  let el = fixture.nativeElement as HTMLElement;
+  // What the router does between two page routes: a fresh page on the current parameters.
+  const remount = () => {
+    fixture.destroy();
+    fixture = TestBed.createComponent(SupplierPageComponent);
+    el = fixture.nativeElement as HTMLElement;
+  };
   const settle = async () => {
     fixture.detectChanges();
     await fixture.whenStable();
@@ -89,7 +95,23 @@ function setup(
     await settle();
   };
   const toasts = () => toast.toasts().map((t) => `${t.tone}: ${t.message}`);
-  return { fixture, el, http, settle, start, type, tab, submit, toasts, navigations };
+  return {
+    get fixture() {
+      return fixture;
+    },
+    get el() {
+      return el;
+    },
+    remount,
+    http,
+    settle,
+    start,
+    type,
+    tab,
+    submit,
+    toasts,
+    navigations,
+  };
 }
 
 async function openRecord(t: ReturnType<typeof setup>) {
@@ -177,11 +199,64 @@ describe('supplier record page', () => {
     expect(values.request.body).toEqual({ values: [{ custom_field_id: 5, value: 'Grande' }] });
   });
 
-  it('takes a created supplier as its record when its custom values fail', async () => {
-    const t = setup('new', null, [{ id: 5, code: 'obs', name: 'Observação', field_type: 'TEXT' }]);
+  it.each([
+    ['204 with no body', null, { status: 204, statusText: 'No Content' }],
+    ['an empty object', {}, undefined],
+    ['data null', { data: null }, undefined],
+  ])(
+    'keeps the record after an update answered with %s, and saves it again with a PUT',
+    async (_, answer, options) => {
+      const t = setup('7', 'general', [
+        { id: 5, code: 'obs', name: 'Observação', field_type: 'TEXT' },
+      ]);
+      await openRecord(t);
+      await t.type('#supplier-page-legal-name', 'Moinho Paulista S.A.');
+      await t.type('#supplier-custom-5', 'entrega às terças');
+      await t.submit();
+      t.http.expectOne({ method: 'PUT', url: `${BASE}/7` }).flush(answer, options);
+      await t.settle();
+      // The values still go out under the known id.
+      t.http.expectOne({ method: 'PUT', url: `${BASE}/7/custom-fields` }).flush({ data: [] });
+      await t.settle();
+      expect(t.toasts()).toContain('success: Fornecedor atualizado.');
+      expect(t.el.textContent).toContain('FORNECEDOR / #7');
+      expect(t.el.querySelector('h1')!.textContent).toBe('Moinho');
+      expect(t.el.querySelector<HTMLInputElement>('#supplier-page-legal-name')!.value).toBe(
+        'Moinho Paulista S.A.',
+      );
+      expect(t.el.querySelector<HTMLInputElement>('#supplier-custom-5')!.value).toBe(
+        'entrega às terças',
+      );
+
+      await t.submit();
+      t.http.expectNone({ method: 'POST', url: BASE });
+      const again = t.http.expectOne({ method: 'PUT', url: `${BASE}/7` });
+      expect(again.request.body).toMatchObject({
+        legal_name: 'Moinho Paulista S.A.',
+        trade_name: 'Moinho',
+        payment_terms_days: 30,
+      });
+    },
+  );
+
+  it('takes a created supplier as its record when its custom values fail, choices kept', async () => {
+    const t = setup('new', null, [
+      { id: 5, code: 'obs', name: 'Observação', field_type: 'TEXT' },
+      {
+        id: 6,
+        code: 'porte',
+        name: 'Porte',
+        field_type: 'SELECT',
+        is_required: true,
+        configuration: { options: ['P', 'M'] },
+      },
+    ]);
     await t.start();
     await t.type('#supplier-page-legal-name', '  Nova Farinha ');
     await t.type('#supplier-custom-5', 'entrega às terças');
+    const select = t.el.querySelector<HTMLSelectElement>('#supplier-custom-6')!;
+    select.value = 'P';
+    select.dispatchEvent(new Event('change'));
     await t.submit();
     const post = t.http.expectOne({ method: 'POST', url: BASE });
     expect(post.request.body.legal_name).toBe('Nova Farinha');
@@ -195,11 +270,48 @@ describe('supplier record page', () => {
       'warning: O fornecedor foi salvo, mas alguns campos personalizados não foram gravados.',
     );
     expect(t.navigations).toEqual(['/u/0/org/0/suppliers/9/general']);
+
+    // The new address is a fresh page that reads the supplier; the refused choices stay shown.
+    t.remount();
+    await t.start();
+    t.http.expectOne(`${BASE}/9`).flush({ data: { id: 9, legal_name: 'Nova Farinha' } });
+    await t.settle();
+    for (const kind of ['contacts', 'addresses', 'bank-accounts']) {
+      t.http.expectOne(`${BASE}/9/${kind}`).flush({ data: [] });
+    }
+    t.http.expectOne(`${BASE}/9/custom-fields`).flush({ data: [] });
+    await t.settle();
     expect(t.el.textContent).toContain('FORNECEDOR / #9');
+    expect(t.el.querySelector<HTMLInputElement>('#supplier-custom-5')!.value).toBe(
+      'entrega às terças',
+    );
+    expect(t.el.querySelector<HTMLSelectElement>('#supplier-custom-6')!.value).toBe('P');
 
     await t.submit();
     t.http.expectNone({ method: 'POST', url: BASE });
-    t.http.expectOne({ method: 'PUT', url: `${BASE}/9` });
+    t.http.expectOne({ method: 'PUT', url: `${BASE}/9` }).flush({ data: { id: 9 } });
+    await t.settle();
+    expect(
+      t.http.expectOne({ method: 'PUT', url: `${BASE}/9/custom-fields` }).request.body,
+    ).toEqual({
+      values: [
+        { custom_field_id: 5, value: 'entrega às terças' },
+        { custom_field_id: 6, value: 'P' },
+      ],
+    });
+  });
+
+  it('leaves a create answered without an id for the list, so no second save repeats it', async () => {
+    const t = setup('new', null);
+    await t.start();
+    await t.type('#supplier-page-legal-name', 'Nova Farinha');
+    await t.submit();
+    t.http
+      .expectOne({ method: 'POST', url: BASE })
+      .flush(null, { status: 204, statusText: 'No Content' });
+    await t.settle();
+    expect(t.toasts()).toContain('success: Fornecedor criado.');
+    expect(t.navigations).toEqual(['/u/0/org/0/suppliers']);
   });
 
   it('asks before deleting a contact', async () => {

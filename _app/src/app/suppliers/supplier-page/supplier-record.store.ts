@@ -27,10 +27,12 @@ import {
   type RelatedValues,
 } from '../../shared/registry';
 import type { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
+import { emptySupplierForm, supplierFormOf } from '../supplier-form';
 import { SUPPLIER_LAYOUT_KEY, SUPPLIER_LAYOUT_MODULE } from '../supplier-form-layout';
 import { workspaceBase } from '../supplier-sections';
 import { isEmptyValue, orderedCustomFields, supplierRoute } from './supplier-fields';
 import { type RelatedKind, relatedKinds } from './supplier-related';
+import { SupplierValuesHandoff } from './supplier-values-handoff';
 
 export type SupplierTab = 'general' | 'commercial' | 'contacts' | 'addresses' | 'bank' | 'notes';
 
@@ -43,32 +45,18 @@ export const supplierTabs: readonly { id: SupplierTab; label: string }[] = [
   { id: 'notes', label: 'Observações' },
 ];
 
-export const emptySupplierForm = (): SupplierInput => ({
-  legal_name: '',
-  trade_name: '',
-  tax_id: '',
-  email: '',
-  phone: '',
-  website: '',
-  payment_terms_days: 0,
-  status: 'active',
-  notes: '',
-});
-
-export function writableFields(supplier: Supplier | null | undefined): SupplierInput {
-  const form = emptySupplierForm();
-  if (!supplier) return form;
-  return {
-    legal_name: supplier.legal_name ?? '',
-    trade_name: supplier.trade_name ?? '',
-    tax_id: supplier.tax_id ?? '',
-    email: supplier.email ?? '',
-    phone: supplier.phone ?? '',
-    website: supplier.website ?? '',
-    payment_terms_days: Number(supplier.payment_terms_days) || 0,
-    status: supplier.status ?? 'active',
-    notes: supplier.notes ?? '',
-  };
+/**
+ * The record a save leaves on the page: the answer's `data` when it has one, else the record as
+ * sent (an answer of 204 or `{}`); null when a create names no id.
+ */
+export function savedRecord(
+  before: Supplier | null,
+  sent: SupplierInput,
+  answered: Supplier | null | undefined,
+  id: number,
+): Supplier | null {
+  if (id <= 0) return null;
+  return { ...before, ...sent, ...(answered ?? {}), id };
 }
 
 const listOf = <T>(answer: { data?: T[] } | null | undefined): T[] =>
@@ -82,6 +70,7 @@ export class SupplierRecordStore {
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
+  private readonly handoff = inject(SupplierValuesHandoff);
 
   // Answers for a supplier the page no longer shows are dropped.
   private loadSeq = 0;
@@ -164,6 +153,7 @@ export class SupplierRecordStore {
 
   load(id: number): void {
     const seq = ++this.loadSeq;
+    const held = this.handoff.take(id);
     this.loading.set(true);
     this.loadError.set(null);
     this.api.get(id).subscribe({
@@ -171,10 +161,10 @@ export class SupplierRecordStore {
         if (seq !== this.loadSeq) return;
         const record = answer?.data ?? null;
         this.record.set(record);
-        this.form.set(writableFields(record));
+        this.form.set(supplierFormOf(record));
         this.loading.set(false);
         this.loadRelated();
-        this.loadCustomValues(id);
+        this.loadCustomValues(id, held);
       },
       error: () => {
         if (seq !== this.loadSeq) return;
@@ -225,16 +215,20 @@ export class SupplierRecordStore {
     });
   }
 
-  loadCustomValues(id: number): void {
+  /** The stored values; `held` are choices not yet stored, which stay on top of them. */
+  loadCustomValues(
+    id: number,
+    held: Readonly<Record<string, CustomFieldValueData>> | null = null,
+  ): void {
     const seq = this.loadSeq;
     this.api.customFieldValues(id).subscribe({
       next: (answer) => {
         if (seq !== this.loadSeq) return;
         const values: Record<string, CustomFieldValueData> = {};
         for (const entry of listOf(answer)) values[String(entry.custom_field_id)] = entry.value;
-        this.customValues.set(values);
+        this.customValues.set({ ...values, ...held });
       },
-      error: () => seq === this.loadSeq && this.customValues.set({}),
+      error: () => seq === this.loadSeq && this.customValues.set({ ...held }),
     });
   }
 
@@ -297,12 +291,14 @@ export class SupplierRecordStore {
       return;
     }
     const record = this.record();
-    const creating = record?.id === undefined;
+    const recordId = record?.id;
+    const creating = recordId === undefined;
     this.saving.set(true);
     const values = customFieldValuesOf(this.customValues());
     saveRecordThenValues(
-      creating ? this.api.create(body) : this.api.update(record.id!, body),
-      answerId,
+      creating ? this.api.create(body) : this.api.update(recordId, body),
+      // An update answered without a body still saved this supplier.
+      creating ? answerId : () => recordId,
       (id) => (values.length ? this.api.saveCustomFieldValues(id, values) : null),
     ).subscribe((outcome) => {
       this.saving.set(false);
@@ -312,12 +308,7 @@ export class SupplierRecordStore {
         );
         return;
       }
-      // A supplier created with refused values is still this page's record: the next save updates it.
-      const saved = outcome.answer?.data ?? null;
-      this.loadSeq++;
-      this.record.set(saved);
-      this.isCreate.set(false);
-      this.form.set(writableFields(saved));
+      const saved = savedRecord(record, body, outcome.answer?.data, outcome.id);
       if (outcome.kind === 'values-failed') {
         this.toast.warning(
           'O fornecedor foi salvo, mas alguns campos personalizados não foram gravados.',
@@ -325,7 +316,19 @@ export class SupplierRecordStore {
       } else {
         this.toast.success(creating ? 'Fornecedor criado.' : 'Fornecedor atualizado.');
       }
-      if (creating && outcome.id > 0) {
+      if (!saved) {
+        // Created, but the answer names no id: the list shows it, a second save here would repeat it.
+        void this.router.navigateByUrl(`${this.base()}/suppliers`);
+        return;
+      }
+      // A supplier created with refused values is still this page's record: the next save updates it.
+      this.loadSeq++;
+      this.record.set(saved);
+      this.isCreate.set(false);
+      this.form.set(supplierFormOf(saved));
+      if (creating) {
+        // The new address opens a fresh page; the values the user chose go with it.
+        if (outcome.kind === 'values-failed') this.handoff.hold(outcome.id, this.customValues());
         void this.router.navigateByUrl(`${this.base()}/suppliers/${outcome.id}/general`);
       }
     });
