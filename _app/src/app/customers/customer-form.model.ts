@@ -400,6 +400,26 @@ export function customerSaveBody(
   return body as Partial<Customer>;
 }
 
+/**
+ * An edit from a list row sends only the keys the row held or the user changed, so a field
+ * the list left out (a legal hold, the metadata) is never cleared by a default.
+ */
+export function heldOrChangedBody(
+  body: Partial<Customer>,
+  row: object,
+  opened: object,
+): Partial<Customer> {
+  const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+  return Object.fromEntries(
+    Object.entries(body).filter(
+      ([key, value]) =>
+        key === 'primary_identifier' ||
+        Object.hasOwn(row, key) ||
+        !same(value, (opened as Record<string, unknown>)[key]),
+    ),
+  ) as Partial<Customer>;
+}
+
 // ---- Errors ----
 
 export const customerSaveFallback = 'Não foi possível salvar o cliente.';
@@ -466,6 +486,8 @@ export interface CustomerRelatedField {
   type: RelatedFieldKind;
   options?: readonly FieldOption[];
   required?: boolean;
+  /** Read back masked by the server, so it is sent only when typed anew. */
+  masked?: boolean;
 }
 
 export interface CustomerRelatedSchema {
@@ -524,7 +546,7 @@ export const customerRelatedSchemas: readonly CustomerRelatedSchema[] = [
         options: identifierTypeOptions,
         required: true,
       },
-      field('value', 'Valor', true),
+      { ...field('value', 'Valor', true), masked: true },
       primary,
       { key: 'is_verified', label: 'Verificado', type: 'BOOLEAN' },
     ],
@@ -617,14 +639,23 @@ export function relatedSchemaOf(resource: string): CustomerRelatedSchema | null 
   return customerRelatedSchemas.find((schema) => schema.resource === resource) ?? null;
 }
 
+/**
+ * The sub-record body. `shown` holds the values the dialog opened with: a masked field still
+ * holding what the server showed is left out, so the mask never overwrites the stored value.
+ */
 export function buildRelatedPayload(
   schema: CustomerRelatedSchema,
   values: Readonly<Record<string, unknown>>,
+  shown: Readonly<Record<string, unknown>> = {},
 ): Record<string, unknown> {
   const keys = new Set(schema.fields.map((f) => f.key));
+  const masked = new Set(schema.fields.filter((f) => f.masked).map((f) => f.key));
+  const unchanged = (key: string, value: unknown) =>
+    Object.hasOwn(shown, key) && String(value).trim() === String(shown[key] ?? '').trim();
   const body: Record<string, unknown> = {};
   for (const [key, value] of Object.entries(values)) {
     if (!keys.has(key) || value === '' || value === null || value === undefined) continue;
+    if (masked.has(key) && unchanged(key, value)) continue;
     if (typeof value === 'boolean') body[key] = value;
     else if (key.endsWith('_id')) {
       const n = Number(value);

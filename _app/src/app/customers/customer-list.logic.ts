@@ -63,7 +63,7 @@ export function companyCount(raw: readonly Customer[]): number {
   return raw.filter((c) => c.base_type === 'business').length;
 }
 
-/** "2,5% da base": the page's count over the total of all pages. */
+/** "25% da base": a count over the rows it was counted in. */
 export function shareOfBase(count: number, total: number): string {
   return `${formatShare(count, total)} da base`;
 }

@@ -1,4 +1,6 @@
-import { TestBed } from '@angular/core/testing';
+import { ComponentFixture, TestBed } from '@angular/core/testing';
+import { ActivatedRoute, convertToParamMap } from '@angular/router';
+import { BehaviorSubject } from 'rxjs';
 import { describe, expect, it } from 'vitest';
 import { CustomersComponent } from './customers.component';
 import { setupCustomers } from './customers-testing';
@@ -7,6 +9,28 @@ const page = (rows: object[], total = rows.length) => ({
   data: rows,
   pagination: { total, total_pages: 1 },
 });
+
+const text = (fixture: ComponentFixture<unknown>) =>
+  (fixture.nativeElement as HTMLElement).textContent!.replace(/\s+/g, ' ');
+const button = (fixture: ComponentFixture<unknown>, label: string) =>
+  [...(fixture.nativeElement as HTMLElement).querySelectorAll('button')].find(
+    (b) => b.textContent!.trim() === label || b.getAttribute('aria-label') === label,
+  )!;
+
+function open(permissions: string[], section = 'customers') {
+  const route = new BehaviorSubject(convertToParamMap({ section }));
+  const env = setupCustomers(permissions, [
+    { provide: ActivatedRoute, useValue: { paramMap: route } },
+  ]);
+  const fixture = TestBed.createComponent(CustomersComponent);
+  fixture.detectChanges();
+  const lists = () => env.http.match((r) => r.url === '/api/v1/customers');
+  const stable = async () => {
+    fixture.detectChanges();
+    await fixture.whenStable();
+  };
+  return { ...env, fixture, view: fixture.componentInstance, lists, stable };
+}
 
 describe('app-customers', () => {
   it('a newer search cancels the older list and its enrichment; the newest answer wins', async () => {
@@ -100,5 +124,110 @@ describe('app-customers', () => {
     await fixture.whenStable();
     expect(fixture.componentInstance.dialogOpen()).toBe(false);
     expect(router.url).toBe('/u/0/org/0/customers/new/customers');
+  });
+
+  it('a page of 20 shares its own rows; ticks survive the enrichment; a failed load keeps the rows with a retry', async () => {
+    const { http, lists, stable, fixture, view } = open(['customers.read', 'customers.delete']);
+    const rows = Array.from({ length: 20 }, (_, i) => ({
+      id: i + 1,
+      display_name: `C${i + 1}`,
+      base_type: i < 5 ? 'business' : 'individual',
+    }));
+    lists()[0].flush(page(rows, 400));
+    await stable();
+    expect(text(fixture)).toContain('25% da base');
+    expect(text(fixture)).toContain('75% da base');
+
+    for (const name of ['C1', 'C2'])
+      fixture.nativeElement.querySelector(`input[aria-label="Selecionar ${name}"]`).click();
+    await stable();
+    expect(text(fixture)).toContain('2 clientes selecionados');
+    for (const req of http.match((r) => /^\/api\/v1\/customers\/\d+\//.test(r.url)))
+      req.flush({ data: [] });
+    await stable();
+    expect(view.rows().every((r) => r.enriching === false)).toBe(true);
+    expect(text(fixture)).toContain('2 clientes selecionados');
+
+    view.load();
+    lists()[0].flush('<html><body>Erro</body></html>', {
+      status: 500,
+      statusText: 'Server Error',
+    });
+    await stable();
+    const alert = fixture.nativeElement.querySelector('[role="alert"]') as HTMLElement;
+    expect(alert.textContent).toContain('Não foi possível carregar os clientes.');
+    expect(text(fixture)).toContain('C20');
+    expect(text(fixture)).not.toContain('Nenhum cliente cadastrado');
+    button(fixture, 'Tentar novamente').click();
+    expect(lists()).toHaveLength(1);
+  });
+
+  it('a failed first load shows the error and no call to create', async () => {
+    const { lists, stable, fixture } = open(['customers.read', 'customers.create']);
+    lists()[0].flush(null, { status: 503, statusText: 'Unavailable' });
+    await stable();
+    expect(text(fixture)).toContain('Não foi possível carregar os clientes.');
+    expect(text(fixture)).not.toContain('Nenhum cliente cadastrado');
+    expect(text(fixture)).not.toContain('Cadastrar o primeiro cliente');
+    expect(button(fixture, 'Tentar novamente')).toBeTruthy();
+  });
+
+  it('the quick edit sends only the keys the row held or the user changed', async () => {
+    const { http, lists, settle, stable, view } = open(['customers.read', 'customers.update']);
+    lists()[0].flush(
+      page([{ id: 4, display_name: 'Ana', status: 'active', base_type: 'individual' }]),
+    );
+    settle();
+    await stable();
+    const row = view.rows()[0];
+    view.openEdit(row);
+    const field = view.formTabs()[0].sections.flatMap((s) => s.fields);
+    view.setValueOf(
+      field.find((f) => f.key === 'display_name')!,
+      'Ana Maria',
+    );
+    view.save();
+    const put = http.expectOne({ method: 'PUT', url: '/api/v1/customers/4' });
+    expect(put.request.body).toEqual({
+      display_name: 'Ana Maria',
+      status: 'active',
+      base_type: 'individual',
+    });
+  });
+
+  it('other sections show the base total from a one-row count', async () => {
+    const { http, stable, fixture } = open(['customers.read'], 'categories');
+    const count = http.expectOne((r) => r.url === '/api/v1/customers');
+    expect(count.request.params.get('limit')).toBe('1');
+    count.flush({ data: [{ id: 1 }], pagination: { total: 137, total_pages: 137 } });
+    await stable();
+    const badges = text(fixture);
+    expect(badges).toMatch(/BASE TOTAL\s*137\s*clientes cadastrados/);
+    expect(badges).toMatch(/Todos os clientes\s*137/);
+  });
+
+  it('the category dialog shows a stored business type as "Empresa" and upper-cases the country', async () => {
+    const { http, stable, fixture } = open(
+      ['customers.read', 'customers.update', 'customers.types.manage'],
+      'categories',
+    );
+    http
+      .expectOne((r) => r.url === '/api/v1/customer-types' && r.params.get('limit') === '20')
+      .flush({
+        data: [
+          { id: 2, name: 'Atacado', code: 'atacado', base_type: 'business', country_code: 'BR' },
+        ],
+        pagination: { total: 1, total_pages: 1 },
+      });
+    await stable();
+    button(fixture, 'Editar').click();
+    await stable();
+    const select = document.querySelector<HTMLSelectElement>('#catalog-base-type')!;
+    expect(select.selectedOptions[0].textContent!.trim()).toBe('Empresa');
+    const country = document.querySelector<HTMLInputElement>('#catalog-country')!;
+    country.value = 'ar';
+    country.dispatchEvent(new Event('input'));
+    await stable();
+    expect(country.value).toBe('AR');
   });
 });

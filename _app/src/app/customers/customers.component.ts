@@ -39,6 +39,7 @@ import {
   customValuesFrom,
   customerCoreFields,
   customerFormFrom,
+  heldOrChangedBody,
   customerFormLayoutKey,
   customerRecordUrl,
   customerRequiredFieldIds,
@@ -129,6 +130,7 @@ export class CustomersComponent {
   readonly rows = signal<CustomerRow[]>([]);
   readonly rawRows = signal<Customer[]>([]);
   readonly loading = signal(true);
+  readonly loadFailed = signal(false);
   readonly search = signal('');
   readonly page = signal(1);
   readonly pageSize = signal(20);
@@ -159,6 +161,9 @@ export class CustomersComponent {
   // Catalog sections
   readonly catalogRows = signal<Record<string, unknown>[]>([]);
   readonly catalogLoading = signal(false);
+  readonly catalogLoadFailed = signal(false);
+  /** The section whose rows `catalogRows` holds. */
+  private catalogRowsOf: string | null = null;
   readonly catalogPage = signal(1);
   readonly catalogTotal = signal(0);
   readonly catalogTotalPages = signal(1);
@@ -237,6 +242,10 @@ export class CustomersComponent {
   readonly layoutKey = customerFormLayoutKey();
   readonly previewHints = previewHints;
 
+  /** The quick form as it opened for the row being edited. */
+  private openedForm: CustomerFormModel = newCustomerForm();
+  /** Whether a list page has been read (its total then stands). */
+  private listRead = false;
   private listRequest: Subscription | null = null;
   private catalogRequest: Subscription | null = null;
 
@@ -250,7 +259,10 @@ export class CustomersComponent {
       );
       this.activeSection.set(section);
       if (section === 'customers') this.load(1);
-      else this.loadCatalog(1);
+      else {
+        this.loadCatalog(1);
+        if (!this.listRead) this.countCustomers();
+      }
     });
     this.loadCounters();
     this.layouts
@@ -293,6 +305,8 @@ export class CustomersComponent {
       .pipe(
         switchMap((answer) => {
           const raw = Array.isArray(answer?.data) ? answer.data : [];
+          this.loadFailed.set(false);
+          this.listRead = true;
           this.rawRows.set(raw);
           this.total.set(Number(answer?.pagination?.total) || 0);
           this.totalPages.set(Number(answer?.pagination?.total_pages) || 1);
@@ -307,11 +321,10 @@ export class CustomersComponent {
       )
       .subscribe({
         next: (rows) => this.rows.set(rows),
+        // The rows read before stay; the registry shows the failure with a retry.
         error: () => {
-          this.rawRows.set([]);
-          this.rows.set([]);
-          this.total.set(0);
           this.loading.set(false);
+          this.loadFailed.set(true);
           this.toast.error('Não foi possível carregar os clientes.');
         },
       });
@@ -340,6 +353,19 @@ export class CustomersComponent {
 
   onPageChange(page: number): void {
     if (page >= 1 && page <= this.totalPages()) this.load(page);
+  }
+
+  /** The base's total for the banner, stats and tab badge while another section is open. */
+  private countCustomers(): void {
+    this.api
+      .list(1, 1)
+      .pipe(takeUntilDestroyed(this.destroyRef))
+      .subscribe({
+        next: (answer) => {
+          if (!this.listRead) this.total.set(counterOf(answer));
+        },
+        error: () => undefined,
+      });
   }
 
   private loadCounters(): void {
@@ -375,7 +401,8 @@ export class CustomersComponent {
       return;
     }
     this.editing.set(row);
-    this.form.set(customerFormFrom(row));
+    this.openedForm = customerFormFrom(row);
+    this.form.set(this.openedForm);
     this.shownIdentifier = String(row.primaryIdentifier?.value ?? '');
     this.identifierValue.set(this.shownIdentifier);
     this.customValues.set({});
@@ -415,7 +442,8 @@ export class CustomersComponent {
       return;
     }
     const editing = this.editing();
-    const body = customerSaveBody(form, this.identifierValue(), this.shownIdentifier);
+    const typed = customerSaveBody(form, this.identifierValue(), this.shownIdentifier);
+    const body = editing ? heldOrChangedBody(typed, editing, this.openedForm) : typed;
     const shown = new Set(this.dialogCustomKeys());
     const values = customFieldValuesOf(
       Object.fromEntries(Object.entries(this.customValues()).filter(([key]) => shown.has(key))),
@@ -563,6 +591,8 @@ export class CustomersComponent {
       .subscribe({
         next: (answer: ListResponse<Record<string, unknown>>) => {
           const rows = Array.isArray(answer?.data) ? answer.data : [];
+          this.catalogRowsOf = section?.id ?? null;
+          this.catalogLoadFailed.set(false);
           this.catalogRows.set(rows);
           const total = Number(answer?.pagination?.total);
           this.catalogTotal.set(Number.isFinite(total) ? total : rows.length);
@@ -570,7 +600,9 @@ export class CustomersComponent {
           this.catalogLoading.set(false);
         },
         error: () => {
-          this.catalogRows.set([]);
+          // Rows of this section read before stay; another section's rows do not.
+          if (this.catalogRowsOf !== (section?.id ?? null)) this.catalogRows.set([]);
+          this.catalogLoadFailed.set(true);
           this.catalogLoading.set(false);
           this.toast.error(
             `Não foi possível carregar ${(sectionLabels[section?.id ?? ''] ?? '').toLowerCase()}.`,

@@ -13,7 +13,9 @@ import { DialogComponent } from '../../shared/components/dialog/dialog.component
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { ColumnPreference } from '../../shared/registry/column-preference';
+import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import { RegistryMenus, sortChoices } from '../../shared/registry/registry-menus';
+import { normalizeBaseType } from '../customer-form.model';
 import { recordCountText } from '../customer-list.logic';
 import {
   CatalogFilter,
@@ -32,7 +34,13 @@ type CatalogRecord = Record<string, unknown>;
 @Component({
   selector: 'app-customer-catalog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, FormFieldComponent, PaginationComponent],
+  imports: [
+    ButtonComponent,
+    DialogComponent,
+    FormFieldComponent,
+    PaginationComponent,
+    RegistryLoadErrorComponent,
+  ],
   templateUrl: './customer-catalog.component.html',
   styleUrl: './customer-catalog.component.css',
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
@@ -41,6 +49,8 @@ export class CustomerCatalogComponent {
   readonly sectionLabel = input('');
   readonly rows = input<CatalogRecord[]>([]);
   readonly loading = input(false);
+  /** The last load failed: the rows shown (if any) are the ones read before. */
+  readonly loadFailed = input(false);
   /** While the page writes the edited record: the dialog stays open until it succeeds. */
   readonly saving = input(false);
   readonly total = input(0);
@@ -77,6 +87,9 @@ export class CustomerCatalogComponent {
   protected readonly countLine = computed(
     () =>
       `${recordCountText(this.total())} · cadastro compartilhado por toda a organização e usado em todos os clientes.`,
+  );
+  protected readonly loadErrorText = computed(
+    () => `Não foi possível carregar ${this.sectionLabel().toLowerCase()}.`,
   );
   protected readonly emptyText = computed(() =>
     this.search().trim() !== '' || this.activeFilter() !== 'all'
@@ -151,6 +164,19 @@ export class CustomerCatalogComponent {
     }
     if (this.editing()) this.editRequested.emit(record);
     else this.createRequested.emit(record);
+  }
+
+  /** The stored base type (`business`, or `company` from older rows) as the select's value. */
+  protected baseType(): 'business' | 'individual' {
+    return normalizeBaseType(this.text('base_type') || 'individual');
+  }
+
+  /** Upper-cases the country code in the field as it is typed, keeping the caret. */
+  protected typeCountry(input: HTMLInputElement): void {
+    const caret = input.selectionStart;
+    input.value = input.value.toUpperCase();
+    if (caret !== null) input.setSelectionRange(caret, caret);
+    this.setField('country_code', input.value);
   }
 
   protected text(key: string): string {

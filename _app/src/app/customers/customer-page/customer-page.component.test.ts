@@ -102,6 +102,52 @@ describe('app-customer-page', () => {
     expect(asked).not.toContain('/api/v1/customers/5/notes');
     expect(asked).not.toContain('/api/v1/customers/5/audit');
     expect(asked).toContain('/api/v1/customers/5/contacts');
+    expect(http.match((r) => r.url.includes('/organizations/members'))).toHaveLength(0);
     settle();
+  });
+
+  it('a reader sees the consent buttons disabled', () => {
+    const { http, settle, fixture } = setup({ id: '5', section: 'privacy' }, ['customers.read']);
+    http.expectOne('/api/v1/customers/5').flush({ data: { id: 5, display_name: 'Cinco' } });
+    settle();
+    fixture.detectChanges();
+    const buttons = [...fixture.nativeElement.querySelectorAll('button')].filter(
+      (b: HTMLButtonElement) => ['Conceder', 'Revogar'].includes(b.textContent!.trim()),
+    );
+    expect(buttons.length).toBeGreaterThan(0);
+    expect(buttons.every((b: HTMLButtonElement) => b.disabled)).toBe(true);
+  });
+
+  it('an identifier edit sends its masked value only when typed anew', () => {
+    const { http, settle, page } = setup({ id: '7', section: 'identifiers' }, [
+      'customers.read',
+      'customers.identifiers.manage',
+    ]);
+    http.expectOne('/api/v1/customers/7').flush({ data: { id: 7, display_name: 'Sete' } });
+    settle();
+    const row = {
+      id: 3,
+      country_code: 'BR',
+      identifier_type: 'cpf',
+      value: '***.***.***-09',
+      is_primary: true,
+      is_verified: false,
+    };
+    const save = (edit: Record<string, unknown>) => {
+      page.openEditRelated(row);
+      for (const [key, value] of Object.entries(edit)) page.setRelatedField(key, value);
+      page.saveRelated();
+      const put = http.expectOne({ method: 'PUT', url: '/api/v1/customers/7/identifiers/3' });
+      put.flush({ data: {} });
+      settle();
+      return put.request.body;
+    };
+    expect(save({ is_verified: true })).toEqual({
+      country_code: 'BR',
+      identifier_type: 'cpf',
+      is_primary: true,
+      is_verified: true,
+    });
+    expect(save({ value: '529.982.247-25' }).value).toBe('529.982.247-25');
   });
 });

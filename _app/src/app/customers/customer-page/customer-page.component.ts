@@ -203,6 +203,8 @@ export class CustomerPageComponent {
     value === null || value === undefined || value === '' ? '—' : String(value);
 
   private loadedId: number | null = null;
+  /** The sub-record as the edit dialog opened with it. */
+  private shownRelated: Row = {};
   private loads = new Subscription();
 
   constructor() {
@@ -341,6 +343,8 @@ export class CustomerPageComponent {
           .filter((o) => Number.isFinite(o.id) && o.id > 0),
       ),
     );
+    // The member names only serve the history tab.
+    if (!this.can('customers.audit.read')) return;
     this.members
       .getMembers(1, 100)
       .pipe(takeUntilDestroyed(this.destroyRef))
@@ -411,6 +415,7 @@ export class CustomerPageComponent {
       if (field.type === 'picker' && field.options?.length)
         values[field.key] = field.options[0].value;
     }
+    this.shownRelated = {};
     this.editingRelated.set(values);
   }
 
@@ -419,6 +424,7 @@ export class CustomerPageComponent {
     if (!schema) return;
     const values: Row = { id: row['id'] };
     for (const field of schema.fields) values[field.key] = row[field.key] ?? '';
+    this.shownRelated = { ...values };
     this.editingRelated.set(values);
   }
 
@@ -440,7 +446,7 @@ export class CustomerPageComponent {
       this.toast.error(`Preencha: ${missing.join(', ')}.`);
       return;
     }
-    const body = buildRelatedPayload(schema, values);
+    const body = buildRelatedPayload(schema, values, this.shownRelated);
     const relatedId = values['id'];
     const editing = relatedId !== undefined && relatedId !== null && relatedId !== '';
     this.saving.set(true);

@@ -13,6 +13,7 @@ import { SyncService } from '../../core/offline/sync.service';
 import { formatDate, formatTime } from '../../shared/format/date';
 import { ColumnPreference } from '../../shared/registry/column-preference';
 import { RegistryBulkBarComponent } from '../../shared/registry/registry-bulk-bar.component';
+import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import {
   RegistryMenus,
   activeFilterCount,
@@ -42,7 +43,7 @@ import {
 @Component({
   selector: 'app-customer-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [RegistryBulkBarComponent, RegistryPagerComponent],
+  imports: [RegistryBulkBarComponent, RegistryLoadErrorComponent, RegistryPagerComponent],
   templateUrl: './customer-registry.component.html',
   styleUrl: './customer-registry.component.css',
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
@@ -50,6 +51,8 @@ import {
 export class CustomerRegistryComponent {
   readonly rows = input<CustomerRow[]>([]);
   readonly loading = input(false);
+  /** The last load failed: the rows shown (if any) are the ones read before. */
+  readonly loadFailed = input(false);
   readonly total = input(0);
   readonly page = input(1);
   readonly totalPages = input(1);

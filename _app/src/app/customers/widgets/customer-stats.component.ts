@@ -93,8 +93,12 @@ export class CustomerStatsComponent {
   readonly health = input<CustomerHealth | null>(null);
 
   protected readonly score = computed(() => this.health()?.score ?? 0);
-  protected readonly companyShare = computed(() => shareOfBase(this.companyCount(), this.total()));
+  // The counts come from the page, so their shares are over the page's rows too.
+  private readonly pageRows = computed(() => this.companyCount() + this.individualCount());
+  protected readonly companyShare = computed(() =>
+    shareOfBase(this.companyCount(), this.pageRows()),
+  );
   protected readonly individualShare = computed(() =>
-    shareOfBase(this.individualCount(), this.total()),
+    shareOfBase(this.individualCount(), this.pageRows()),
   );
 }

@@ -3,6 +3,7 @@ export * from './registry-page-list';
 export * from './registry-pager.component';
 export * from './registry-selection';
 export * from './registry-bulk-bar.component';
+export * from './registry-load-error.component';
 export * from './registry-menus';
 export * from './registry-sync';
 export * from './related-record';

@@ -12,9 +12,12 @@ export function pageSelectionState<Id>(
   return count === rowIds.length ? 'all' : 'some';
 }
 
+const sameIds = <Id>(a: readonly Id[], b: readonly Id[]) =>
+  a.length === b.length && a.every((id, i) => id === b[i]);
+
 /**
- * The rows ticked on the current page. The selection starts empty again whenever the rows
- * change (a new page, search, filter or reload).
+ * The rows ticked on the current page. The selection starts empty again whenever the row ids
+ * change (a new page, search, filter or reload), not when the same rows are re-read.
  */
 export class RegistrySelection<Id = number> {
   private readonly selected;
@@ -25,7 +28,7 @@ export class RegistrySelection<Id = number> {
   readonly ids: Signal<Id[]>;
 
   constructor(rowIds: () => readonly Id[]) {
-    this.rowIds = computed(rowIds);
+    this.rowIds = computed(rowIds, { equal: sameIds });
     this.selected = linkedSignal<readonly Id[], ReadonlySet<Id>>({
       source: this.rowIds,
       computation: () => new Set<Id>(),

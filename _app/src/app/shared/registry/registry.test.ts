@@ -168,7 +168,7 @@ describe('registryPageList', () => {
 });
 
 describe('registry selection', () => {
-  it('selects per row and per page, and starts over when the rows change', () => {
+  it('selects per row and per page, and starts over only when the row ids change', () => {
     TestBed.runInInjectionContext(() => {
       const rows = signal([1, 2, 3]);
       const selection = new RegistrySelection(() => rows());
@@ -181,6 +181,9 @@ describe('registry selection', () => {
       selection.togglePage();
       expect(selection.count()).toBe(0);
       selection.toggle(3);
+      // The same rows read again (the enrichment) keep what was ticked.
+      rows.set([1, 2, 3]);
+      expect(selection.ids()).toEqual([3]);
       rows.set([3, 4]);
       expect([selection.state(), selection.count(), selection.has(3)]).toEqual(['none', 0, false]);
     });
