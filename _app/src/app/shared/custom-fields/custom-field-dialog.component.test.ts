@@ -1,5 +1,6 @@
 import { Component, signal } from '@angular/core';
 import { ComponentFixture, TestBed } from '@angular/core/testing';
+import { I18nService } from '../../core/i18n/i18n.service';
 import { CustomFieldDefinition } from './custom-field-types';
 import { CustomFieldDialogComponent } from './custom-field-dialog.component';
 
@@ -57,6 +58,7 @@ describe('app-custom-field-dialog', () => {
     Array.from(el.querySelectorAll('button')).find((b) => b.textContent?.trim() === text)!;
 
   beforeEach(async () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
     fixture = TestBed.createComponent(HostComponent);
     host = fixture.componentInstance;
     el = fixture.nativeElement;

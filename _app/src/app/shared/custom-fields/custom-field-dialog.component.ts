@@ -8,7 +8,7 @@ import {
   signal,
   untracked,
 } from '@angular/core';
-import { ButtonComponent } from '../components/button/button.component';
+import { DialogActionsComponent } from '../components/dialog/dialog-actions.component';
 import { DialogComponent } from '../components/dialog/dialog.component';
 import { FormFieldComponent } from '../components/form-field/form-field.component';
 import { CustomFieldDraft, draftFrom, emptyDefinition, submission } from './custom-field-draft';
@@ -20,7 +20,7 @@ let dialogCounter = 0;
 @Component({
   selector: 'app-custom-field-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
   templateUrl: './custom-field-dialog.component.html',
   styleUrl: './custom-field-dialog.component.css',
 })

@@ -12,6 +12,7 @@ import { firstValueFrom } from 'rxjs';
 import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../components/button/button.component';
+import { DialogActionsComponent } from '../components/dialog/dialog-actions.component';
 import { DialogComponent } from '../components/dialog/dialog.component';
 import { IconComponent } from '../components/icon/icon.component';
 import { ResourceConfirmDialogComponent } from '../components/resource-confirm-dialog/resource-confirm-dialog.component';
@@ -39,7 +40,13 @@ interface DragState {
 @Component({
   selector: 'app-layout-editor',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, IconComponent, ResourceConfirmDialogComponent],
+  imports: [
+    ButtonComponent,
+    DialogActionsComponent,
+    DialogComponent,
+    IconComponent,
+    ResourceConfirmDialogComponent,
+  ],
   templateUrl: './layout-editor.component.html',
   styleUrl: './layout-editor.component.css',
 })

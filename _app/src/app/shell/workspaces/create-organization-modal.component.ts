@@ -10,6 +10,7 @@ import {
 
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
 import { isSlugTaken, OrganizationCreationService } from './organization-creation.service';
@@ -30,7 +31,7 @@ import {
 @Component({
   selector: 'app-create-organization-modal',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, FormFieldComponent],
+  imports: [DialogComponent, DialogActionsComponent, ButtonComponent, FormFieldComponent],
   templateUrl: './create-organization-modal.component.html',
   styleUrl: './create-organization-modal.component.css',
 })

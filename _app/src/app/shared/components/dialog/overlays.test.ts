@@ -1,5 +1,6 @@
 import { Component, signal } from '@angular/core';
 import { ComponentFixture, TestBed } from '@angular/core/testing';
+import { I18nService } from '../../../core/i18n/i18n.service';
 import { DrawerComponent } from '../drawer/drawer.component';
 import { DrawerFooterDirective } from '../drawer/drawer-footer.directive';
 import { ResourceConfirmDialogComponent } from '../resource-confirm-dialog/resource-confirm-dialog.component';
@@ -84,6 +85,7 @@ describe('overlays', () => {
     document.activeElement?.textContent?.trim();
 
   beforeEach(async () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
     fixture = TestBed.createComponent(HostComponent);
     host = fixture.componentInstance;
     await settle();
@@ -191,7 +193,7 @@ describe('overlays', () => {
   });
 
   it.each([
-    ['the cancel button', '.confirm-actions app-button:first-child button'],
+    ['the cancel button', 'app-dialog-actions app-button:first-child button'],
     ['the close button', 'app-resource-confirm-dialog .dialog-close'],
     ['the backdrop', 'app-resource-confirm-dialog .dialog-backdrop'],
   ])('closing through %s counts as cancel', async (_name, selector) => {

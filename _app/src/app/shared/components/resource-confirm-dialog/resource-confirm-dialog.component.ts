@@ -1,5 +1,5 @@
 import { ChangeDetectionStrategy, Component, input, model, output } from '@angular/core';
-import { ButtonComponent } from '../button/button.component';
+import { DialogActionsComponent } from '../dialog/dialog-actions.component';
 import { DialogComponent } from '../dialog/dialog.component';
 
 /**
@@ -9,7 +9,7 @@ import { DialogComponent } from '../dialog/dialog.component';
 @Component({
   selector: 'app-resource-confirm-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, DialogActionsComponent],
   template: `
     <app-dialog
       [open]="open()"
@@ -22,18 +22,16 @@ import { DialogComponent } from '../dialog/dialog.component';
       @if (warningText()) {
         <div class="confirm-warning">{{ warningText() }}</div>
       }
-      <div dialog-footer class="confirm-actions">
-        <app-button variant="secondary" size="sm" [disabled]="isLoading()" (click)="cancel()">{{
-          cancelLabel()
-        }}</app-button>
-        <app-button
-          size="sm"
-          [customClass]="destructive() ? 'confirm-danger' : ''"
-          [loading]="isLoading()"
-          loadingText="Aguarde…"
-          (click)="confirm()"
-          >{{ confirmLabel() }}</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          [confirmLabel]="confirmLabel()"
+          [cancelLabel]="cancelLabel()"
+          [tone]="destructive() ? 'danger' : 'primary'"
+          [busy]="isLoading()"
+          busyLabel="Aguarde…"
+          (confirmed)="confirm()"
+          (cancelled)="cancel()"
+        />
       </div>
     </app-dialog>
   `,
@@ -47,16 +45,6 @@ import { DialogComponent } from '../dialog/dialog.component';
       font-size: 0.85rem;
       line-height: 1.5;
     }
-    .confirm-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
-    }
-    :host ::ng-deep .confirm-danger {
-      background: var(--danger);
-      border-color: var(--danger);
-      color: #fff;
-    }
   `,
 })
 export class ResourceConfirmDialogComponent {
@@ -65,7 +53,8 @@ export class ResourceConfirmDialogComponent {
   readonly description = input('Tem certeza que deseja prosseguir com esta ação?');
   readonly warningText = input<string>();
   readonly confirmLabel = input('Confirmar');
-  readonly cancelLabel = input('Cancelar');
+  /** Empty: the dictionary's cancel. */
+  readonly cancelLabel = input('');
   readonly destructive = input(false);
   readonly isLoading = input(false);
   readonly confirmed = output<void>();
