@@ -9,6 +9,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
+import { lastPageInstead } from '../shared/utils/last-page';
 import { saveBlob } from '../shared/utils/save-blob';
 import {
   type FolderDestination,
@@ -45,6 +46,8 @@ export class StorageFilesStore {
 
   readonly files = signal<StorageFile[]>([]);
   readonly isLoadingFiles = signal(false);
+  // The last list request failed; the rows already shown stay.
+  readonly filesLoadFailed = signal(false);
   readonly totalFiles = signal(0);
   readonly page = signal(1);
   readonly totalPages = signal(1);
@@ -105,6 +108,7 @@ export class StorageFilesStore {
     this.page.set(1);
     this.totalPages.set(1);
     this.isLoadingFiles.set(false);
+    this.filesLoadFailed.set(false);
     this.loadMetrics();
     if (organization) this.loadPage(1);
     void this.computeInventory();
@@ -139,19 +143,27 @@ export class StorageFilesStore {
       .subscribe({
         next: (answer) => {
           if (seq !== this.listSeq) return;
-          this.previews.releaseAll();
           const data = Array.isArray(answer?.data) ? answer.data : [];
+          const total = toNumber(answer?.total, 0);
+          const totalPages = Math.max(1, toNumber(answer?.total_pages, 1));
+          const last = lastPageInstead(page, data.length, total, totalPages);
+          if (last !== null) {
+            this.loadPage(last);
+            return;
+          }
+          this.previews.releaseAll();
           this.files.set(data);
-          this.totalFiles.set(toNumber(answer?.total, 0));
+          this.totalFiles.set(total);
           this.page.set(toNumber(answer?.page, page));
-          this.totalPages.set(Math.max(1, toNumber(answer?.total_pages, 1)));
+          this.totalPages.set(totalPages);
           this.isLoadingFiles.set(false);
+          this.filesLoadFailed.set(false);
           if (this.viewMode() === 'gallery') this.previews.load(data);
         },
         error: () => {
           if (seq !== this.listSeq) return;
           this.isLoadingFiles.set(false);
-          this.toast.error('Não foi possível listar os arquivos.');
+          this.filesLoadFailed.set(true);
         },
       });
   }

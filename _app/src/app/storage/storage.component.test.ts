@@ -192,6 +192,105 @@ describe('storage page', () => {
     );
   });
 
+  it.each([
+    [
+      'deleting',
+      async (t: ReturnType<typeof setup>) => {
+        t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo k.png"]')!.click();
+        await t.settle();
+        [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+          .find((b) => b.textContent?.trim() === 'Excluir arquivo')!
+          .click();
+        await t.settle();
+        t.http.expectOne((r) => r.method === 'DELETE').flush(null);
+        t.http.match(METRICS).forEach((r: TestRequest) => r.flush({}));
+      },
+    ],
+    [
+      'moving',
+      async (t: ReturnType<typeof setup>) => {
+        t.el.querySelector<HTMLButtonElement>('[aria-label="Mover k.png para uma pasta"]')!.click();
+        await t.settle();
+        t.http.expectOne('/api/v1/storage/folders').flush({ data: [folder('Pasta')] });
+        await t.settle();
+        const select = document.querySelector<HTMLSelectElement>('#storage-move-destination')!;
+        select.value = 'Pasta';
+        select.dispatchEvent(new Event('change'));
+        await t.settle();
+        t.button('Mover item').click();
+        await t.settle();
+        t.http.expectOne((r) => r.method === 'PATCH').flush(null);
+      },
+    ],
+  ])('shows the last page that exists after %s the last entry of the last page', async (_, act) => {
+    const t = setup();
+    await t.settle();
+    t.http.expectOne(METRICS).flush({});
+    t.listRequests()[0].flush({ data: [image('a')], total: 11, page: 1, total_pages: 2 });
+    await t.settle();
+    // Page 2 of 11 entries holds one image.
+    t.el.querySelector<HTMLButtonElement>('app-pagination [aria-label="Próxima página"]')!.click();
+    await t.settle();
+    t.listRequests()[0].flush({ data: [image('k')], total: 11, page: 2, total_pages: 2 });
+    await t.settle();
+    await act(t);
+    await t.settle();
+    const [emptied] = t.listRequests();
+    expect(emptied.request.params.get('page')).toBe('2');
+    emptied.flush({ data: [], total: 10, page: 2, total_pages: 1 });
+    await t.settle();
+    const [last] = t.listRequests();
+    expect(last.request.params.get('page')).toBe('1');
+    last.flush({ data: [image('a'), image('b')], total: 10, page: 1, total_pages: 1 });
+    await t.settle();
+    expect([...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent)).toEqual([
+      'a.png',
+      'b.png',
+    ]);
+    expect(t.el.querySelector('app-pagination')).not.toBeNull();
+    expect(t.el.textContent).not.toContain('Nenhum arquivo encontrado');
+  });
+
+  it('reads a failed list as an error with a retry, keeping the rows it had', async () => {
+    const t = setup();
+    await t.settle();
+    t.http.expectOne(METRICS).flush({});
+    t.listRequests()[0].flush({ error: 'boom' }, { status: 500, statusText: 'Server Error' });
+    await t.settle();
+    const alert = () => t.el.querySelector('[role="alert"]')?.textContent ?? '';
+    expect(alert()).toContain('Não foi possível listar os arquivos.');
+    expect(t.el.textContent).not.toContain('Nenhum arquivo encontrado');
+    expect(t.el.textContent).not.toContain('Enviar Primeiro Arquivo');
+
+    t.button('Tentar novamente').click();
+    await t.settle();
+    t.http.match(METRICS).forEach((r: TestRequest) => r.flush({}));
+    t.listRequests()[0].flush(
+      page([
+        { ...image('a'), category: 'image' },
+        { id: 'd', original_name: 'nota.pdf', category: 'document' },
+      ]),
+    );
+    await t.settle();
+    expect(alert()).toBe('');
+    // The category reads as the filter names it.
+    const text = t.el.textContent ?? '';
+    expect(text).toContain('Imagens');
+    expect(text).toContain('Documentos');
+    expect(text).not.toMatch(/\bdocument\b|\bimage\b/);
+
+    t.button('Atualizar').click();
+    await t.settle();
+    t.http.match(METRICS).forEach((r: TestRequest) => r.flush({}));
+    t.listRequests()[0].flush(null, { status: 503, statusText: 'Unavailable' });
+    await t.settle();
+    expect(alert()).toContain('Não foi possível listar os arquivos.');
+    expect([...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent)).toEqual([
+      'a.png',
+      'nota.pdf',
+    ]);
+  });
+
   it('keeps the delete confirmation open, and shows the server text, when deleting fails', async () => {
     const t = setup();
     await started(t, [folder('Contratos')]);
@@ -295,6 +394,25 @@ describe('storage page', () => {
     t.fixture.destroy();
     late.flush(new Blob(['png']));
     expect(created).toEqual(['blob:1']);
+    vi.restoreAllMocks();
+  });
+
+  it('shows the icon in the gallery for an image the browser cannot decode', async () => {
+    vi.spyOn(URL, 'createObjectURL').mockReturnValue('blob:1');
+    const revoke = vi.spyOn(URL, 'revokeObjectURL').mockImplementation(() => undefined);
+    const t = setup();
+    await started(t, [image('a')]);
+    t.button('Visualização').click();
+    await t.settle();
+    t.button('Galeria').click();
+    await t.settle();
+    t.http.expectOne((r) => r.url.endsWith('/a/download')).flush(new Blob(['not a picture']));
+    await t.settle();
+    t.el.querySelector('img')!.dispatchEvent(new Event('error'));
+    await t.settle();
+    expect(t.el.querySelector('img')).toBeNull();
+    expect(t.el.querySelector('.entry-visual app-icon')).not.toBeNull();
+    expect(revoke).toHaveBeenCalledWith('blob:1');
     vi.restoreAllMocks();
   });
 });

@@ -8,6 +8,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
 import { ColumnPreference, RegistrySelection } from '../shared/registry';
+import { lastPageInstead } from '../shared/utils/last-page';
 import { type PendingSupplierAction, bulkToast } from './supplier-bulk';
 import { SUPPLIER_COLUMNS_LIST, defaultSupplierColumns, supplierColumns } from './supplier-columns';
 import { hasNoTaxId, hasNoTerms, isActiveSupplier } from './supplier-display';
@@ -91,9 +92,17 @@ export class SupplierListStore {
     this.api.list(page, this.pageSize(), this.search(), this.status(), this.sort()).subscribe({
       next: (answer) => {
         if (seq !== this.listSeq) return;
-        this.rows.set(Array.isArray(answer?.data) ? answer.data : []);
-        this.total.set(toNumber(answer?.pagination?.total, 0));
-        this.totalPages.set(Math.max(1, toNumber(answer?.pagination?.total_pages, 1)));
+        const rows = Array.isArray(answer?.data) ? answer.data : [];
+        const total = toNumber(answer?.pagination?.total, 0);
+        const totalPages = Math.max(1, toNumber(answer?.pagination?.total_pages, 1));
+        const last = lastPageInstead(page, rows.length, total, totalPages);
+        if (last !== null) {
+          this.load(last);
+          return;
+        }
+        this.rows.set(rows);
+        this.total.set(total);
+        this.totalPages.set(totalPages);
         this.loading.set(false);
       },
       error: () => {

@@ -111,6 +111,46 @@ describe('suppliers list page', () => {
     expect(t.el.textContent).toContain('0 registros · parceiros que abastecem a operação.');
   });
 
+  it('shows the last page that exists after deleting the one row of the last page', async () => {
+    const t = setup();
+    await t.settle();
+    const first = Array.from({ length: 20 }, (_, i) => supplier(i + 1, `Fornecedor ${i + 1}`));
+    t.lists()[0].flush({ data: first, pagination: { total: 21, total_pages: 2 } });
+    await t.settle();
+    [...t.el.querySelectorAll<HTMLButtonElement>('app-registry-pager button')]
+      .find((b) => b.textContent?.trim() === '2')!
+      .click();
+    await t.settle();
+    t.lists()[0].flush({
+      data: [supplier(21, 'Último')],
+      pagination: { total: 21, total_pages: 2 },
+    });
+    await t.settle();
+    t.el.querySelector<HTMLInputElement>('[aria-label="Selecionar todos da página"]')!.click();
+    await t.settle();
+    t.button('Excluir definitivamente').click();
+    await t.settle();
+    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+      .find((b) => b.textContent?.trim() === 'Excluir definitivamente')!
+      .click();
+    await t.settle();
+    t.http.expectOne(`${LIST}/bulk-delete`).flush({ data: { deleted: 1, blocked: [] } });
+    await t.settle();
+    const [emptied] = t.lists();
+    expect(emptied.request.params.get('page')).toBe('2');
+    emptied.flush({ data: [], pagination: { total: 20, total_pages: 1 } });
+    await t.settle();
+    const [last] = t.lists();
+    expect(last.request.params.get('page')).toBe('1');
+    last.flush({ data: first, pagination: { total: 20, total_pages: 1 } });
+    await t.settle();
+    expect(t.names()).toHaveLength(20);
+    expect(t.el.textContent).not.toContain('Nenhum fornecedor cadastrado');
+    expect(
+      t.el.querySelector('app-registry-pager [aria-current="page"]')?.textContent?.trim(),
+    ).toBe('1');
+  });
+
   it('empties the selection after a bulk delete and reports the blocked supplier', async () => {
     const t = setup();
     await t.settle();
