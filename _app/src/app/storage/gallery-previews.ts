@@ -21,6 +21,8 @@ const browserUrls: PreviewUrls = {
 export class GalleryPreviews {
   private generation = 0;
   private readonly pending = new Set<string>();
+  // Ids whose bytes proved not to be an image; not fetched again for this page.
+  private readonly undecodable = new Set<string>();
   private readonly state = signal<Readonly<Record<string, string>>>({});
   readonly urls = this.state.asReadonly();
 
@@ -36,7 +38,7 @@ export class GalleryPreviews {
       .slice(0, MAX_PREVIEWS);
     for (const file of images) {
       const id = String(file.id);
-      if (this.state()[id] || this.pending.has(id)) continue;
+      if (this.state()[id] || this.pending.has(id) || this.undecodable.has(id)) continue;
       this.pending.add(id);
       this.download(file).subscribe({
         next: (blob) => {
@@ -52,9 +54,19 @@ export class GalleryPreviews {
     }
   }
 
+  /** A preview the browser cannot decode: its URL goes, and the entry shows its icon. */
+  drop(id: string): void {
+    const url = this.state()[id];
+    if (!url) return;
+    this.objectUrls.revoke(url);
+    this.state.update(({ [id]: _gone, ...rest }) => rest);
+    this.undecodable.add(id);
+  }
+
   releaseAll(): void {
     this.generation++;
     this.pending.clear();
+    this.undecodable.clear();
     for (const url of Object.values(this.state())) this.objectUrls.revoke(url);
     this.state.set({});
   }

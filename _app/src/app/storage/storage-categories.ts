@@ -18,6 +18,11 @@ const categories: readonly (readonly [CategoryFilter, string])[] = [
   ['other', 'Outros'],
 ];
 
+/** A file's category as the filter names it ("Documentos"); an unknown one as it came. */
+export function categoryLabel(category: string): string {
+  return categories.find(([value]) => value !== 'all' && value === category)?.[1] ?? category;
+}
+
 function count(value: unknown): number {
   const n = Number(value);
   return Number.isFinite(n) && n > 0 ? n : 0;

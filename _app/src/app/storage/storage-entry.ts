@@ -1,4 +1,5 @@
 import type { StorageFile } from '../core/api/storage.models';
+import { categoryLabel } from './storage-categories';
 
 const categoryIcons: Record<string, string> = {
   image: 'image',
@@ -13,7 +14,7 @@ export function entryIcon(item: StorageFile): string {
 
 export function entryType(item: StorageFile): string {
   if (item.is_folder) return 'Pasta';
-  return item.category || 'Arquivo';
+  return item.category ? categoryLabel(item.category) : 'Arquivo';
 }
 
 export function entrySize(item: StorageFile): string {
