@@ -2,6 +2,7 @@ import { Route, Routes } from '@angular/router';
 
 import { organizationSettingsGuard, permissionGuard, superAdminGuard } from './core/auth/guards';
 import { numericIdMatcher } from './core/routing/numeric-id.matcher';
+import { SCREEN_KEY } from './core/routing/screen-reuse.strategy';
 import {
   organizationSettingsSections,
   platformSettingsSections,
@@ -65,13 +66,19 @@ function catalogRoutes(kind: 'product' | 'service'): Routes {
 
 function settingsRoutes(tree: Tree): Routes {
   return organizationSettingsSections.map((section) => {
-    const data: Record<string, unknown> = { tab: section.id };
+    // One settings screen across its sections (see ScreenReuseStrategy).
+    const data: Record<string, unknown> = { tab: section.id, [SCREEN_KEY]: 'settings' };
     if (section.permission) data['permission'] = section.permission;
     const canActivate = [
       ...(tree === 'workspace' ? [organizationSettingsGuard] : []),
       ...(section.permission ? [permissionGuard] : []),
     ];
-    return { path: `settings/${section.path}`, loadComponent: loadSettings, canActivate, data };
+    return {
+      path: `settings/${section.path}`,
+      loadComponent: loadSettings,
+      canActivate,
+      data,
+    };
   });
 }
 

@@ -162,6 +162,28 @@ describe('organization settings', () => {
     );
   });
 
+  it('keeps one screen across Geral → Membros → Geral: one profile and one members read, the unsaved edit kept', async () => {
+    const start = (await app.requests()).length;
+    await openTab('general', 'input[name="website"]');
+    await until(async () => (await page.inputValue('input[name="city"]')) === 'Recife', {
+      message: 'server profile',
+    });
+    await page.fill('input[name="website"]', 'rascunho.aurora.test');
+    const section = (title) => page.click(`.config-nav__item:has-text("${title}")`);
+    await section('Membros');
+    await untilElement(page, 'app-settings-members tr.data-row');
+    await section('Geral');
+    await untilElement(page, 'input[name="website"]');
+    assert.equal(await page.inputValue('input[name="website"]'), 'rascunho.aurora.test');
+    const reads = (path) =>
+      app
+        .requests()
+        .then((log) => log.slice(start).filter((r) => r.method === 'GET' && r.path === path));
+    assert.equal((await reads('/api/v1/settings/organization/profile')).length, 1);
+    assert.equal((await reads('/api/v1/settings/organization/controls')).length, 1);
+    assert.equal((await reads('/api/v1/organizations/members')).length, 1);
+  });
+
   it('adds, re-roles, suspends and removes a member', async () => {
     await openTab('members', 'app-settings-members tr.data-row');
     await page.click('button:has-text("Adicionar membro")');

@@ -330,23 +330,6 @@ describe('SettingsComponent', () => {
     expect(t.toasts()).toEqual([]);
   });
 
-  it('loads a tab’s data when it opens, and the roles only while none are loaded', async () => {
-    const t = setup({ tab: 'members' });
-    one('/api/v1/organizations/members').flush({
-      data: [{ user_id: 2, first_name: 'Rui' }],
-      total: 1,
-      page: 1,
-      total_pages: 1,
-    });
-    one('/api/v1/organizations/roles').flush([{ id: 1, name: 'Administrador' }]);
-    t.data.next({ tab: 'roles' });
-    one('/api/v1/organizations/roles').flush([{ id: 1, name: 'Administrador', is_system: true }]);
-    one('/api/v1/permissions').flush([]);
-    t.data.next({ tab: 'members' });
-    t.data.next({ tab: 'roles' });
-    expect(http.match((r) => r.url.includes('/organizations/'))).toHaveLength(0);
-  });
-
   it.each([
     ['a 5 MiB image', 5 * 1024 * 1024, 'image/png', null],
     [

@@ -114,9 +114,9 @@ export class SettingsComponent {
     });
   }
 
+  /** The route change brings the section in (the screen is kept across section routes). */
   setTab(id: string): void {
-    this.activeTab.set(id);
-    this.triggerTabLoad(id);
+    if (id === this.activeTab()) return;
     const base = this.router.url.includes('/preview/') ? '/preview' : this.baseRoute();
     void this.router.navigateByUrl(`${base}/settings/${id}`);
   }
