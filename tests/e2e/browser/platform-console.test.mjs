@@ -101,6 +101,22 @@ describe('platform console', () => {
     await until(() => hasText('E-mail de teste enviado.'), { message: 'test sent' });
   });
 
+  it('after a failed SMTP read keeps the provider save off: nothing is sent over the stored values', async () => {
+    await app.fail({ method: 'GET', path: '/api/v1/settings/platform/smtp', status: 500 });
+    await open('/platform/email', 'app-console-email input[name=smtp_host]');
+    await until(() => hasText('Não foi possível carregar as configurações de e-mail.'), {
+      message: 'read failure shown',
+    });
+    const save = page.locator('app-console-email button[type=submit]');
+    assert.equal(await save.isDisabled(), true);
+    await page.press('app-console-email input[name=smtp_host]', 'Enter');
+    await save.click({ force: true });
+    assert.equal((await sent('PUT', '/api/v1/settings/platform/smtp')).length, 0);
+    assert.equal((await sent('PUT', '/api/v1/settings/platform/mail-transport')).length, 0);
+    const db = await (await fetch(app.url + '/__control/db')).json();
+    assert.equal(db.mail.smtp.host, 'smtp.quorvanta.test');
+  });
+
   const rows = (panel) => page.locator(`${panel} tr.data-row`);
   async function rowAction(panel, rowText, entry) {
     await rows(panel).filter({ hasText: rowText }).locator('.user-menu__trigger').click();

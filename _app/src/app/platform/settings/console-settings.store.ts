@@ -1,4 +1,4 @@
-import { DestroyRef, Injectable, inject, signal } from '@angular/core';
+import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { Observable, finalize } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
@@ -39,6 +39,12 @@ export class ConsoleSettingsStore {
   readonly emailFrom = signal('');
   readonly resendApiKey = signal('');
   readonly emailTestAddress = signal('');
+  /** The e-mail reads that answered: a provider is saved only over values that were read. */
+  private readonly emailReads = signal<ReadonlySet<'transport' | MailTransport>>(new Set());
+  readonly emailLoaded = computed(() => {
+    const reads = this.emailReads();
+    return reads.has('transport') && reads.has(this.transport());
+  });
 
   constructor() {
     inject(DestroyRef).onDestroy(() => this.clearSecrets());
@@ -59,14 +65,22 @@ export class ConsoleSettingsStore {
         this.toast.error('Não foi possível carregar as configurações da plataforma.');
       },
     });
-    const ignore = () => undefined;
+    let failureShown = false;
+    const read = (key: 'transport' | MailTransport) =>
+      this.emailReads.update((reads) => new Set(reads).add(key));
+    const failed = () => {
+      if (failureShown) return;
+      failureShown = true;
+      this.toast.error('Não foi possível carregar as configurações de e-mail.');
+    };
     this.api.getMailTransport().subscribe({
       next: (info) => {
         this.transportInfo.set(info);
         if (info?.transport === 'smtp' || info?.transport === 'resend')
           this.transport.set(info.transport);
+        read('transport');
       },
-      error: ignore,
+      error: failed,
     });
     this.api.getSMTP().subscribe({
       next: (settings) => {
@@ -75,15 +89,17 @@ export class ConsoleSettingsStore {
         this.smtpPort.set(form.port);
         this.smtpUsername.set(form.username);
         if (form.from !== null) this.emailFrom.set(form.from);
+        read('smtp');
       },
-      error: ignore,
+      error: failed,
     });
     this.api.getResend().subscribe({
       next: (settings) => {
         if (!this.emailFrom() && typeof settings?.from === 'string')
           this.emailFrom.set(settings.from);
+        read('resend');
       },
-      error: ignore,
+      error: failed,
     });
   }
 
@@ -122,7 +138,7 @@ export class ConsoleSettingsStore {
   }
 
   saveTransport(): void {
-    if (this.console.saving()) return;
+    if (!this.emailLoaded() || this.console.saving()) return;
     const transport = this.transport();
     const name = this.general().platformName;
     const credentials: Observable<unknown> =

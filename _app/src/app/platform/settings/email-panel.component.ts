@@ -172,7 +172,7 @@ import { ConsoleSettingsStore } from './console-settings.store';
         <button
           type="submit"
           class="console-btn console-btn--primary"
-          [disabled]="console.saving()"
+          [disabled]="!store.emailLoaded() || console.saving()"
         >
           {{ console.saving() ? 'Salvando…' : 'Salvar provedor' }}
         </button>

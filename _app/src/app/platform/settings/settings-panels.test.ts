@@ -75,6 +75,23 @@ describe('console settings panels', () => {
     expect(JSON.stringify({ ...localStorage })).not.toContain('s3cret');
   });
 
+  it.each([
+    ['the SMTP read', 'GET /api/v1/settings/platform/smtp', true],
+    ['the transport read', 'GET /api/v1/settings/platform/mail-transport', true],
+    ['the other provider’s read', 'GET /api/v1/settings/platform/resend', false],
+  ])('after a failure of %s, the SMTP save is blocked: %s', async (_name, failing, blocked) => {
+    const c = await openConsole('email');
+    c.pending(failing).forEach((r) => r.flush('x', { status: 500, statusText: 'x' }));
+    c.answerStartup();
+    await c.render();
+    expect(c.button('Salvar provedor').disabled).toBe(blocked);
+    c.button('Salvar provedor').closest('form')!.dispatchEvent(new Event('submit'));
+    expect(c.pending('PUT /api/v1/settings/platform/smtp')).toHaveLength(blocked ? 0 : 1);
+    expect(c.toasts.error).toHaveBeenCalledWith(
+      'Não foi possível carregar as configurações de e-mail.',
+    );
+  });
+
   it('loads the stored menu on its tab and saves the edited groups', async () => {
     const c = await openConsole('navigation');
     c.answerStartup();
