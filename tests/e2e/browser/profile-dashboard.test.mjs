@@ -142,6 +142,54 @@ describe('profile and dashboard', () => {
     assert.equal(deleted.path, '/api/v1/auth/devices/dev-celular-ana');
   });
 
+  it('after a failed read of the stored profile changes no photo, and after a retry keeps the stored fields', async (t) => {
+    t.after(closeBrowser);
+    await app.reset();
+    browser = await launchBrowser();
+    const { page, context } = browser;
+    await context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    const stored = { fullName: 'Ana Maria Souza', roleTitle: 'Gerente', bio: 'Bio guardada' };
+    const { tokens } = await app.signIn(ACCOUNTS.member);
+    await fetch(app.url + '/api/v1/settings/user', {
+      method: 'POST',
+      headers: {
+        'Content-Type': 'application/json',
+        Authorization: `Bearer ${tokens.access_token}`,
+      },
+      body: JSON.stringify({ key: 'user_profile', module_name: 'profile', value: stored }),
+    });
+    await app.fail({ method: 'GET', path: '/api/v1/settings/user', status: 500 });
+    await page.goto(app.url + '/u/0/org/0/profile');
+    const retry = page.locator('app-profile .load-failed button');
+    await until(() => retry.count(), { message: 'retry offered' });
+    assert.equal(await page.locator('app-profile input[type="file"]').isDisabled(), true);
+    assert.equal(await page.locator('app-profile button[type="submit"]').isDisabled(), true);
+
+    await retry.click();
+    await until(async () => (await page.inputValue('input[name="roleTitle"]')) === 'Gerente', {
+      message: 'stored profile read',
+    });
+    await page.setInputFiles('app-profile input[type="file"]', {
+      name: 'foto.png',
+      mimeType: 'image/png',
+      buffer: Buffer.from(
+        'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGD4DwABBAEAwS2OUAAAAABJRU5ErkJggg==',
+        'base64',
+      ),
+    });
+    const photoSave = await until(async () =>
+      (await app.requests()).find(
+        (r) =>
+          r.method === 'POST' &&
+          r.path === '/api/v1/settings/user' &&
+          typeof r.body?.value?.avatar_url === 'string',
+      ),
+    );
+    const { avatar_url, fullName, roleTitle, bio } = photoSave.body.value;
+    assert.match(avatar_url, /^data:image\/jpeg;base64,/);
+    assert.deepEqual({ fullName, roleTitle, bio }, stored);
+  });
+
   it('greets a member on the overview, who cannot open the intelligent view', async (t) => {
     t.after(closeBrowser);
     const page = await signedIn(ACCOUNTS.member, '/u/0/org/0/dashboard?dashboard=inteligente');

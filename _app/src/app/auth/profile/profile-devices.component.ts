@@ -28,8 +28,8 @@ import { SessionDevice } from './profile-model';
                 }
               </strong>
               <small>
-                {{ device.device_type }} · {{ device.ip_address }} · Último uso
-                {{ device.last_used_at }}
+                {{ device.device_type || '—' }} · {{ device.ip_address || '—' }} · Último uso
+                {{ device.last_used_at || '—' }}
               </small>
             </span>
             @if (variant() === 'security') {

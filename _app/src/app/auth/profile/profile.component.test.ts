@@ -213,7 +213,7 @@ describe('ProfileComponent', () => {
     window.addEventListener('quorvanta:user-avatar-updated', listener);
     const removed = page.removePhoto();
     window.removeEventListener('quorvanta:user-avatar-updated', listener);
-    expect(heard).toEqual([null]);
+    expect(heard).toEqual([{ avatarUrl: null }]);
     expect(localStorage.getItem('quorvanta.user_avatar.1')).toBeNull();
     expect(TestBed.inject(AuthStore).user()?.avatarUrl).toBeUndefined();
     http.expectOne('/api/v1/users/profile').flush({});
@@ -246,6 +246,75 @@ describe('ProfileComponent', () => {
     expect(toast.error).toHaveBeenLastCalledWith(profileTexts.unreadable);
     expect(page.isUploadingAvatar()).toBe(false);
     http.verify();
+  });
+
+  it('saves nothing over a stored profile that failed to load, and offers a retry', async () => {
+    const fixture = TestBed.createComponent(ProfileComponent);
+    fixture.detectChanges();
+    const page = fixture.componentInstance;
+    const el = fixture.nativeElement as HTMLElement;
+    (await requested('/api/v1/settings/user?module=profile')).flush('x', {
+      status: 500,
+      statusText: 'x',
+    });
+    (await requested('/api/v1/auth/devices')).flush([]);
+    (await requested('/api/v1/organizations?page=1&limit=100')).flush({ organizations: [] });
+    await vi.waitFor(() => expect(page.profileLoad()).toBe('failed'));
+    await page.choosePhoto(fileOf(100));
+    await page.removePhoto();
+    fixture.detectChanges();
+    (el.querySelector('button[type=submit]') as HTMLButtonElement).click();
+    expect(http.match('/api/v1/settings/user')).toEqual([]);
+    expect(toAvatar).not.toHaveBeenCalled();
+
+    const retry = [...el.querySelectorAll('button')].find((b) =>
+      b.textContent?.includes('Tentar novamente'),
+    )!;
+    retry.click();
+    (await requested('/api/v1/settings/user?module=profile')).flush({
+      data: [{ key: 'user_profile', value: { roleTitle: 'Gerente', bio: 'Bio guardada' } }],
+    });
+    await vi.waitFor(() => expect(page.profileLoad()).toBe('loaded'));
+    const saved = page.choosePhoto(fileOf(100));
+    (await requested('/api/v1/users/profile')).flush({});
+    const post = await requested('/api/v1/settings/user');
+    expect(post.request.body.value).toMatchObject({ roleTitle: 'Gerente', bio: 'Bio guardada' });
+    post.flush({});
+    await saved;
+  });
+
+  it('keeps what the user typed when the stored profile answers late', async () => {
+    const fixture = TestBed.createComponent(ProfileComponent);
+    fixture.detectChanges();
+    const page = fixture.componentInstance;
+    const input = (fixture.nativeElement as HTMLElement).querySelector(
+      'input[name=fullName]',
+    ) as HTMLInputElement;
+    input.value = 'Digitado Pelo Usuario';
+    input.dispatchEvent(new Event('input'));
+    (await requested('/api/v1/settings/user?module=profile')).flush({
+      data: [{ key: 'user_profile', value: { fullName: 'Nome Antigo Salvo', bio: 'bio antiga' } }],
+    });
+    await vi.waitFor(() => expect(page.profileLoad()).toBe('loaded'));
+    expect([page.fullName(), page.bio()]).toEqual(['Digitado Pelo Usuario', 'bio antiga']);
+  });
+
+  it('runs one save at a time: a photo chosen during a save waits for it', async () => {
+    const { page } = await opened();
+    const first = page.saveProfile();
+    http.expectOne('/api/v1/users/profile').flush({});
+    const firstPost = http.expectOne('/api/v1/settings/user');
+    const photo = page.choosePhoto(fileOf(100));
+    await vi.waitFor(() => expect(page.customAvatar()).toBe('data:image/jpeg;base64,NEW'));
+    expect(http.match('/api/v1/settings/user')).toEqual([]);
+    firstPost.flush({});
+    await first;
+    (await requested('/api/v1/users/profile')).flush({});
+    const second = await requested('/api/v1/settings/user');
+    expect(second.request.body.value.avatar_url).toBe('data:image/jpeg;base64,NEW');
+    second.flush({});
+    expect(await photo).toBeUndefined();
+    expect(toast.success).toHaveBeenCalledWith(profileTexts.photoUpdated);
   });
 
   it('ends another device with its id encoded, and refuses the current one', async () => {

@@ -19,7 +19,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor } from '../../shared/utils/avatar';
-import { menuInitials } from '../../shell/user-menu/user-avatar';
+import { menuInitials, userRoleLabel } from '../../shell/user-menu/user-avatar';
 import { ApiImageService } from '../../shell/workspaces/api-image';
 import { avatarFromFile } from './avatar-image';
 import { ProfileDevicesComponent } from './profile-devices.component';
@@ -88,6 +88,9 @@ export class ProfileComponent {
   readonly loadingDevices = signal(false);
   readonly userOrganizations = signal<ProfileOrganization[]>([]);
   readonly isSaving = signal(false);
+  /** The stored profile's read: nothing is saved before it answered, so no stored field is blanked. */
+  readonly profileLoad = signal<'loading' | 'loaded' | 'failed'>('loading');
+  readonly canSave = computed(() => this.profileLoad() === 'loaded');
   readonly isUploadingAvatar = signal(false);
   readonly saveSuccess = signal(false);
   readonly fullName = signal(this.auth.user()?.name ?? '');
@@ -175,9 +178,7 @@ export class ProfileComponent {
   protected readonly avatarSrc = signal<string | null>(null);
   protected readonly initials = computed(() => menuInitials(this.fullName()) || '?');
   protected readonly avatarColor = computed(() => getAvatarColor(this.email() || this.fullName()));
-  protected readonly roleBadge = computed(() =>
-    this.auth.user()?.isSuperAdmin ? 'SUPER ADMIN' : 'MEMBRO',
-  );
+  protected readonly roleBadge = computed(() => userRoleLabel(this.auth.user()));
 
   private readonly fields: Record<StoredProfileField, WritableSignal<string>> = {
     fullName: this.fullName,
@@ -189,6 +190,11 @@ export class ProfileComponent {
     preferredLanguage: this.preferredLanguage,
     timezone: this.timezone,
   };
+  /** Fields the user typed in: a late stored profile leaves them as typed. */
+  private readonly edited = new Set<StoredProfileField>();
+  /** Saves run one after another, each sending the values of its own turn. */
+  private saves: Promise<unknown> = Promise.resolve();
+  private queuedSaves = 0;
   private badgeTimer: ReturnType<typeof setTimeout> | undefined;
 
   constructor() {
@@ -234,25 +240,41 @@ export class ProfileComponent {
     } catch {
       stored = null;
     }
+    this.profileLoad.set('loading');
     this.customAvatar.set(stored || this.auth.user()?.avatarUrl || null);
     try {
       const answer = await firstValueFrom(
         this.http.get<unknown>(`${api}/settings/user`, { params: { module: 'profile' } }),
       );
       const value = readStoredProfile(answer);
-      if (!value) return;
-      if (typeof value.avatar_url === 'string' && value.avatar_url !== '') {
-        this.customAvatar.set(value.avatar_url);
-        this.auth.updateUserAvatar(value.avatar_url);
-        this.storeAvatar(value.avatar_url);
+      if (value) {
+        const avatar = value.avatar_url;
+        if (typeof avatar === 'string' && avatar !== '') {
+          this.customAvatar.set(avatar);
+          this.auth.updateUserAvatar(avatar);
+          this.storeAvatar(avatar);
+        }
+        for (const field of storedProfileFields) {
+          const text = value[field];
+          if (typeof text === 'string' && text !== '' && !this.edited.has(field))
+            this.fields[field].set(text);
+        }
       }
-      for (const field of storedProfileFields) {
-        const text = value[field];
-        if (typeof text === 'string' && text !== '') this.fields[field].set(text);
-      }
+      this.profileLoad.set('loaded');
     } catch (error) {
+      this.profileLoad.set('failed');
       console.warn('The stored profile could not be loaded', error);
     }
+  }
+
+  /** Retries the stored profile's read after a failure; typed fields stay. */
+  protected retryProfile(): void {
+    if (this.profileLoad() === 'failed') void this.loadProfile();
+  }
+
+  protected edit(field: StoredProfileField, event: Event): void {
+    this.edited.add(field);
+    this.fields[field].set(this.text(event));
   }
 
   profileValue(): UserProfileSettings {
@@ -270,8 +292,20 @@ export class ProfileComponent {
     };
   }
 
-  /** Saves the setting (and patches the user record); true when the setting was stored. */
-  async saveProfile(): Promise<boolean> {
+  /**
+   * Saves the setting (and patches the user record); true when the setting was stored.
+   * Refused until the stored profile has answered; a save asked for during another one waits.
+   */
+  saveProfile(): Promise<boolean> {
+    if (!this.canSave()) return Promise.resolve(false);
+    const send = () => this.sendProfile().finally(() => this.queuedSaves--);
+    this.queuedSaves++;
+    const run = this.queuedSaves > 1 ? this.saves.then(send) : send();
+    this.saves = run;
+    return run;
+  }
+
+  private async sendProfile(): Promise<boolean> {
     this.isSaving.set(true);
     const value = this.profileValue();
     this.storeAvatar(value.avatar_url);
@@ -309,12 +343,16 @@ export class ProfileComponent {
 
   protected submitPersonal(event: Event): void {
     event.preventDefault();
-    if (!this.isSaving()) void this.saveProfile();
+    if (!this.isSaving() && this.canSave()) void this.saveProfile();
   }
 
   async choosePhoto(input: HTMLInputElement): Promise<void> {
     const file = input.files?.[0];
     if (!file) return;
+    if (!this.canSave()) {
+      input.value = '';
+      return;
+    }
     const refusal = photoRefusal(file);
     if (refusal === 'tooLarge') {
       this.toast.warning(profileTexts.tooLarge);
@@ -342,11 +380,12 @@ export class ProfileComponent {
   }
 
   async removePhoto(): Promise<void> {
+    if (!this.canSave()) return;
     this.customAvatar.set(null);
     this.auth.updateUserAvatar(null);
     this.storeAvatar(null);
     this.doc.defaultView?.dispatchEvent(
-      new CustomEvent('quorvanta:user-avatar-updated', { detail: null }),
+      new CustomEvent('quorvanta:user-avatar-updated', { detail: { avatarUrl: null } }),
     );
     if (await this.saveProfile()) this.toast.info(profileTexts.photoRemoved);
   }

@@ -24,6 +24,18 @@ export function avatarPicture(
   return announced || user?.avatarUrl || stored || null;
 }
 
+/** The role line of the user's card, the same in the menu and on the profile page. */
+export function userRoleLabel(user: SessionUser | null): string {
+  return user?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR';
+}
+
+/** The picture carried by `quorvanta:user-avatar-updated`: `{ avatarUrl }`, null when removed. */
+export function announcedAvatar(detail: unknown): string | null {
+  const url =
+    detail && typeof detail === 'object' ? (detail as { avatarUrl?: unknown }).avatarUrl : detail;
+  return typeof url === 'string' && url !== '' ? url : null;
+}
+
 function avatarColorSeed(user: SessionUser | null, name: string): unknown {
   return user?.email || user?.id || name;
 }

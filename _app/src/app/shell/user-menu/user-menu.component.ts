@@ -20,11 +20,13 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { workspaceBase } from '../navigation/navigation-model';
 import { ThemeName, applyTheme, storeTheme, storedTheme } from './theme-preference';
 import {
+  announcedAvatar,
   avatarColors,
   avatarPicture,
   avatarStorageKeyPrefix,
   menuInitials,
   placeholderName,
+  userRoleLabel,
 } from './user-avatar';
 
 @Component({
@@ -56,9 +58,7 @@ export class UserMenuComponent {
   protected readonly shownPicture = signal<string | null>(null);
 
   protected readonly name = computed(() => this.store.user()?.name?.trim() || placeholderName);
-  protected readonly role = computed(() =>
-    this.store.user()?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR',
-  );
+  protected readonly role = computed(() => userRoleLabel(this.store.user()));
   protected readonly initials = computed(() => menuInitials(this.name()));
   protected readonly colors = computed(() => avatarColors(this.store.user(), this.name()));
   private readonly picture = computed(() => {
@@ -69,8 +69,7 @@ export class UserMenuComponent {
   constructor() {
     const win = this.doc.defaultView;
     const onAvatar = (event: Event) => {
-      const url = (event as CustomEvent<unknown>).detail;
-      this.announced.set(typeof url === 'string' && url !== '' ? url : null);
+      this.announced.set(announcedAvatar((event as CustomEvent<unknown>).detail));
     };
     win?.addEventListener('quorvanta:user-avatar-updated', onAvatar);
 
