@@ -166,7 +166,7 @@ describe('sync status button', () => {
 
     t.$$('.discard')[1].click();
     await t.render();
-    t.$('.confirm-discard')!.click();
+    t.$('app-dialog-actions app-button:last-child button')!.click();
     await t.render();
     expect(sync.discard).toHaveBeenCalledWith('b');
     expect(toasts.success).toHaveBeenCalledWith(

@@ -17,6 +17,7 @@ import {
 } from '../../core/offline/sync-queue-item';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import {
   dataOriginText,
@@ -36,7 +37,7 @@ export type SyncButtonVariant = 'pill' | 'button' | 'badge' | 'icon' | 'sidebar'
 @Component({
   selector: 'app-sync-status-button',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, IconComponent, NgTemplateOutlet],
+  imports: [ButtonComponent, DialogActionsComponent, IconComponent, NgTemplateOutlet],
   templateUrl: './sync-status-button.component.html',
   styleUrl: './sync-status-button.component.css',
   host: { '(document:click)': 'onDocumentClick($event)' },
