@@ -10,7 +10,7 @@ import { Feedback, feedbackStatusLabel, feedbackTypeLabel } from './feedback-typ
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [SkeletonComponent],
   templateUrl: './feedback-history.component.html',
-  styleUrl: './feedback-history.component.css',
+  styleUrls: ['../empty-state.css', './feedback-history.component.css'],
 })
 export class FeedbackHistoryComponent {
   readonly items = input.required<readonly Feedback[]>();

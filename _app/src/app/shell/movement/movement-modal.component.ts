@@ -31,7 +31,7 @@ const choices = [
           <button type="button" class="x" aria-label="Fechar" (click)="closeRequested.emit()">
             ×
           </button>
-          <p class="step">NOVO MOVIMENTO · 01</p>
+          <p class="eyebrow">NOVO MOVIMENTO · 01</p>
           <h2 id="movement-title">O que você quer colocar em movimento?</h2>
           <p class="lead">Comece por uma ação. A Quorvanta conecta o restante do contexto.</p>
           <div class="choices">
@@ -52,83 +52,7 @@ const choices = [
       </div>
     }
   `,
-  styles: `
-    .scrim {
-      position: fixed;
-      inset: 0;
-      z-index: 80;
-      display: grid;
-      place-items: center;
-      padding: 16px;
-      background: rgba(37, 16, 36, 0.45);
-    }
-    .card {
-      position: relative;
-      width: min(640px, 100%);
-      padding: 28px;
-      border-radius: 20px;
-      background: var(--card);
-      box-shadow: 0 30px 80px rgba(37, 16, 36, 0.3);
-    }
-    .x {
-      position: absolute;
-      top: 14px;
-      right: 14px;
-      width: 34px;
-      height: 34px;
-      border: 1px solid var(--line);
-      border-radius: 10px;
-      background: transparent;
-      color: var(--ink);
-      font-size: 20px;
-      cursor: pointer;
-    }
-    .step {
-      margin: 0;
-      font: 700 11px var(--font-mono);
-      letter-spacing: 0.12em;
-      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
-    }
-    h2 {
-      margin: 8px 0;
-      font-size: var(--text-2xl);
-      line-height: var(--leading-tight);
-    }
-    .lead {
-      margin: 0 0 20px;
-      color: var(--muted);
-    }
-    .choices {
-      display: grid;
-      grid-template-columns: repeat(auto-fit, minmax(160px, 1fr));
-      gap: 12px;
-    }
-    .choice {
-      display: grid;
-      gap: 6px;
-      justify-items: start;
-      padding: 16px;
-      border: 1px solid var(--line);
-      border-radius: 14px;
-      background: var(--surface);
-      color: var(--ink);
-      font: inherit;
-      text-align: left;
-      cursor: pointer;
-    }
-    .choice:hover {
-      border-color: color-mix(in srgb, var(--purple) 55%, var(--ink));
-    }
-    .symbol {
-      font-size: 20px;
-      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
-    }
-    small {
-      font: 600 10px var(--font-mono);
-      letter-spacing: 0.08em;
-      color: var(--muted);
-    }
-  `,
+  styleUrls: ['../dialog-look.css', './movement-modal.component.css'],
 })
 export class MovementModalComponent {
   readonly isOpen = input(false);
