@@ -217,6 +217,13 @@ describe('suppliers list page', () => {
     await t.settle();
     expect(drawer()).toContain('Contato de Beta');
     expect(drawer()).not.toContain('Contato de Alfa');
+
+    // Its own heading brings the eyebrow and the close button.
+    const panel = document.querySelector('app-supplier-detail [role="dialog"]')!;
+    expect(panel.querySelector('.detail-eyebrow')?.textContent?.trim()).toBe('FORNECEDOR');
+    panel.querySelector<HTMLButtonElement>('button[aria-label="Fechar"]')!.click();
+    await t.settle();
+    expect(document.querySelector('app-supplier-detail [role="dialog"]')).toBeNull();
   });
 });
 
