@@ -8,7 +8,7 @@ import {
   viewChild,
 } from '@angular/core';
 
-import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
 import { StorageFilesStore } from './storage-files.store';
@@ -16,7 +16,7 @@ import { StorageFilesStore } from './storage-files.store';
 @Component({
   selector: 'app-storage-folder-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
   template: `
     <app-dialog
       [open]="store.isFolderDialogOpen()"
@@ -50,31 +50,17 @@ import { StorageFilesStore } from './storage-files.store';
           />
         </app-form-field>
       </form>
-      <div dialog-footer class="dialog-actions">
-        <app-button
-          variant="secondary"
-          size="sm"
-          [disabled]="store.isCreatingFolder()"
-          (click)="close()"
-          >Cancelar</app-button
-        >
-        <app-button
-          type="submit"
-          size="sm"
-          formId="storage-folder-form"
-          [loading]="store.isCreatingFolder()"
-          loadingText="Criando…"
-          >Criar pasta</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="store.isCreatingFolder()"
+          confirmLabel="Criar pasta"
+          busyLabel="Criando…"
+          confirmType="submit"
+          form="storage-folder-form"
+          (cancelled)="close()"
+        />
       </div>
     </app-dialog>
-  `,
-  styles: `
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
-    }
   `,
 })
 export class StorageFolderDialogComponent {

@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
 
-import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
 import { StorageFilesStore } from './storage-files.store';
@@ -8,7 +8,7 @@ import { StorageFilesStore } from './storage-files.store';
 @Component({
   selector: 'app-storage-move-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
   template: `
     <app-dialog
       [open]="store.isMoveDialogOpen()"
@@ -45,31 +45,19 @@ import { StorageFilesStore } from './storage-files.store';
           </select>
         }
       </app-form-field>
-      <div dialog-footer class="dialog-actions">
-        <app-button
-          variant="secondary"
-          size="sm"
-          [disabled]="store.isMoving()"
-          (click)="store.closeMoveDialog()"
-          >Cancelar</app-button
-        >
-        <app-button
-          size="sm"
-          [loading]="store.isMoving()"
-          loadingText="Movendo…"
-          [disabled]="store.isLoadingMoveDestinations()"
-          (click)="store.confirmMove()"
-          >Mover item</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="store.isMoving()"
+          confirmLabel="Mover item"
+          busyLabel="Movendo…"
+          [confirmDisabled]="store.isLoadingMoveDestinations()"
+          (confirmed)="store.confirmMove()"
+          (cancelled)="store.closeMoveDialog()"
+        />
       </div>
     </app-dialog>
   `,
   styles: `
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
-    }
     .loading {
       margin: 0;
       color: var(--muted);

@@ -1,7 +1,7 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import type { SupplierInput } from '../core/api/supplier.models';
-import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
 import { SupplierListStore } from './supplier-list.store';
@@ -12,7 +12,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
 @Component({
   selector: 'app-supplier-quick-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
   template: `
     @let form = store.form();
     <app-dialog
@@ -89,27 +89,16 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
           ></textarea>
         </app-form-field>
       </form>
-      <div dialog-footer class="dialog-actions">
-        <app-button variant="secondary" [disabled]="store.saving()" (click)="store.closeDialog()"
-          >Cancelar</app-button
-        >
-        <app-button
-          type="submit"
-          formId="supplier-form"
-          [loading]="store.saving()"
-          loadingText="Salvando…"
-        >
-          Salvar fornecedor
-        </app-button>
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="store.saving()"
+          confirmLabel="Salvar fornecedor"
+          confirmType="submit"
+          form="supplier-form"
+          (cancelled)="store.closeDialog()"
+        />
       </div>
     </app-dialog>
-  `,
-  styles: `
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
-    }
   `,
 })
 export class SupplierQuickDialogComponent {
