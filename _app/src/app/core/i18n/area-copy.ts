@@ -19,10 +19,3 @@ export function registerAreaCopy(area: string, copy: LocalizedAreaCopy): void {
 export function registeredAreaCopy(): Readonly<Record<string, LocalizedAreaCopy>> {
   return registered();
 }
-
-/** Where each area's copy lives, for a screen that asks for it before its file was imported. */
-export const areaCopyLoaders: Readonly<Record<string, () => Promise<unknown>>> = {
-  dashboard: () => import('../../../i18n/modules/dashboard.copy'),
-  customers: () => import('../../../i18n/modules/customers.copy'),
-  products: () => import('../../../i18n/modules/products.copy'),
-};

@@ -11,7 +11,8 @@ import {
   type ValidationName,
 } from '../../../i18n/validation.dictionary';
 import { apiErrorMessage } from './api-error-message';
-import { areaCopyLoaders, registeredAreaCopy, type AreaCopy } from './area-copy';
+import { registeredAreaCopy, type AreaCopy } from './area-copy';
+import { areaCopyLoaders } from './area-copy-loaders';
 import { lookupText, resolveDictionary } from './dictionary-merge';
 import {
   defaultLocale,
