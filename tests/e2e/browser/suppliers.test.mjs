@@ -203,6 +203,58 @@ describe('supplier screens', () => {
     assert.equal(await page.locator('button:has-text("Salvar alterações")').count(), 0);
   });
 
+  it('keeps the choices refused after a create, and the record after an update answered 204', async () => {
+    await signIn();
+    await api('POST', '/api/v1/suppliers/custom-fields', {
+      code: 'porte',
+      name: 'Porte',
+      field_type: 'SELECT',
+      configuration: { options: ['Pequeno', 'Grande'] },
+    });
+    const { page } = browser;
+    const valuesPath = (url) => /\/api\/v1\/suppliers\/\d+\/custom-fields$/.test(url.pathname);
+    await page.route(valuesPath, (route) =>
+      route.request().method() === 'PUT'
+        ? route.fulfill({ status: 500, contentType: 'application/json', body: '{"error":"x"}' })
+        : route.continue(),
+    );
+    await page.goto(app.url + LIST + '/new');
+    await page.fill('#supplier-page-legal-name', 'Granja Boa Vista Ltda');
+    await untilElement(page, '#supplier-custom-1');
+    await page.selectOption('#supplier-custom-1', 'Grande');
+    await page.click('button:has-text("Criar fornecedor")');
+    const path = await untilPath(page, /\/suppliers\/\d+\/general$/);
+    const id = Number(path.split('/').at(-2));
+    await untilElement(page, `text=FORNECEDOR / #${id}`);
+    // The new address is a fresh page; the choice the server refused is still shown.
+    await until(async () => (await page.inputValue('#supplier-custom-1')) === 'Grande', {
+      message: 'the refused choice shown',
+    });
+    await page.unroute(valuesPath);
+
+    const recordPath = (url) => url.pathname === `/api/v1/suppliers/${id}`;
+    await page.route(recordPath, (route) =>
+      route.request().method() === 'PUT' ? route.fulfill({ status: 204 }) : route.continue(),
+    );
+    await page.fill('#supplier-page-legal-name', 'Granja Boa Vista S.A.');
+    await page.click('button:has-text("Salvar alterações")');
+    await untilElement(page, 'text=Fornecedor atualizado.');
+    await untilElement(page, `text=FORNECEDOR / #${id}`);
+    assert.equal(await page.inputValue('#supplier-page-legal-name'), 'Granja Boa Vista S.A.');
+    await page.unroute(recordPath);
+
+    await page.click('button:has-text("Salvar alterações")');
+    await until(async () => (await requests('PUT', `/api/v1/suppliers/${id}`)).length === 1, {
+      message: 'the second save is an update',
+    });
+    assert.equal(
+      (await requests('PUT', `/api/v1/suppliers/${id}`))[0].body.legal_name,
+      'Granja Boa Vista S.A.',
+    );
+    assert.equal((await requests('POST', '/api/v1/suppliers')).length, 1);
+    assert.equal((await db()).suppliers.filter((s) => s.legal_name.startsWith('Granja')).length, 1);
+  });
+
   it('downloads the template, previews and imports a CSV, and exports byte for byte', async () => {
     await signIn();
     const { page } = browser;

@@ -314,6 +314,25 @@ describe('supplier record page', () => {
     expect(t.navigations).toEqual(['/u/0/org/0/suppliers']);
   });
 
+  it('sends one archive however often "Arquivar" is pressed while it runs', async () => {
+    const t = setup('7', 'general');
+    await openRecord(t);
+    const archive = () =>
+      [...t.el.querySelectorAll<HTMLButtonElement>('.page-head-actions button')].find(
+        (b) => b.textContent?.trim() === 'Arquivar',
+      )!;
+    archive().click();
+    await t.settle();
+    archive().click();
+    await t.settle();
+    const [patch, ...more] = t.http.match({ method: 'PATCH' });
+    expect(more).toEqual([]);
+    expect(patch.request.body).toEqual({ archived: true });
+    patch.flush({ data: { ...record, is_archived: true } });
+    await t.settle();
+    expect(t.toasts().filter((m) => m === 'success: Fornecedor arquivado.')).toHaveLength(1);
+  });
+
   it('asks before deleting a contact', async () => {
     const t = setup('7', 'contacts');
     await openRecord(t);

@@ -79,6 +79,7 @@ export class SupplierRecordStore {
   readonly form = signal<SupplierInput>(emptySupplierForm());
   readonly loading = signal(true);
   readonly saving = signal(false);
+  readonly archiving = signal(false);
   readonly isCreate = signal(false);
   readonly loadError = signal<string | null>(null);
   readonly tab = signal<SupplierTab>('general');
@@ -264,14 +265,19 @@ export class SupplierRecordStore {
 
   toggleArchive(): void {
     const record = this.record();
-    if (!this.canDelete() || !record?.id) return;
+    if (!this.canDelete() || !record?.id || this.archiving()) return;
     const wasArchived = record.is_archived === true;
+    this.archiving.set(true);
     this.api.archive(record.id, !wasArchived).subscribe({
       next: () => {
+        this.archiving.set(false);
         this.toast.success(wasArchived ? 'Fornecedor restaurado.' : 'Fornecedor arquivado.');
         this.load(record.id!);
       },
-      error: () => this.toast.error('Não foi possível atualizar o fornecedor.'),
+      error: () => {
+        this.archiving.set(false);
+        this.toast.error('Não foi possível atualizar o fornecedor.');
+      },
     });
   }
 
