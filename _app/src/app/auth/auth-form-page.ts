@@ -1,5 +1,6 @@
 import { Directive, inject, signal } from '@angular/core';
 import type { AbstractControl } from '@angular/forms';
+import { firstValueFrom, type Observable } from 'rxjs';
 
 import { I18nService } from '../core/i18n/i18n.service';
 import { ToastService } from '../core/toast/toast.service';
@@ -22,6 +23,26 @@ export abstract class AuthFormPage {
       return false;
     }
     return true;
+  }
+
+  /**
+   * Runs the page's one request: busy meanwhile, the last error cleared first. A failure, of the
+   * request or of what follows it, shows through `failed` (by default beside the form and as a toast).
+   */
+  protected async request<T>(
+    call: Observable<T>,
+    succeeded: (answer: T) => unknown,
+    failed: (error: unknown) => void = (error) => this.fail(this.i18n.translateApiError(error)),
+  ): Promise<void> {
+    this.errorMsg.set(null);
+    this.isLoading.set(true);
+    try {
+      await succeeded(await firstValueFrom(call));
+    } catch (error) {
+      failed(error);
+    } finally {
+      this.isLoading.set(false);
+    }
   }
 
   /** A failure shows beside the form and as a toast. */

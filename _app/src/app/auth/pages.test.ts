@@ -317,6 +317,48 @@ describe('invitation', () => {
   });
 });
 
+describe('a page request', () => {
+  it.each([
+    [
+      'reset',
+      ResetPasswordComponent,
+      '/page?token=t1',
+      '/api/v1/auth/reset-password',
+      pt.ui.saving,
+    ],
+    [
+      'invitation',
+      AcceptInviteComponent,
+      '/page?token=convite',
+      '/api/v1/invitations/accept',
+      pt.ui.activating,
+    ],
+  ] as const)(
+    '%s: busy and sent once while it runs; after a failure usable again, the next send clears the message',
+    async (_name, component, url, endpoint, busyLabel) => {
+      const t = await open<unknown>(component, url);
+      for (const input of t.el.querySelectorAll<HTMLInputElement>('app-password-field input')) {
+        input.value = 'Senha#2026';
+        input.dispatchEvent(new Event('input'));
+      }
+      await t.submit();
+      await t.until(() => expect(t.text('button[type=submit]')).toBe(busyLabel));
+      expect(t.submitButton()!.disabled).toBe(true);
+      await t.submit();
+      t.http
+        .expectOne(endpoint)
+        .flush({ error: 'internal' }, { status: 500, statusText: 'Server Error' });
+      await t.until(() => expect(t.text('.form-status')).toBe(pt.login.error));
+      expect(t.toasts()).toEqual([`error: ${pt.login.error}`]);
+      expect(t.submitButton()!.disabled).toBe(false);
+
+      await t.submit();
+      await t.until(() => expect(t.text('.form-status')).toBeNull());
+      t.http.expectOne(endpoint);
+    },
+  );
+});
+
 describe('e-mail verification', () => {
   it('without a token fails at once', async () => {
     const t = await open(VerifyEmailComponent, '/page');

@@ -6,7 +6,6 @@ import {
   type ValidationErrors,
 } from '@angular/forms';
 import { ActivatedRoute, Router } from '@angular/router';
-import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthFormPage } from '../auth-form-page';
@@ -98,21 +97,13 @@ export class AcceptInviteComponent extends AuthFormPage {
       this.errorMsg.set(this.t().ui.inviteInvalid);
       return;
     }
-    this.errorMsg.set(null);
-    this.isLoading.set(true);
-    try {
-      await firstValueFrom(
-        this.api.acceptInvitation({
-          token: this.token,
-          password: this.form.getRawValue().password,
-        }),
-      );
+    const call = this.api.acceptInvitation({
+      token: this.token,
+      password: this.form.getRawValue().password,
+    });
+    await this.request(call, () => {
       this.toast.success(this.t().ui.inviteSuccess);
-      await this.router.navigateByUrl('/auth/login');
-    } catch (error) {
-      this.fail(this.i18n.translateApiError(error));
-    } finally {
-      this.isLoading.set(false);
-    }
+      return this.router.navigateByUrl('/auth/login');
+    });
   }
 }

@@ -1,6 +1,5 @@
 import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
 import { NonNullableFormBuilder, Validators } from '@angular/forms';
-import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthFormPage } from '../auth-form-page';
@@ -70,19 +69,12 @@ export class ForgotPasswordComponent extends AuthFormPage {
 
   async submit(): Promise<void> {
     if (!this.canSend(this.form)) return;
-    this.errorMsg.set(null);
-    this.isLoading.set(true);
     // The answer never tells whether the address has an account: both ends show the same card.
-    try {
-      await firstValueFrom(
-        this.api.forgotPassword({ email: this.form.getRawValue().email.trim() }),
-      );
-      this.toast.success(this.t().forgot.success);
-    } catch {
-      this.toast.info(this.t().ui.checkEmailDesc);
-    } finally {
-      this.done.set(true);
-      this.isLoading.set(false);
-    }
+    await this.request(
+      this.api.forgotPassword({ email: this.form.getRawValue().email.trim() }),
+      () => this.toast.success(this.t().forgot.success),
+      () => this.toast.info(this.t().ui.checkEmailDesc),
+    );
+    this.done.set(true);
   }
 }

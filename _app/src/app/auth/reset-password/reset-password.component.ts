@@ -2,7 +2,6 @@ import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/cor
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { NonNullableFormBuilder, Validators } from '@angular/forms';
 import { ActivatedRoute } from '@angular/router';
-import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthFormPage } from '../auth-form-page';
@@ -99,16 +98,9 @@ export class ResetPasswordComponent extends AuthFormPage {
     const token = this.token();
     if (password !== confirm) return this.fail(this.i18n.validation().passwordsDoNotMatch);
     if (!token) return this.fail(this.t().ui.invalidLinkDesc);
-    this.errorMsg.set(null);
-    this.isLoading.set(true);
-    try {
-      await firstValueFrom(this.api.resetPassword({ token, password }));
+    await this.request(this.api.resetPassword({ token, password }), () => {
       this.done.set(true);
       this.toast.success(this.t().reset.success);
-    } catch (error) {
-      this.fail(this.i18n.translateApiError(error));
-    } finally {
-      this.isLoading.set(false);
-    }
+    });
   }
 }

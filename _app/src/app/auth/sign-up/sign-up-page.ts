@@ -1,6 +1,5 @@
 import { Directive, inject, signal, type Signal } from '@angular/core';
 import { FormControl, FormGroup, NonNullableFormBuilder, Validators } from '@angular/forms';
-import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { capitalizedNameValidator } from '../../core/auth/session-user';
@@ -58,16 +57,9 @@ export abstract class SignUpPage extends AuthFormPage {
 
   async submit(): Promise<void> {
     if (!this.canSend(this.form)) return;
-    this.errorMsg.set(null);
-    this.isLoading.set(true);
-    try {
-      await firstValueFrom(this.api.register(signUpBody(this.form.getRawValue())));
+    await this.request(this.api.register(signUpBody(this.form.getRawValue())), () => {
       this.done.set(true);
       this.toast.success(this.copy().success);
-    } catch (error) {
-      this.fail(this.i18n.translateApiError(error));
-    } finally {
-      this.isLoading.set(false);
-    }
+    });
   }
 }
