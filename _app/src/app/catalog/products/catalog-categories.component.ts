@@ -4,13 +4,14 @@ import { CatalogCategory } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page';
 
 /** The categories tab: cards and the category dialog. The page writes. */
 @Component({
   selector: 'app-catalog-categories',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, ButtonComponent, RegistryLoadErrorComponent],
   template: `
     <section class="categories" aria-labelledby="catalog-categories-title">
       <header class="categories__head">
@@ -22,6 +23,13 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
           <app-button size="sm" (click)="openDialog(null)">Nova categoria</app-button>
         }
       </header>
+      @if (loadFailed()) {
+        <app-registry-load-error
+          [message]="t('page.categoriesLoadError')"
+          [retryLabel]="t('registry.retry')"
+          (retry)="retry.emit()"
+        />
+      }
       <div class="categories__grid">
         @for (c of categories(); track c.id) {
           <article class="categories__card">
@@ -54,7 +62,9 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
             }
           </article>
         } @empty {
-          <p class="categories__empty">{{ t('page.noCategories') }}</p>
+          @if (!loadFailed()) {
+            <p class="categories__empty">{{ t('page.noCategories') }}</p>
+          }
         }
       </div>
     </section>
@@ -129,6 +139,9 @@ export class CatalogCategoriesComponent {
   readonly categories = input<readonly CatalogCategory[]>([]);
   readonly canManage = input(false);
   readonly saving = input(false);
+  /** The last read failed: the cards shown (if any) are the ones read before. */
+  readonly loadFailed = input(false);
+  readonly retry = output<void>();
   readonly saved = output<{ form: CategoryForm; id: number | null }>();
   readonly removed = output<CatalogCategory>();
 

@@ -22,13 +22,18 @@ const page = (data: unknown[], total = data.length) => ({
   pagination: { total, total_pages: 1 },
 });
 
-async function open(permissions: string[]) {
+async function open(permissions: string[], url = '/products') {
   TestBed.configureTestingModule({
     providers: [
       provideHttpClient(),
       provideHttpClientTesting(),
       provideRouter([
         { path: 'products', component: ProductsComponent, data: { catalogKind: 'product' } },
+        {
+          path: 'products/:section',
+          component: ProductsComponent,
+          data: { catalogKind: 'product' },
+        },
         { path: 'services', component: ProductsComponent, data: { catalogKind: 'service' } },
       ]),
     ],
@@ -40,9 +45,9 @@ async function open(permissions: string[]) {
   auth.setPermissionsAndModules(permissions, []);
   const http = TestBed.inject(HttpTestingController);
   const harness = await RouterTestingHarness.create();
-  const component = await harness.navigateByUrl('/products', ProductsComponent);
+  const component = await harness.navigateByUrl(url, ProductsComponent);
   // Reference lists answer empty; the registry's first page is left to the test.
-  http.expectOne('/api/v1/catalog/categories').flush({ data: [] });
+  for (const r of http.match('/api/v1/catalog/categories')) r.flush({ data: [] });
   http.expectOne('/api/v1/catalog/units').flush({ data: [] });
   http.expectOne('/api/v1/catalog/custom-fields').flush({
     data: [
@@ -128,5 +133,47 @@ describe('catalog list page', () => {
     expect(services.kind()).toBe('service');
     expect(services.detailItem()).toBeNull();
     expect(services.search()).toBe('');
+  });
+
+  it('a failed load shows an error with a retry and keeps the items already shown', async () => {
+    const { http, harness, component } = await open(['products.read', 'products.create']);
+    const view = () => harness.fixture.nativeElement.textContent.replace(/\s+/g, ' ');
+    listRequests(http)[0].flush(null, { status: 500, statusText: 'Server Error' });
+    await harness.fixture.whenStable();
+    expect(view()).toContain('Não foi possível carregar o catálogo.');
+    expect(view()).not.toContain('Nenhum item cadastrado');
+    expect(view()).not.toContain('Cadastrar primeiro produto');
+
+    const retry = () =>
+      [...harness.fixture.nativeElement.querySelectorAll('button')].find(
+        (b: HTMLButtonElement) => b.textContent!.trim() === 'Tentar novamente',
+      ) as HTMLButtonElement;
+    retry().click();
+    listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }]));
+    await harness.fixture.whenStable();
+    expect(view()).not.toContain('Tentar novamente');
+    component.loadItems();
+    listRequests(http)[0].flush(null, { status: 500, statusText: 'Server Error' });
+    await harness.fixture.whenStable();
+    expect(view()).toContain('Pão');
+    expect(retry()).toBeTruthy();
+  });
+
+  it('the categories section shows the catalog total from a one-row count and a failed read as an error', async () => {
+    const { http, harness, component } = await open(['products.read'], '/products/categories');
+    const [count] = listRequests(http);
+    expect(count.request.params.get('limit')).toBe('1');
+    count.flush({ data: [{ id: 1 }], pagination: { total: 3, total_pages: 3 } });
+    await harness.fixture.whenStable();
+    expect(harness.fixture.nativeElement.textContent).toMatch(/BASE TOTAL\s*3/i);
+
+    component.loadCategories();
+    http
+      .expectOne('/api/v1/catalog/categories')
+      .flush(null, { status: 500, statusText: 'Server Error' });
+    await harness.fixture.whenStable();
+    const text = harness.fixture.nativeElement.textContent;
+    expect(text).toContain('Não foi possível carregar as categorias.');
+    expect(text).not.toContain('Nenhuma categoria cadastrada.');
   });
 });

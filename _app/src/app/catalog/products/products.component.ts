@@ -128,6 +128,10 @@ export class ProductsComponent {
   readonly stockSaving = signal(false);
   readonly transferMode = signal<'import' | 'export' | null>(null);
   readonly loading = signal(true);
+  readonly loadFailed = signal(false);
+  readonly categoriesFailed = signal(false);
+  /** Whether a page of items has been read (its total then stands). */
+  private itemsRead = false;
   readonly deleteTarget = signal<CatalogItem | null>(null);
   readonly deleting = signal(false);
   readonly categoryTarget = signal<CatalogCategory | null>(null);
@@ -193,6 +197,9 @@ export class ProductsComponent {
           this.sort.set('-updated_at');
           this.page.set(1);
           this.detailItem.set(null);
+          this.items.set([]);
+          this.total.set(0);
+          this.itemsRead = false;
         }
         const section = tabIdFromPath(
           this.tabs(),
@@ -203,6 +210,7 @@ export class ProductsComponent {
         if (section === 'categories') this.loadCategories();
         else if (section === 'fields') this.loadCustomFields();
         else this.loadItems(this.page());
+        if (section !== 'items' && !this.itemsRead) this.countItems();
       });
   }
 
@@ -238,8 +246,11 @@ export class ProductsComponent {
 
   loadCategories(): void {
     this.api.categories().subscribe({
-      next: (answer) => this.categories.set(answer.data ?? []),
-      error: () => undefined,
+      next: (answer) => {
+        this.categoriesFailed.set(false);
+        this.categories.set(answer.data ?? []);
+      },
+      error: () => this.categoriesFailed.set(true),
     });
   }
 
@@ -260,6 +271,18 @@ export class ProductsComponent {
     });
   }
 
+  /** The catalog's total for the banner, stats and tab badge while another section is open. */
+  private countItems(): void {
+    const kind = this.kind();
+    this.api.list(kind, 1, 1, {}).subscribe({
+      next: (answer) => {
+        if (this.itemsRead || kind !== this.kind()) return;
+        this.total.set(answer.pagination?.total ?? answer.data?.length ?? 0);
+      },
+      error: () => undefined,
+    });
+  }
+
   /** A new load cancels the one before, so the newest query fills the table. */
   loadItems(page = this.page()): void {
     this.listLoad?.unsubscribe();
@@ -276,13 +299,17 @@ export class ProductsComponent {
       .subscribe({
         next: (answer) => {
           const items = answer.data ?? [];
+          this.loadFailed.set(false);
+          this.itemsRead = true;
           this.items.set(items);
           this.total.set(answer.pagination?.total ?? items.length ?? 0);
           this.totalPages.set(answer.pagination?.total_pages ?? 1);
           this.loading.set(false);
         },
+        // The items read before stay; the registry shows the failure with a retry.
         error: () => {
           this.loading.set(false);
+          this.loadFailed.set(true);
           this.toast.error(this.t('page.loadError'));
         },
       });

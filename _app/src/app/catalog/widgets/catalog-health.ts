@@ -1,4 +1,5 @@
 import { CatalogItem, CatalogKind } from '../../core/api/catalog.models';
+import { toNumber } from '../../shared/format/number';
 import { HealthItem } from '../../shared/module-kit/operational-health';
 
 export interface CatalogHealth {
@@ -22,9 +23,8 @@ export function catalogHealth(
     (i) =>
       i.is_active !== false &&
       !blank(i.name) &&
-      typeof i.sale_price === 'number' &&
-      Number.isFinite(i.sale_price) &&
-      i.sale_price >= 0,
+      // Prices come as numbers or as decimal texts ("2.50").
+      toNumber(i.sale_price, -1) >= 0,
   ).length;
   const score = items.length === 0 ? 100 : Math.round((sound / items.length) * 100);
   const count = (test: (i: CatalogItem) => boolean) => items.filter(test).length;

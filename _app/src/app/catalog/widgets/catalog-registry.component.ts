@@ -24,6 +24,7 @@ import { formatBRL, formatDateTime } from '../../shared/format';
 import {
   ColumnPreference,
   RegistryBulkBarComponent,
+  RegistryLoadErrorComponent,
   RegistryMenus,
   RegistryPagerComponent,
   RegistrySelection,
@@ -61,7 +62,12 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
 @Component({
   selector: 'app-catalog-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent, RegistryPagerComponent, RegistryBulkBarComponent],
+  imports: [
+    IconComponent,
+    RegistryPagerComponent,
+    RegistryBulkBarComponent,
+    RegistryLoadErrorComponent,
+  ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './catalog-registry.component.html',
   styleUrl: './catalog-registry.component.css',
@@ -72,6 +78,8 @@ export class CatalogRegistryComponent {
   readonly suppliers = input<readonly Supplier[]>([]);
   readonly kind = input<CatalogKind>('product');
   readonly loading = input(false);
+  /** The last load failed: the items shown (if any) are the ones read before. */
+  readonly loadFailed = input(false);
   readonly total = input(0);
   readonly page = input(1);
   readonly totalPages = input(1);

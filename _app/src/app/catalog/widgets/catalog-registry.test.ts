@@ -75,6 +75,20 @@ describe('catalog data quality', () => {
     ]);
   });
 
+  it.each<[string, unknown, number]>([
+    ['a number', 10, 100],
+    ['a decimal text', '2.50', 100],
+    ['zero as text', '0', 100],
+    ['a negative text', '-1', 0],
+    ['not a number', 'abc', 0],
+    ['blank text', ' ', 0],
+    ['no price', null, 0],
+  ])('reads a price given as %s', (_, price, score) => {
+    expect(catalogHealth([{ name: 'A', sale_price: price as never }], 'product', t).score).toBe(
+      score,
+    );
+  });
+
   it('is healthy with no operational item and counts service gaps', () => {
     expect(catalogHealth([{ is_archived: true }], 'product', t).score).toBe(100);
     const services = catalogHealth(
