@@ -28,6 +28,8 @@ export class SupplierListStore {
 
   readonly rows = signal<Supplier[]>([]);
   readonly loading = signal(true);
+  /** The last list read failed: the rows shown (if any) are the ones read before. */
+  readonly loadFailed = signal(false);
   readonly total = signal(0);
   readonly page = signal(1);
   readonly totalPages = signal(1);
@@ -100,6 +102,7 @@ export class SupplierListStore {
           this.load(last);
           return;
         }
+        this.loadFailed.set(false);
         this.rows.set(rows);
         this.total.set(total);
         this.totalPages.set(totalPages);
@@ -108,6 +111,7 @@ export class SupplierListStore {
       error: () => {
         if (seq !== this.listSeq) return;
         this.loading.set(false);
+        this.loadFailed.set(true);
         this.toast.error(
           'Não foi possível carregar fornecedores. Aplique a migration do módulo e tente novamente.',
         );

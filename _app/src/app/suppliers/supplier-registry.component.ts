@@ -5,6 +5,7 @@ import { IconComponent } from '../shared/components/icon/icon.component';
 import { formatDate } from '../shared/format';
 import {
   RegistryBulkBarComponent,
+  RegistryLoadErrorComponent,
   RegistryMenus,
   RegistryPagerComponent,
   activeFilterCount,
@@ -30,7 +31,12 @@ const statusFilters = [
 @Component({
   selector: 'app-supplier-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent, RegistryBulkBarComponent, RegistryPagerComponent],
+  imports: [
+    IconComponent,
+    RegistryBulkBarComponent,
+    RegistryLoadErrorComponent,
+    RegistryPagerComponent,
+  ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './supplier-registry.component.html',
   styleUrl: './supplier-registry.component.css',
@@ -74,6 +80,10 @@ export class SupplierRegistryComponent {
   protected readonly terms = paymentTermsText;
   protected readonly websiteUrl = safeWebsiteUrl;
   protected readonly date = (value: unknown) => formatDate(value, '—');
+
+  protected columnLabel(key: string): string {
+    return supplierColumns.find((column) => column.key === key)?.label ?? key;
+  }
 
   protected tone(supplier: Supplier): string {
     if (supplier.is_archived) return 'archived';

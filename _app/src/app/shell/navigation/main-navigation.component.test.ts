@@ -68,6 +68,7 @@ describe('MainNavigationComponent', () => {
   }
 
   it('shows the stored menu, completed, with counters (a failed one shows no pill)', async () => {
+    TestBed.inject(AuthStore).setPermissionsAndModules(['customers.read', 'products.read'], []);
     const fixture = await render();
     const settings = http.expectOne((r) => r.url === '/api/v1/settings/platform');
     expect(settings.request.params.toString()).toBe('module=system&limit=10');
@@ -88,7 +89,7 @@ describe('MainNavigationComponent', () => {
         },
       ],
     });
-    await answerCounters({ customers: 4, suppliers: 'fail', products: 2, services: 0 });
+    await answerCounters({ customers: 4, products: 'fail', services: 3 });
     fixture.detectChanges();
     await fixture.whenStable();
 
@@ -98,11 +99,27 @@ describe('MainNavigationComponent', () => {
       a.getAttribute('href'),
       a.querySelector('.count')?.textContent ?? null,
     ]);
-    // Without suppliers.read or products.read only the customers entry of the completed registry stays.
-    expect(entries).toEqual([
+    // Without suppliers.read the suppliers entry of the completed registry is left out.
+    expect(entries.filter(([label]) => label !== 'Estoque')).toEqual([
       ['CRM', '/u/0/org/0/coming-soon/crm', null],
       ['Clientes', '/u/0/org/0/customers', '4'],
+      ['Produtos', '/u/0/org/0/products', null],
+      ['Serviços', '/u/0/org/0/services', '3'],
     ]);
+  });
+
+  it.each<[string, string[], string[]]>([
+    ['a stock viewer', ['inventory.read', 'products.read'], ['products', 'services']],
+    ['a customer reader', ['customers.read'], ['customers']],
+  ])('counts for %s only the lists it may read', async (_, permissions, asked) => {
+    TestBed.inject(AuthStore).setPermissionsAndModules(permissions, []);
+    await render();
+    http.expectOne((r) => r.url === '/api/v1/settings/platform').flush({ data: [] });
+    await answerCounters(Object.fromEntries(asked.map((path) => [path, 1])));
+    for (const path of ['customers', 'suppliers', 'products', 'services'].filter(
+      (p) => !asked.includes(p),
+    ))
+      http.expectNone((r) => r.url === `/api/v1/${path}`);
   });
 
   it('a failed settings request keeps the built-in menu; sales is shown disabled for ROOT only', async () => {
@@ -110,7 +127,6 @@ describe('MainNavigationComponent', () => {
     http
       .expectOne((r) => r.url === '/api/v1/settings/platform')
       .flush(null, { status: 403, statusText: 'Forbidden' });
-    await answerCounters({ customers: 0, suppliers: 0, products: 0, services: 0 });
     fixture.detectChanges();
     await fixture.whenStable();
 

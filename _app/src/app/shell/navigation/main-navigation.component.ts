@@ -102,12 +102,24 @@ export class MainNavigationComponent {
       .subscribe((counters) => this.counters.set(counters));
   }
 
+  /** Counts only the lists the user may read: a refused read would also wipe the offline store. */
   private countAll(): Observable<NavigationCounters> {
+    const count = (
+      permission: string,
+      list: () => Observable<{ pagination?: { total?: unknown } }>,
+    ) =>
+      this.store.user()?.isSuperAdmin === true || this.store.hasPermission(permission)
+        ? totalOf(list())
+        : of(0);
     return forkJoin({
-      clientsCount: totalOf(this.customers.list(1, 1, '', 'active')),
-      suppliersCount: totalOf(this.suppliers.list(1, 1, '', 'active')),
-      productsCount: totalOf(this.catalog.list('product', 1, 1, { status: 'active' })),
-      servicesCount: totalOf(this.catalog.list('service', 1, 1, { status: 'active' })),
+      clientsCount: count('customers.read', () => this.customers.list(1, 1, '', 'active')),
+      suppliersCount: count('suppliers.read', () => this.suppliers.list(1, 1, '', 'active')),
+      productsCount: count('products.read', () =>
+        this.catalog.list('product', 1, 1, { status: 'active' }),
+      ),
+      servicesCount: count('products.read', () =>
+        this.catalog.list('service', 1, 1, { status: 'active' }),
+      ),
     });
   }
 
