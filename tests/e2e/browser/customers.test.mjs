@@ -259,10 +259,11 @@ describe('customers', () => {
     await page.click('a:has-text("Categorias")');
     await untilPath(page, `${base}/customers/categories`);
     await untilElement(page, 'app-customer-catalog tbody tr');
-    assert.deepEqual(
-      await page.$$eval('app-customer-catalog thead th', (t) => t.map((x) => x.textContent.trim())),
-      ['Categoria', 'Ações'],
-    );
+    // The tags table may still be on screen for a moment after the route changes.
+    const heads = () =>
+      page.$$eval('app-customer-catalog thead th', (t) => t.map((x) => x.textContent.trim()));
+    await until(async () => (await heads())[0] === 'Categoria', { message: 'categories table' });
+    assert.deepEqual(await heads(), ['Categoria', 'Ações']);
   });
 
   it('imports a file while showing its progress', async () => {

@@ -511,6 +511,7 @@ export class CustomersComponent {
           this.saving.set(false);
           this.pendingAction.set(null);
           this.toast.success(bulkToast(pending.action, bulkAffected(answer, pending.ids.length)));
+          this.registry()?.clearSelection();
           this.load(1);
         },
         error: () => {

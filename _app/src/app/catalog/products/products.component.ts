@@ -138,6 +138,7 @@ export class ProductsComponent {
   readonly categorySaving = signal(false);
 
   private readonly categoriesTab = viewChild(CatalogCategoriesComponent);
+  private readonly registry = viewChild(CatalogRegistryComponent);
   protected readonly coreFields = catalogCoreFields;
   protected readonly requiredFieldIds = catalogRequiredFieldIds;
   protected readonly defaultLayout = catalogDefaultLayout;
@@ -487,6 +488,7 @@ export class ProductsComponent {
       next: (answer) => {
         const affected = (answer as { data?: { affected?: number } } | null)?.data?.affected ?? 0;
         this.toast.success(`${affected} ${this.t('page.bulkUpdated')}`);
+        this.registry()?.clearSelection();
         this.loadItems(this.page());
       },
       error: () => this.toast.error(this.t('page.bulkUpdateError')),

@@ -232,6 +232,11 @@ export class CatalogRegistryComponent {
     this.bulkUpdated.emit({ ids: [...this.selection.ids()], action });
   }
 
+  /** After a bulk action: the same rows read again keep their ticks otherwise. */
+  clearSelection(): void {
+    this.selection.clear();
+  }
+
   protected selectionText(): string {
     const n = this.selection.count();
     return `${n} ${this.t(n === 1 ? 'registry.selectedOne' : 'registry.selectedMany')}`;

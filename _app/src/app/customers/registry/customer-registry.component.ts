@@ -125,6 +125,11 @@ export class CustomerRegistryComponent {
   protected readonly minWidth = computed(() =>
     tableMinWidth(this.visible().length, this.canDelete()),
   );
+  /** After a bulk action: the same rows read again keep their ticks otherwise. */
+  clearSelection(): void {
+    this.selection.clear();
+  }
+
   protected readonly selectedText = computed(() => {
     const n = this.selection.count();
     return `${n} ${n === 1 ? 'cliente selecionado' : 'clientes selecionados'}`;
