@@ -1,5 +1,15 @@
 import { DOCUMENT } from '@angular/common';
-import { DestroyRef, ElementRef, Signal, effect, inject } from '@angular/core';
+import {
+  DestroyRef,
+  Directive,
+  ElementRef,
+  Signal,
+  effect,
+  inject,
+  input,
+  output,
+  viewChild,
+} from '@angular/core';
 
 import { OverlayFocus } from '../shared/utils/overlay-focus';
 
@@ -20,4 +30,24 @@ export function bindModalFocus(
   });
   effect(() => (isOpen() ? overlay.open() : overlay.close()));
   inject(DestroyRef).onDestroy(() => overlay.close());
+}
+
+/**
+ * A frame dialog its parent opens and closes: `isOpen` in, `closeRequested` out, focus kept
+ * inside the template's `#card`.
+ */
+@Directive()
+export abstract class FrameModal {
+  readonly isOpen = input(false);
+  readonly closeRequested = output<void>();
+  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
+
+  constructor() {
+    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
+  }
+
+  /** A click on the backdrop itself, not on the card, asks to close. */
+  protected onScrim(event: MouseEvent): void {
+    if (event.target === event.currentTarget) this.closeRequested.emit();
+  }
 }

@@ -3,16 +3,12 @@ import {
   ChangeDetectionStrategy,
   Component,
   DestroyRef,
-  ElementRef,
   computed,
   inject,
-  input,
-  output,
   signal,
-  viewChild,
 } from '@angular/core';
 
-import { bindModalFocus } from '../modal-focus';
+import { FrameModal } from '../modal-focus';
 import { PaletteAction, matchingActions, movedSelection } from './palette-actions';
 
 @Component({
@@ -21,30 +17,22 @@ import { PaletteAction, matchingActions, movedSelection } from './palette-action
   templateUrl: './command-palette.component.html',
   styleUrl: './command-palette.component.css',
 })
-export class CommandPaletteComponent {
-  readonly isOpen = input(false);
-  readonly closeRequested = output<void>();
-
+export class CommandPaletteComponent extends FrameModal {
   // Kept across closing and reopening.
   protected readonly query = signal('');
   protected readonly selected = signal(0);
   protected readonly actions = computed(() => matchingActions(this.query()));
-  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
 
   constructor() {
+    super();
     const win = inject(DOCUMENT).defaultView;
     const onKey = (event: KeyboardEvent) => this.onKey(event);
     win?.addEventListener('keydown', onKey);
     inject(DestroyRef).onDestroy(() => win?.removeEventListener('keydown', onKey));
-    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
   }
 
   protected run(_action: PaletteAction): void {
     this.closeRequested.emit();
-  }
-
-  protected onScrim(event: MouseEvent): void {
-    if (event.target === event.currentTarget) this.closeRequested.emit();
   }
 
   private onKey(event: KeyboardEvent): void {

@@ -1,13 +1,6 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  ElementRef,
-  input,
-  output,
-  viewChild,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component } from '@angular/core';
 
-import { bindModalFocus } from '../modal-focus';
+import { FrameModal } from '../modal-focus';
 
 const choices = [
   { id: 'sale', symbol: '↗', title: 'Nova venda', note: 'DO CONTATO AO RECEBIMENTO' },
@@ -54,17 +47,6 @@ const choices = [
   `,
   styleUrls: ['../dialog-look.css', './movement-modal.component.css'],
 })
-export class MovementModalComponent {
-  readonly isOpen = input(false);
-  readonly closeRequested = output<void>();
-  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
+export class MovementModalComponent extends FrameModal {
   protected readonly choices = choices;
-
-  constructor() {
-    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
-  }
-
-  protected onScrim(event: MouseEvent): void {
-    if (event.target === event.currentTarget) this.closeRequested.emit();
-  }
 }

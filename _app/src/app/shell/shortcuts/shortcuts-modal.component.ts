@@ -1,13 +1,6 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  ElementRef,
-  input,
-  output,
-  viewChild,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component } from '@angular/core';
 
-import { bindModalFocus } from '../modal-focus';
+import { FrameModal } from '../modal-focus';
 
 const shortcuts = [
   ['Buscar em tudo', '⌘ K'],
@@ -46,13 +39,6 @@ const shortcuts = [
   `,
   styleUrls: ['../dialog-look.css', './shortcuts-modal.component.css'],
 })
-export class ShortcutsModalComponent {
-  readonly isOpen = input(false);
-  readonly closeRequested = output<void>();
-  private readonly card = viewChild<ElementRef<HTMLElement>>('card');
+export class ShortcutsModalComponent extends FrameModal {
   protected readonly shortcuts = shortcuts;
-
-  constructor() {
-    bindModalFocus(this.isOpen, this.card, () => this.closeRequested.emit());
-  }
 }
