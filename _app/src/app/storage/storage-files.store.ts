@@ -395,6 +395,8 @@ export class StorageFilesStore {
       this.totalFiles.update((total) => Math.max(0, total - 1));
       this.fileToDelete.set(null);
       this.toast.info(storageTexts.queuedToast(item.original_name));
+      // The last entry of a later page is gone: the page before it still exists.
+      if (this.files().length === 0 && this.page() > 1) this.loadPage(this.page() - 1);
       return;
     }
     this.isDeleting.set(true);

@@ -251,6 +251,31 @@ describe('storage page', () => {
     expect(t.el.textContent).not.toContain('Nenhum arquivo encontrado');
   });
 
+  it('asks for the page before when an offline delete empties a later page', async () => {
+    const t = setup();
+    await t.settle();
+    t.http.expectOne(METRICS).flush({});
+    t.listRequests()[0].flush({ data: [image('a')], total: 11, page: 1, total_pages: 2 });
+    await t.settle();
+    t.el.querySelector<HTMLButtonElement>('app-pagination [aria-label="Próxima página"]')!.click();
+    await t.settle();
+    t.listRequests()[0].flush({ data: [image('k')], total: 11, page: 2, total_pages: 2 });
+    await t.settle();
+    t.sync.isOnline.set(false);
+    t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo k.png"]')!.click();
+    await t.settle();
+    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+      .find((b) => b.textContent?.trim() === 'Excluir arquivo')!
+      .click();
+    await t.settle();
+    expect(t.sync.queue()).toMatchObject([{ recordId: 'k' }]);
+    const [before] = t.listRequests();
+    expect(before.request.params.get('page')).toBe('1');
+    before.flush({ data: [image('a')], total: 10, page: 1, total_pages: 1 });
+    await t.settle();
+    expect([...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent)).toEqual(['a.png']);
+  });
+
   it('reads a failed list as an error with a retry, keeping the rows it had', async () => {
     const t = setup();
     await t.settle();
