@@ -192,6 +192,34 @@ describe('SettingsComponent', () => {
     expect(t.general.isSaving()).toBe(false);
   });
 
+  it('fills a short name the cached profile lacks from the session, as on a first visit', () => {
+    localStorage.setItem(
+      'quorvanta.org_settings.10',
+      JSON.stringify({ orgName: 'Padaria Aurora', country: 'Brasil' }),
+    );
+    const t = setup();
+    expect(t.general.fields().orgShortName).toBe('Padaria');
+    one('/api/v1/settings/organization/profile').flush({ orgName: 'Padaria Aurora' });
+    expect(t.general.fields().orgShortName).toBe('Padaria');
+  });
+
+  it.each([
+    ['an upload saved', true, ['success: Logo enviada e salva com sucesso!']],
+    ['an upload whose save fails', false, ['error: falhou']],
+  ])('logo: %s gives one toast, after the save', async (_name, saves, toasts) => {
+    const t = setup();
+    one('/api/v1/settings/organization/profile').flush({ orgName: 'Padaria Aurora' });
+    const file = new File(['x'], 'logo.png', { type: 'image/png' });
+    t.general.onLogoSelected({ files: [file], value: 'logo.png' } as unknown as HTMLInputElement);
+    one('/api/v1/storage/files').flush({ data: { id: 'f-77' } });
+    expect(t.toasts()).toEqual([]);
+    const put = one('/api/v1/settings/organization/profile');
+    if (saves) put.flush({});
+    else fail(put);
+    one('/api/v1/organizations/current').flush({});
+    await t.render(() => expect(t.toasts()).toEqual(toasts));
+  });
+
   it('saves offline as two queued changes, profile first, sends no event and clears the mark after 2500 ms', async () => {
     const t = setup();
     one('/api/v1/settings/organization/profile').flush({ orgName: 'Padaria Aurora' });
@@ -248,6 +276,22 @@ describe('SettingsComponent', () => {
     const t = setup();
     expect(pending('/api/v1/settings/organization/profile')).toHaveLength(0);
     expect(t.general.fields().orgName).toBe('Nome Local');
+  });
+
+  it('says so when the controls cannot be read, and reads them again on retry', async () => {
+    const t = setup({ tab: 'preferences' });
+    fail(one('/api/v1/settings/organization/controls'));
+    await t.render(() =>
+      expect(t.el.textContent).toContain('Não foi possível carregar os controles'),
+    );
+    expect(t.el.querySelectorAll('[role="switch"]')).toHaveLength(0);
+    [...t.el.querySelectorAll('button')]
+      .find((b) => b.textContent?.includes('Tentar novamente'))!
+      .click();
+    one('/api/v1/settings/organization/controls').flush({ weekly_digest: true });
+    await t.render(() =>
+      expect(t.el.querySelectorAll('[role="switch"]').length).toBeGreaterThan(0),
+    );
   });
 
   it('acts on controls only once loaded, one save at a time, and rolls a failure back', async () => {

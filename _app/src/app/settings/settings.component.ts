@@ -11,10 +11,7 @@ import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, Router } from '@angular/router';
 
 import { I18nService } from '../core/i18n/i18n.service';
-import {
-  organizationSettingsGroups,
-  organizationSettingsSections,
-} from '../core/routing/settings-sections';
+import { organizationSettingsGroups } from '../core/routing/settings-sections';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../shared/components/page-header/page-header.component';
 import { ConfigurationNavigationComponent } from '../shared/module-kit/configuration-navigation.component';
@@ -85,12 +82,7 @@ export class SettingsComponent {
 
   protected readonly texts = computed(() => this.i18n.app().modules.settings);
   protected readonly groups = organizationSettingsGroups;
-  protected readonly sections = computed(() => {
-    const { permissions, user } = this.ctx.store.snapshot();
-    return organizationSettingsSections.filter(
-      (s) => !s.permission || user?.isSuperAdmin === true || permissions.includes(s.permission),
-    );
-  });
+  protected readonly sections = this.ctx.sections;
   protected readonly statusDetail = computed(() => {
     const { done, total } = this.general.completion();
     return `${done} de ${total} etapas concluídas`;

@@ -2,6 +2,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { AuditEntry } from '../../core/api/audit.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { SettingsContext } from '../shared/settings-context';
 import { formatAuditAction, formatAuditDate } from './audit-format';
 import { AuditState } from './audit-state';
 
@@ -12,7 +13,7 @@ import { AuditState } from './audit-state';
   template: `
     <header class="panel-head">
       <div>
-        <p class="panel-eyebrow">06 / AUDITORIA</p>
+        <p class="panel-eyebrow">{{ ctx.sectionNumber('audit') }} / AUDITORIA</p>
         <h2>Histórico da organização.</h2>
         <p>
           Ações relevantes realizadas na organização ativa, com rastreabilidade de acesso e
@@ -108,6 +109,7 @@ import { AuditState } from './audit-state';
 })
 export class AuditPanelComponent {
   protected readonly state = inject(AuditState);
+  protected readonly ctx = inject(SettingsContext);
 
   protected action(row: AuditEntry): string {
     return formatAuditAction(row.action);

@@ -17,11 +17,14 @@ export class ControlsState {
   /** Until the server's record is known, a switch would save the defaults over it. */
   readonly loaded = signal(false);
   readonly saving = signal(false);
+  /** The read failed: the panels say so and offer a retry instead of showing defaults. */
+  readonly failed = signal(false);
 
   load(): void {
     const organizationId = this.ctx.activeOrganizationId();
     const ticket = this.ticket.next();
     this.loaded.set(false);
+    this.failed.set(false);
     this.controls.set({ ...defaultControls });
     if (!organizationId) return;
     this.api.get().subscribe({
@@ -30,7 +33,10 @@ export class ControlsState {
         this.controls.set(controls);
         this.loaded.set(true);
       },
-      error: () => undefined,
+      error: () => {
+        if (this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId))
+          this.failed.set(true);
+      },
     });
   }
 

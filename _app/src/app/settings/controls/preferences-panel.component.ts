@@ -1,6 +1,10 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+
+import { SettingsContext } from '../shared/settings-context';
 
 import { ControlRow, ControlRowComponent } from './control-row.component';
+import { ControlsFailedComponent } from './controls-failed.component';
+import { ControlsState } from './controls-state';
 
 const blocks: { title: string; text: string; rows: ControlRow[] }[] = [
   {
@@ -44,24 +48,28 @@ const blocks: { title: string; text: string; rows: ControlRow[] }[] = [
 @Component({
   selector: 'app-settings-preferences',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ControlRowComponent],
+  imports: [ControlRowComponent, ControlsFailedComponent],
   template: `
     <header class="panel-head">
       <div>
-        <p class="panel-eyebrow">06 / PREFERÊNCIAS</p>
+        <p class="panel-eyebrow">{{ ctx.sectionNumber('preferences') }} / PREFERÊNCIAS</p>
         <h2>Uma experiência no seu ritmo.</h2>
         <p>Idioma, alertas e continuidade para o trabalho real.</p>
       </div>
       <span class="tag">SINCRONIZA AUTOMATICAMENTE</span>
     </header>
-    @for (block of blocks; track block.title) {
-      <section class="card">
-        <p class="panel-eyebrow">{{ block.title }}</p>
-        <p class="muted">{{ block.text }}</p>
-        @for (row of block.rows; track row.key) {
-          <app-settings-control-row [row]="row" />
-        }
-      </section>
+    @if (controls.failed()) {
+      <section class="card"><app-settings-controls-failed /></section>
+    } @else {
+      @for (block of blocks; track block.title) {
+        <section class="card">
+          <p class="panel-eyebrow">{{ block.title }}</p>
+          <p class="muted">{{ block.text }}</p>
+          @for (row of block.rows; track row.key) {
+            <app-settings-control-row [row]="row" />
+          }
+        </section>
+      }
     }
   `,
   styleUrl: '../shared/settings-panel.css',
@@ -73,4 +81,6 @@ const blocks: { title: string; text: string; rows: ControlRow[] }[] = [
 })
 export class PreferencesPanelComponent {
   protected readonly blocks = blocks;
+  protected readonly ctx = inject(SettingsContext);
+  protected readonly controls = inject(ControlsState);
 }

@@ -1,6 +1,8 @@
-import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { ControlRow, ControlRowComponent } from './control-row.component';
+import { ControlsFailedComponent } from './controls-failed.component';
+import { ControlsState } from './controls-state';
 
 const rows: ControlRow[] = [
   {
@@ -32,7 +34,7 @@ const rows: ControlRow[] = [
 @Component({
   selector: 'app-settings-security',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ControlRowComponent],
+  imports: [ControlRowComponent, ControlsFailedComponent],
   template: `
     <header class="panel-head">
       <div>
@@ -53,8 +55,12 @@ const rows: ControlRow[] = [
       </div>
     </div>
     <div class="card">
-      @for (row of rows; track row.key) {
-        <app-settings-control-row [row]="row" />
+      @if (controls.failed()) {
+        <app-settings-controls-failed />
+      } @else {
+        @for (row of rows; track row.key) {
+          <app-settings-control-row [row]="row" />
+        }
       }
     </div>
   `,
@@ -89,4 +95,5 @@ const rows: ControlRow[] = [
 })
 export class SecurityPanelComponent {
   protected readonly rows = rows;
+  protected readonly controls = inject(ControlsState);
 }

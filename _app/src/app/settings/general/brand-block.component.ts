@@ -29,7 +29,7 @@ import { PalettePickerComponent } from './palette-picker.component';
           <button
             type="button"
             class="btn"
-            [disabled]="state.isUploadingLogo()"
+            [disabled]="state.isUploadingLogo() || !ctx.rights().canManageOrganization"
             (click)="triggerLogoUpload()"
           >
             <app-icon name="camera" />
@@ -42,7 +42,12 @@ import { PalettePickerComponent } from './palette-picker.component';
             }}
           </button>
           @if (f.orgLogoUrl) {
-            <button type="button" class="btn" (click)="state.removeLogo()">
+            <button
+              type="button"
+              class="btn"
+              [disabled]="!ctx.rights().canManageOrganization"
+              (click)="state.removeLogo()"
+            >
               <app-icon name="close" /> Remover logo
             </button>
           }
@@ -102,7 +107,7 @@ import { PalettePickerComponent } from './palette-picker.component';
 })
 export class BrandBlockComponent {
   protected readonly state = inject(GeneralState);
-  private readonly ctx = inject(SettingsContext);
+  protected readonly ctx = inject(SettingsContext);
   private readonly fileInput = viewChild.required<ElementRef<HTMLInputElement>>('fileInput');
 
   protected triggerLogoUpload(): void {

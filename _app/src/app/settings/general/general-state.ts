@@ -85,11 +85,9 @@ export class GeneralState {
     this.ctx.loadedOrganizationId.set(organizationId);
     const ticket = this.ticket.next();
     const cached = readOrganizationProfile(organizationId);
-    if (cached) {
-      this.fields.set(applyOrgSettings({ ...profileStart }, cached));
-    } else {
-      this.fields.set(this.fromSummary(this.ctx.store.activeOrganization()));
-    }
+    // The session's summary fills what the profile lacks, with or without a cache.
+    const start = this.fromSummary(this.ctx.store.activeOrganization());
+    this.fields.set(cached ? applyOrgSettings(start, cached) : start);
     // A queued change of this profile is newer than anything the server holds.
     if (this.hasQueuedChange(organizationId)) return;
     const current = () =>
@@ -114,7 +112,14 @@ export class GeneralState {
     this.toast.info('Alterações descartadas e dados recarregados.');
   }
 
-  async save(): Promise<void> {
+  save(): Promise<void> {
+    return this.persist(() =>
+      this.toast.success('Identidade e dados da organização salvos com sucesso!'),
+    );
+  }
+
+  /** Saves the form; `saved` gives the one toast of the action once the server has it. */
+  private async persist(saved: () => void): Promise<void> {
     if (!this.ctx.rights().canManageOrganization) return;
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) {
@@ -180,7 +185,7 @@ export class GeneralState {
       return;
     }
     this.markSaved();
-    this.toast.success('Identidade e dados da organização salvos com sucesso!');
+    saved();
   }
 
   onLogoSelected(input: HTMLInputElement): void {
@@ -213,8 +218,7 @@ export class GeneralState {
           logoUrl,
           name: this.fields().orgName.trim(),
         });
-        void this.save();
-        this.toast.success('Logo enviada e salva com sucesso!');
+        void this.persist(() => this.toast.success('Logo enviada e salva com sucesso!'));
       },
       error: (error: unknown) => {
         this.isUploadingLogo.set(false);
@@ -229,8 +233,9 @@ export class GeneralState {
     if (!this.ctx.rights().canManageOrganization || !organizationId) return;
     this.set('orgLogoUrl', null);
     this.ctx.store.updateOrganization(organizationId, { logoUrl: undefined });
-    void this.save();
-    this.toast.info('Logo removida. As iniciais da empresa serão exibidas no lugar.');
+    void this.persist(() =>
+      this.toast.info('Logo removida. As iniciais da empresa serão exibidas no lugar.'),
+    );
   }
 
   togglePalettePicker(): void {

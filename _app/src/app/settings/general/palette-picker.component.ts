@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, ElementRef, inject } from '@angular/core';
 
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { SettingsContext } from '../shared/settings-context';
 import { GeneralState } from './general-state';
 
 @Component({
@@ -16,6 +17,7 @@ import { GeneralState } from './general-state';
         class="pill"
         title="Clique para escolher a paleta de cores ativa"
         [attr.aria-expanded]="state.isPalettePickerOpen()"
+        [disabled]="!ctx.rights().canManageOrganization"
         (click)="state.togglePalettePicker()"
       >
         <span class="swatches" aria-hidden="true">
@@ -69,6 +71,10 @@ import { GeneralState } from './general-state';
     .pill {
       padding: 8px 14px;
       border-radius: 999px;
+    }
+    .pill:disabled {
+      opacity: 0.5;
+      cursor: not-allowed;
     }
     .pill:focus-visible,
     .option:focus-visible {
@@ -129,6 +135,7 @@ import { GeneralState } from './general-state';
 })
 export class PalettePickerComponent {
   protected readonly state = inject(GeneralState);
+  protected readonly ctx = inject(SettingsContext);
   private readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
 
   protected onDocumentClick(event: Event): void {

@@ -9,6 +9,7 @@ import {
   memberDisplayName,
   memberInitials,
   roleDifference,
+  shownMemberRoles,
 } from './member-identity';
 
 const member = (patch: Partial<Member>): Member => ({
@@ -105,6 +106,21 @@ describe('member identity', () => {
     ],
   ])('owner and administrator: %s', (_name, m, owner, admin) => {
     expect([isOwner(m), isAdministrator(m)]).toEqual([owner, admin]);
+  });
+});
+
+describe('member role pills', () => {
+  const known = [
+    { id: 2, name: 'Admin', slug: 'admin' },
+    { id: 9, name: 'Proprietário', slug: 'owner' },
+  ];
+  it.each([
+    ['a named role as given', [{ id: 3, name: 'Vendas' }], ['Vendas']],
+    ['a role by role_id named from the list', [{ role_id: 2 }], ['Admin']],
+    ['an unknown bare id left out', [{ role_id: 5 }], []],
+    ['an owner found by id left out', [{ role_id: 9 }], []],
+  ])('%s', (_name, roles, names) => {
+    expect(shownMemberRoles(roles, known).map((r) => r.name)).toEqual(names);
   });
 });
 

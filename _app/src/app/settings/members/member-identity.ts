@@ -57,6 +57,24 @@ export function isOwnerRole(role: MemberRole): boolean {
   return slug === 'owner' || slug === 'organization_owner' || role.name === 'Proprietário';
 }
 
+/**
+ * The role pills of a member: owner roles left out, a role given only by its id named from the
+ * loaded role list, and one still without a name not shown.
+ */
+export function shownMemberRoles(
+  roles: readonly MemberRole[],
+  known: readonly { id: number | string; name?: string; slug?: string }[],
+): MemberRole[] {
+  return roles
+    .map((role) => {
+      if (role.name) return role;
+      const id = String(role.role_id ?? role.id ?? '');
+      const found = known.find((k) => String(k.id) === id);
+      return found ? { ...role, name: found.name, slug: role.slug ?? found.slug } : role;
+    })
+    .filter((role) => !!role.name && !isOwnerRole(role));
+}
+
 export function isOwner(m: Member): boolean {
   if (m.is_owner === true) return true;
   return m.roles.some((r) => {

@@ -24,9 +24,9 @@ import {
   isActive,
   isAdminRole,
   isOwner,
-  isOwnerRole,
   memberDisplayName,
   memberInitials,
+  shownMemberRoles,
 } from './member-identity';
 import { MembersState } from './members-state';
 
@@ -75,7 +75,7 @@ export class MembersPanelComponent {
   ]);
 
   protected shownRoles(m: Member) {
-    return m.roles.filter((r) => !isOwnerRole(r));
+    return shownMemberRoles(m.roles, this.state.roles());
   }
 
   protected removeText(): string {

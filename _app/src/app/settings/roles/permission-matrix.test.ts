@@ -4,6 +4,7 @@ import {
   currentGroup,
   moduleName,
   permissionGroups,
+  selectedCountText,
   shownPermissions,
   toggleGroup,
   visibleGroups,
@@ -21,6 +22,14 @@ const catalogue = [
 ].map(normalizePermission);
 
 describe('permission matrix', () => {
+  it.each([
+    [0, '0 selecionadas'],
+    [1, '1 selecionada'],
+    [2, '2 selecionadas'],
+  ])('counts %i chosen as %j', (count, text) => {
+    expect(selectedCountText(count)).toBe(text);
+  });
+
   it('groups by module, sorted by key, and names modules and actions', () => {
     const groups = permissionGroups(catalogue);
     expect(groups.map((g) => [g.key, g.name, g.permissions.length])).toEqual([

@@ -27,6 +27,11 @@ const moduleNames: Record<string, string> = {
 
 const capitalized = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
+/** "1 selecionada", "N selecionadas". */
+export function selectedCountText(count: number): string {
+  return `${count} ${count === 1 ? 'selecionada' : 'selecionadas'}`;
+}
+
 export function actionName(action: string): string {
   return actionNames[action.toLowerCase()] ?? capitalized(action.replace(/_/g, ' '));
 }

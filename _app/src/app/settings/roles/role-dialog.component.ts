@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/c
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsSwitchComponent } from '../shared/settings-switch.component';
-import { actionName } from './permission-matrix';
+import { actionName, selectedCountText } from './permission-matrix';
 import { RolesState } from './roles-state';
 
 @Component({
@@ -15,6 +15,9 @@ import { RolesState } from './roles-state';
 })
 export class RoleDialogComponent {
   protected readonly state = inject(RolesState);
+  protected readonly selectedText = computed(() =>
+    selectedCountText(this.state.selectedPermissionIds().length),
+  );
   protected readonly actionName = actionName;
 
   protected readonly title = computed(() =>

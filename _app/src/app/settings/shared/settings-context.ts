@@ -1,5 +1,6 @@
 import { Injectable, computed, inject, signal } from '@angular/core';
 
+import { organizationSettingsSections } from '../../core/routing/settings-sections';
 import { AuthStore } from '../../core/session/auth-store';
 import { settingsRights } from './settings-rights';
 
@@ -15,6 +16,20 @@ export class SettingsContext {
   readonly activeOrganizationId = this.store.activeOrganizationId;
   readonly hasActiveOrganization = computed(() => !!this.store.activeOrganizationId());
   readonly loadedOrganizationId = signal<string | null>(null);
+
+  /** The sections this user may open, in the navigation's order. */
+  readonly sections = computed(() => {
+    const { permissions, user } = this.store.snapshot();
+    return organizationSettingsSections.filter(
+      (s) => !s.permission || user?.isSuperAdmin === true || permissions.includes(s.permission),
+    );
+  });
+
+  /** A section's two-digit number, as the navigation shows it. */
+  sectionNumber(id: string): string {
+    const index = this.sections().findIndex((s) => s.id === id);
+    return String(index + 1).padStart(2, '0');
+  }
 
   readonly baseRoute = computed(
     () =>
