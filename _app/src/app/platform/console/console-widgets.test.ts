@@ -1,4 +1,16 @@
-import { keepInWindow, menuPlacement } from './row-menu';
+import { Component, signal } from '@angular/core';
+import { TestBed } from '@angular/core/testing';
+
+import { ConsoleState } from './console-state';
+import { RowMenuComponent } from './row-menu.component';
+import {
+  RowMenuEntry,
+  action,
+  divider,
+  keepInWindow,
+  menuKeyTarget,
+  menuPlacement,
+} from './row-menu';
 import { fittedZoom, stepZoom, zoomReadout, zoomedWidth } from '../widgets/image-zoom';
 
 describe('row menu position', () => {
@@ -22,6 +34,61 @@ describe('row menu position', () => {
     expect(keepInWindow(below, 200, button, 850).top).toBe(340);
     expect(keepInWindow(below, 200, button, 500).top).toBe(94);
     expect(keepInWindow(below, 400, { ...button, top: 40 }, 500).top).toBe(12);
+  });
+});
+
+describe('row menu keys', () => {
+  it.each([
+    ['ArrowDown', 0, 1],
+    ['ArrowDown', 2, 0],
+    ['ArrowDown', -1, 0],
+    ['ArrowUp', 0, 2],
+    ['ArrowUp', -1, 2],
+    ['Home', 2, 0],
+    ['End', 0, 2],
+    ['a', 0, null],
+  ])('%s from %i of three goes to %j', (key, current, target) => {
+    expect(menuKeyTarget(key, current, 3)).toBe(target);
+  });
+
+  @Component({
+    imports: [RowMenuComponent],
+    template: `<app-row-menu menuId="r1" label="Ações de Ana" [entries]="entries()" />`,
+  })
+  class Host {
+    readonly entries = signal<RowMenuEntry[]>([
+      action('edit', 'Editar'),
+      action('off', 'Suspender', { disabled: true }),
+      divider,
+      action('delete', 'Excluir'),
+    ]);
+  }
+
+  it('moves the focus in, along the enabled items, and back to its button on Escape', async () => {
+    TestBed.configureTestingModule({ providers: [ConsoleState] });
+    const fixture = TestBed.createComponent(Host);
+    fixture.autoDetectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    document.body.append(el);
+    const trigger = el.querySelector<HTMLButtonElement>('.user-menu__trigger')!;
+    trigger.focus();
+    trigger.click();
+    await fixture.whenStable();
+    const focused = () => document.activeElement?.textContent?.trim();
+    await vi.waitFor(() => expect(focused()).toBe('Editar'));
+    const key = (k: string) =>
+      document.activeElement!.dispatchEvent(
+        new KeyboardEvent('keydown', { key: k, bubbles: true }),
+      );
+    key('ArrowDown');
+    expect(focused()).toBe('Excluir');
+    key('ArrowDown');
+    expect(focused()).toBe('Editar');
+    key('Escape');
+    await fixture.whenStable();
+    expect(el.querySelector('[role="menu"]')).toBeNull();
+    expect(document.activeElement).toBe(trigger);
+    el.remove();
   });
 });
 

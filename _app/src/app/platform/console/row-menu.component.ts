@@ -1,6 +1,16 @@
-import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  afterRenderEffect,
+  computed,
+  inject,
+  input,
+  output,
+  viewChild,
+} from '@angular/core';
 import { ConsoleState } from './console-state';
-import { RowMenuEntry } from './row-menu';
+import { RowMenuEntry, menuKeyTarget } from './row-menu';
 
 /** A row's "Mais ações" button and its menu; one menu of the console is open at a time. */
 @Component({
@@ -23,8 +33,11 @@ import { RowMenuEntry } from './row-menu';
       @if (open()) {
         @let position = state.menuPosition();
         <div
+          #panel
           class="user-menu__panel"
           role="menu"
+          [attr.aria-label]="label()"
+          (keydown)="onKey($event, trigger)"
           [class.user-menu__panel--compact]="position?.compact"
           [style.top.px]="position?.compact ? null : position?.top"
           [style.left.px]="position?.compact ? null : position?.left"
@@ -36,6 +49,7 @@ import { RowMenuEntry } from './row-menu';
               <button
                 type="button"
                 role="menuitem"
+                tabindex="-1"
                 [class.danger]="entry.danger"
                 [disabled]="entry.disabled"
                 (click)="pick(entry.id)"
@@ -123,6 +137,35 @@ export class RowMenuComponent {
   readonly choose = output<string>();
 
   protected readonly open = computed(() => this.state.openMenuId() === this.menuId());
+  private readonly panel = viewChild<ElementRef<HTMLElement>>('panel');
+
+  constructor() {
+    // An opened menu takes the focus on its first item, as menus do.
+    afterRenderEffect(() => {
+      const panel = this.panel()?.nativeElement;
+      if (panel && !panel.contains(panel.ownerDocument.activeElement))
+        this.items(panel)[0]?.focus({ preventScroll: true });
+    });
+  }
+
+  protected onKey(event: KeyboardEvent, trigger: HTMLElement): void {
+    if (event.key === 'Escape' || event.key === 'Tab') {
+      if (event.key === 'Escape') event.preventDefault();
+      this.state.closeMenu();
+      trigger.focus();
+      return;
+    }
+    const items = this.items(event.currentTarget as HTMLElement);
+    const current = items.indexOf(event.target as HTMLButtonElement);
+    const target = menuKeyTarget(event.key, current, items.length);
+    if (target === null) return;
+    event.preventDefault();
+    items[target].focus({ preventScroll: true });
+  }
+
+  private items(panel: HTMLElement): HTMLButtonElement[] {
+    return [...panel.querySelectorAll<HTMLButtonElement>('[role="menuitem"]:not(:disabled)')];
+  }
 
   protected pick(id: string): void {
     this.state.closeMenu();

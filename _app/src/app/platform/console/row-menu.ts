@@ -47,3 +47,20 @@ export function action(
 ): RowMenuEntry {
   return { kind: 'action', id, label, ...options };
 }
+
+/** The menu item a key moves to among `count` enabled items; null for other keys. */
+export function menuKeyTarget(key: string, current: number, count: number): number | null {
+  if (count === 0) return null;
+  switch (key) {
+    case 'ArrowDown':
+      return current < 0 ? 0 : (current + 1) % count;
+    case 'ArrowUp':
+      return current < 0 ? count - 1 : (current - 1 + count) % count;
+    case 'Home':
+      return 0;
+    case 'End':
+      return count - 1;
+    default:
+      return null;
+  }
+}

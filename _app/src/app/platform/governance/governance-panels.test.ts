@@ -1,5 +1,8 @@
 import { TestBed } from '@angular/core/testing';
-import { desktopAccessTokenKey } from '../../core/auth/auth-transport.service';
+import {
+  AuthTransportService,
+  desktopAccessTokenKey,
+} from '../../core/auth/auth-transport.service';
 import { openConsole } from '../console/console-testing';
 import { PAGE_RELOAD } from '../console/page-reload';
 
@@ -106,6 +109,24 @@ describe('governance panels', () => {
     await vi.waitFor(() => expect(c.reload).toHaveBeenCalledWith('/'));
     expect(localStorage.getItem(desktopAccessTokenKey)).toBe('as-ana');
     expect(c.toasts.success).toHaveBeenCalledWith('Sessão de acesso iniciada.');
+  });
+
+  it('inside the host, leaves the busy state with an error when the tokens cannot be stored', async () => {
+    (window as { __DESKTOP_INTERNALS__?: unknown }).__DESKTOP_INTERNALS__ = { invoke: vi.fn() };
+    const c = await usersTab();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    vi.spyOn(TestBed.inject(AuthTransportService), 'setTokens').mockRejectedValue(
+      new Error('store'),
+    );
+    await c.menu('ana@x.test', 'Acessar como usuário');
+    c.button('Confirmar ação').click();
+    c.pending('POST /api/v1/users/1/impersonate')[0].flush({ accessToken: 'as-ana' });
+    await vi.waitFor(() =>
+      expect(c.toasts.error).toHaveBeenCalledWith('Não foi possível iniciar a sessão de acesso.'),
+    );
+    await c.render();
+    expect(c.button('Confirmar ação').disabled).toBe(false);
+    expect(c.reload).not.toHaveBeenCalled();
   });
 
   it('keeps the feedback that is shown when an earlier one answers late, and draws only image data', async () => {

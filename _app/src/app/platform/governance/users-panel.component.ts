@@ -187,8 +187,15 @@ export class UsersPanelComponent {
           this.toast.error('Não foi possível concluir a ação.');
           return;
         }
-        await this.transport.clearTokens();
-        await this.transport.setTokens(tokens.access, tokens.refresh);
+        try {
+          await this.transport.clearTokens();
+          await this.transport.setTokens(tokens.access, tokens.refresh);
+        } catch (error) {
+          console.error('The impersonation tokens could not be stored', error);
+          this.actionBusy.set(false);
+          this.toast.error('Não foi possível iniciar a sessão de acesso.');
+          return;
+        }
       }
       this.actionBusy.set(false);
       this.pending.set(null);

@@ -129,10 +129,13 @@ describe('model validation', () => {
     expect(modelProblem(model)).toBe(problem);
   });
 
-  it('sends keys trimmed and without the editor ids', () => {
-    const body = modelBody(
-      draft([section(' main ', [field({ key: ' full_name ', label: 'Nome' })])]),
-    );
+  it('sends the code, name and keys trimmed and without the editor ids', () => {
+    const body = modelBody({
+      ...draft([section(' main ', [field({ key: ' full_name ', label: 'Nome' })])]),
+      code: ' code1 ',
+      name: ' Clientes ',
+    });
+    expect([body.code, body.name]).toEqual(['code1', 'Clientes']);
     expect(body.definition.sections).toEqual([
       {
         key: 'main',

@@ -91,13 +91,13 @@ export function modelDraftOf(model: DataModel): ModelDraft {
   };
 }
 
-/** What is sent: the model as edited, section and field keys trimmed as they were checked. */
+/** What is sent: the model as edited, its code, name and keys trimmed as they were checked. */
 export function modelBody(draft: ModelDraft): DataModelBody {
   return {
     business_type_id: draft.business_type_id,
     domain_key: draft.domain_key,
-    code: draft.code,
-    name: draft.name,
+    code: draft.code.trim(),
+    name: draft.name.trim(),
     description: draft.description,
     status: draft.status,
     definition: {
