@@ -78,13 +78,17 @@ describe('FeedbackInboxService', () => {
     expect(inbox.error()).toBeNull();
   });
 
-  it('shows the failure of a load and clears it on the next', () => {
+  it('shows the failure of a load with no counts of the list before, and clears it on the next', () => {
     loaded([feedback(1, true)]);
     inbox.load();
     api.lists[1].error(new Error('down'));
     expect(inbox.error()).toBe(inboxLoadError);
     expect(inbox.loading()).toBe(false);
-    expect(inbox.items()).toHaveLength(1);
+    expect([inbox.items().length, inbox.unreadCount(), inbox.responses().length]).toEqual([
+      0, 0, 0,
+    ]);
+    inbox.markAllRead();
+    expect(api.marks).toHaveLength(0);
     inbox.load();
     expect(inbox.error()).toBeNull();
   });

@@ -50,6 +50,8 @@ export class FeedbackInboxService {
       },
       error: () => {
         if (request !== this.requestCount) return;
+        // The last list is no longer known to be true: no counts or marks from it.
+        this.items.set([]);
         this.error.set(inboxLoadError);
         this.loading.set(false);
       },

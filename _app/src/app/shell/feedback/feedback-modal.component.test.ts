@@ -145,6 +145,26 @@ describe('FeedbackModalComponent', () => {
     expect(el.querySelector('[role="dialog"]')?.getAttribute('data-mode')).toBe('compose');
   });
 
+  it('says the capture is being prepared while the page is drawn after the host capture failed', async () => {
+    let drawn!: (canvas: HTMLCanvasElement) => void;
+    ways.host = vi.fn().mockRejectedValue(new Error('No capturable window found'));
+    (ways.render as ReturnType<typeof vi.fn>).mockReturnValue(
+      new Promise<HTMLCanvasElement>((resolve) => (drawn = resolve)),
+    );
+    const { modal, el, settle } = await mount();
+    const fab = () => el.querySelector<HTMLButtonElement>('.feedback-fab')!;
+    const started = modal.startCapture();
+    await vi.advanceTimersByTimeAsync(captureDelayMs);
+    await settle();
+    expect(fab().textContent).toContain('Preparando captura…');
+    expect(fab().disabled).toBe(true);
+    drawn(frameCanvas(100, 100));
+    await started;
+    await settle();
+    expect(fab().textContent).not.toContain('Preparando captura…');
+    expect(fab().disabled).toBe(false);
+  });
+
   it('attaches the dragged area as a PNG, and keeps it when a later crop cannot become one', async () => {
     vi.spyOn(window, 'innerWidth', 'get').mockReturnValue(1000);
     vi.spyOn(window, 'innerHeight', 'get').mockReturnValue(500);

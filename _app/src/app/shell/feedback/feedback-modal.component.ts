@@ -52,6 +52,8 @@ export class FeedbackModalComponent {
   readonly isSubmitted = signal(false);
   readonly isSubmitting = signal(false);
   readonly capturedImage = signal<string | null>(null);
+  /** The page is being drawn for a capture (it takes a moment): the button says so. */
+  readonly preparingCapture = signal(false);
   readonly isSelectingArea = signal(false);
   readonly selectedFeedback = computed(() => {
     const id = this.selectedId();
@@ -103,7 +105,7 @@ export class FeedbackModalComponent {
   async startCapture(): Promise<void> {
     this.isOpen.set(false);
     await new Promise((resolve) => setTimeout(resolve, captureDelayMs));
-    const frame = await takeFrame(this.ways);
+    const frame = await takeFrame({ ...this.ways, render: () => this.preparing(this.ways.render) });
     if (!frame) {
       console.warn('No way to capture the screen worked');
       this.open('compose');
@@ -111,6 +113,15 @@ export class FeedbackModalComponent {
     }
     this.frame = frame;
     this.isSelectingArea.set(true);
+  }
+
+  private async preparing(render: () => Promise<HTMLCanvasElement>): Promise<HTMLCanvasElement> {
+    this.preparingCapture.set(true);
+    try {
+      return await render();
+    } finally {
+      this.preparingCapture.set(false);
+    }
   }
 
   protected areaSelected(selection: Rect): void {
