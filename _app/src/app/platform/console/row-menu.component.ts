@@ -36,6 +36,7 @@ import { RowMenuEntry, menuKeyTarget } from './row-menu';
           #panel
           class="user-menu__panel"
           role="menu"
+          tabindex="-1"
           [attr.aria-label]="label()"
           (keydown)="onKey($event, trigger)"
           [class.user-menu__panel--compact]="position?.compact"
