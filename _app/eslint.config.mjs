@@ -39,6 +39,11 @@ export default defineConfig([
         'error',
         { allowList: ['aria-label', 'title', 'innerHTML', 'textContent', 'appAuthSubmit'] },
       ],
+      // The one decimal field draws its own text input inside the label.
+      '@angular-eslint/template/label-has-associated-control': [
+        'error',
+        { controlComponents: ['app-decimal-field'] },
+      ],
     },
   },
 ]);

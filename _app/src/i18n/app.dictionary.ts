@@ -73,6 +73,17 @@ const ptBR = {
     cancel: 'Cancelar',
     saving: 'Salvando…',
   },
+  decimalField: {
+    unreadable: 'Digite um número, como 15,50.',
+    decimals: 'Use no máximo {{decimals}} casas decimais.',
+    wholeNumber: 'Use um número inteiro.',
+    tooLarge: 'Valor grande demais.',
+    negative: 'O valor não pode ser negativo.',
+    belowMin: 'Use um valor a partir de {{min}}.',
+    aboveMax: 'Use um valor até {{max}}.',
+    notPositive: 'Use um valor maior que zero.',
+    fixFields: 'Corrija os campos destacados antes de salvar.',
+  },
   modules: {
     settings: {
       eyebrow: 'Organização',
@@ -171,6 +182,17 @@ const en: AppTexts = {
     cancel: 'Cancel',
     saving: 'Saving…',
   },
+  decimalField: {
+    unreadable: 'Enter a number, such as 15.50.',
+    decimals: 'Use at most {{decimals}} decimal places.',
+    wholeNumber: 'Use a whole number.',
+    tooLarge: 'The value is too large.',
+    negative: 'The value cannot be negative.',
+    belowMin: 'Use a value of at least {{min}}.',
+    aboveMax: 'Use a value of at most {{max}}.',
+    notPositive: 'Use a value greater than zero.',
+    fixFields: 'Fix the highlighted fields before saving.',
+  },
   modules: {
     settings: {
       eyebrow: 'Organization',
@@ -266,6 +288,17 @@ const es: AppTexts = {
   dialog: {
     cancel: 'Cancelar',
     saving: 'Guardando…',
+  },
+  decimalField: {
+    unreadable: 'Escribe un número, como 15,50.',
+    decimals: 'Usa como máximo {{decimals}} decimales.',
+    wholeNumber: 'Usa un número entero.',
+    tooLarge: 'El valor es demasiado grande.',
+    negative: 'El valor no puede ser negativo.',
+    belowMin: 'Usa un valor desde {{min}}.',
+    aboveMax: 'Usa un valor hasta {{max}}.',
+    notPositive: 'Usa un valor mayor que cero.',
+    fixFields: 'Corrige los campos marcados antes de guardar.',
   },
   modules: {
     settings: {

@@ -122,6 +122,37 @@ describe('catalog and stock', () => {
     app.api.db.catalogCustomFields.pop();
   });
 
+  it('refuses negative prices and discounts above 100 % with a message, and reads "12,90"', async () => {
+    const posts = async () => (await apiCalls('POST', '/api/v1/products')).length;
+    const before = await posts();
+    await page.goto(app.url + BASE + '/products');
+    await page.click('button:has-text("Novo produto")');
+    await untilElement(page, '#catalog-quick-form');
+    await page.fill('#catalog-quick-form input[name=name]', 'Broa de milho');
+    await page.fill('#catalog-quick-form input[name=sale_price]', '-5');
+    await until(() => dialog().getByText('O valor não pode ser negativo.').count(), {
+      message: 'field error',
+    });
+    await page.click('button[form=catalog-quick-form]');
+    await toast('Revise os valores: preços, custo e estoque mínimo não podem ser negativos');
+    assert.equal(await posts(), before);
+    await page.fill('#catalog-quick-form input[name=sale_price]', '12,90');
+    await page.fill('#catalog-quick-form input[name=minimum_stock]', '2,5');
+    await page.click('button[form=catalog-quick-form]');
+    await untilPath(page, /\/products\/\d+\/general$/);
+    const created = (await apiCalls('POST', '/api/v1/products')).at(-1).body;
+    assert.equal(created.sale_price, 12.9);
+    assert.equal(created.minimum_stock, 2.5);
+
+    await page.click('[role=tab]:has-text("Comercial")');
+    await page.fill('#catalog-item-form input[name=max_discount_percent]', '150');
+    await until(() => page.getByText('Use um valor até 100.').count(), { message: 'limit' });
+    const id = page.url().match(/products\/(\d+)\//)[1];
+    await page.click('#catalog-item-form button[type=submit]');
+    await toast('Revise os valores: preços, custo e estoque mínimo não podem ser negativos');
+    assert.equal((await apiCalls('PUT', `/api/v1/products/${id}`)).length, 0);
+  });
+
   it('keeps the dialog on a SKU conflict and edits through the record page when the form is heavy', async () => {
     await page.goto(app.url + BASE + '/products');
     await page.click('button:has-text("Novo produto")');
@@ -338,7 +369,7 @@ describe('catalog and stock', () => {
     await page.click('button:has-text("Nova contagem")');
     await page.click('button[form=count-form]');
     await toast('Contagem iniciada.');
-    const inputs = page.locator('app-stock-count-sheet input[type=number]');
+    const inputs = page.locator('app-stock-count-sheet app-decimal-field input');
     await until(() => inputs.count(), { message: 'count sheet' });
     await page.click('button:has-text("Concluir inventário")');
     await toast('Conte todos os itens antes de concluir o inventário.');

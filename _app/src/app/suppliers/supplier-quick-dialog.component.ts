@@ -4,6 +4,7 @@ import type { SupplierInput } from '../core/api/supplier.models';
 import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
+import { DecimalFieldComponent } from '../shared/forms';
 import { SupplierListStore } from './supplier-list.store';
 
 type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
@@ -12,7 +13,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
 @Component({
   selector: 'app-supplier-quick-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent, DecimalFieldComponent],
   template: `
     @let form = store.form();
     <app-dialog
@@ -58,12 +59,12 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
           <input id="supplier-phone" [value]="form.phone" (input)="text('phone', $event)" />
         </app-form-field>
         <app-form-field label="Prazo de pagamento (dias)" fieldId="supplier-terms">
-          <input
-            id="supplier-terms"
-            type="number"
-            min="0"
+          <app-decimal-field
+            inputId="supplier-terms"
+            [decimals]="0"
+            [min]="0"
             [value]="form.payment_terms_days"
-            (input)="days($event)"
+            (valueChange)="days($event)"
           />
         </app-form-field>
         <app-form-field label="Website" fieldId="supplier-website" [full]="true">
@@ -109,8 +110,7 @@ export class SupplierQuickDialogComponent {
   }
 
   /** Kept as a number: empty or not a number is 0. */
-  protected days(event: Event): void {
-    const n = Number((event.target as HTMLInputElement).value);
-    this.store.updateForm('payment_terms_days', Number.isFinite(n) ? n : 0);
+  protected days(value: number | null): void {
+    this.store.updateForm('payment_terms_days', value ?? 0);
   }
 }

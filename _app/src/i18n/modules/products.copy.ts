@@ -113,6 +113,8 @@ const ptBR = {
   'page.fieldsUnavailable':
     'Os campos adicionais não puderam ser conferidos. Atualize a página antes de salvar.',
   'page.nameTooShort': 'Informe um nome com pelo menos 2 caracteres.',
+  'page.numbersInvalid':
+    'Revise os valores: preços, custo e estoque mínimo não podem ser negativos e o desconto máximo vai de 0 a 100%.',
   'page.requiredField': 'Preencha o campo obrigatório:',
   'page.savedButCustomFailed': 'O item foi salvo, mas alguns campos adicionais não foram gravados.',
   'page.recordUpdated': 'Registro atualizado.',
@@ -191,6 +193,10 @@ const ptBR = {
   'item.noActiveFields': 'Nenhum campo adicional está ativo para este tipo de item.',
   'item.commercialTitle': 'Condições comerciais',
   'item.commercialLead': 'Preço de venda, custo e limites de desconto usados nas vendas.',
+  'item.maxDiscountLabel': 'Desconto máx. permitido (%)',
+  'item.maxDiscountPlaceholder': 'Opcional (ex.: 15%)',
+  'item.minPriceLabel': 'Preço mínimo de venda',
+  'item.minPricePlaceholder': 'Opcional (ex.: 85,00)',
   'item.unitLabel': 'Unidade de medida',
   'item.estimatedMargin': 'MARGEM BRUTA ESTIMADA',
   'item.marginSale': 'de venda',
@@ -547,6 +553,8 @@ const en: Record<ProductsCopyKey, string> = {
   'page.fieldsUnavailable':
     'The additional fields could not be checked. Refresh the page before saving.',
   'page.nameTooShort': 'Enter a name with at least 2 characters.',
+  'page.numbersInvalid':
+    'Check the values: prices, cost and minimum stock cannot be negative and the maximum discount goes from 0 to 100%.',
   'page.requiredField': 'Fill in the required field:',
   'page.savedButCustomFailed': 'The item was saved, but some additional fields were not stored.',
   'page.recordUpdated': 'Record updated.',
@@ -624,6 +632,10 @@ const en: Record<ProductsCopyKey, string> = {
   'item.noActiveFields': 'No additional field is active for this kind of item.',
   'item.commercialTitle': 'Commercial terms',
   'item.commercialLead': 'Sale price, cost and discount limits used in sales.',
+  'item.maxDiscountLabel': 'Max. allowed discount (%)',
+  'item.maxDiscountPlaceholder': 'Optional (e.g. 15%)',
+  'item.minPriceLabel': 'Minimum sale price',
+  'item.minPricePlaceholder': 'Optional (e.g. 85.00)',
   'item.unitLabel': 'Unit of measure',
   'item.estimatedMargin': 'ESTIMATED GROSS MARGIN',
   'item.marginSale': 'sale',
@@ -977,6 +989,8 @@ const es: Record<ProductsCopyKey, string> = {
   'page.fieldsUnavailable':
     'No se pudieron comprobar los campos adicionales. Actualiza la página antes de guardar.',
   'page.nameTooShort': 'Introduce un nombre de al menos 2 caracteres.',
+  'page.numbersInvalid':
+    'Revisa los valores: precios, costo y stock mínimo no pueden ser negativos y el descuento máximo va de 0 a 100%.',
   'page.requiredField': 'Completa el campo obligatorio:',
   'page.savedButCustomFailed':
     'El ítem se guardó, pero algunos campos adicionales no se registraron.',
@@ -1056,6 +1070,10 @@ const es: Record<ProductsCopyKey, string> = {
   'item.noActiveFields': 'Ningún campo adicional está activo para este tipo de ítem.',
   'item.commercialTitle': 'Condiciones comerciales',
   'item.commercialLead': 'Precio de venta, costo y límites de descuento usados en las ventas.',
+  'item.maxDiscountLabel': 'Descuento máx. permitido (%)',
+  'item.maxDiscountPlaceholder': 'Opcional (ej.: 15%)',
+  'item.minPriceLabel': 'Precio mínimo de venta',
+  'item.minPricePlaceholder': 'Opcional (ej.: 85,00)',
   'item.unitLabel': 'Unidad de medida',
   'item.estimatedMargin': 'MARGEN BRUTO ESTIMADO',
   'item.marginSale': 'de venta',

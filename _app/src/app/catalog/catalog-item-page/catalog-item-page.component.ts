@@ -39,12 +39,13 @@ import { CatalogFieldControlComponent } from '../catalog-field-control.component
 import {
   canDo,
   catalogBaseRoute,
-  firstMissingRequired,
   relevantFields,
   saveErrorKey,
   stockErrorKey,
 } from '../catalog-rules';
-import { availableUnits, unitOptionLabel } from '../products/products-page';
+import { DecimalFieldScope } from '../../shared/forms';
+import { CatalogItemFieldsComponent } from '../item-form/catalog-item-fields.component';
+import { itemSaveBlock } from '../item-form/item-save-check';
 import { CatalogStockMovementComponent } from '../widgets/catalog-stock-movement.component';
 import { ItemHistoryComponent } from './item-history.component';
 import {
@@ -56,7 +57,6 @@ import {
   itemTabs,
   marginText,
   newSupplierLink,
-  optionalLimit,
   orderedFields,
   pageFormOf,
   parseItemId,
@@ -76,7 +76,9 @@ import { ItemSuppliersComponent } from './item-suppliers.component';
     ItemSuppliersComponent,
     ItemStockComponent,
     ItemHistoryComponent,
+    CatalogItemFieldsComponent,
   ],
+  providers: [DecimalFieldScope],
   templateUrl: './catalog-item-page.component.html',
   styleUrl: './catalog-item-page.component.css',
 })
@@ -86,6 +88,7 @@ export class CatalogItemPageComponent {
   private readonly settings = inject(OrganizationSettingsApiService);
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
+  private readonly numberFields = inject(DecimalFieldScope);
   private readonly router = inject(Router);
   private readonly route = inject(ActivatedRoute);
   protected readonly t = inject(I18nService).copy('products');
@@ -130,8 +133,6 @@ export class CatalogItemPageComponent {
   readonly fields = computed(() =>
     orderedFields(relevantFields(this.customFields(), this.kind()), this.layoutOrder()),
   );
-  readonly unitOptions = computed(() => availableUnits(this.units(), this.form().unit));
-  protected readonly unitLabel = unitOptionLabel;
   protected readonly brl = formatBRL;
   readonly margin = computed(() => marginText(this.form().sale_price, this.form().cost_price));
   readonly baseRoute = computed(() => {
@@ -306,21 +307,8 @@ export class CatalogItemPageComponent {
     this.customValues.update((v) => ({ ...v, [id]: value }));
   }
 
-  protected number(text: string): number {
-    const n = Number(text);
-    return Number.isFinite(n) ? n : 0;
-  }
-
   protected idOrNull(text: string): number | null {
     return text === '' ? null : Number(text);
-  }
-
-  protected limit(text: string): number | null {
-    return optionalLimit(text);
-  }
-
-  protected durationOf(text: string): number | null {
-    return text.trim() === '' ? null : this.number(text);
   }
 
   save(event?: Event): void {
@@ -330,26 +318,23 @@ export class CatalogItemPageComponent {
       if (this.record()?.is_archived) this.toast.info(this.t('item.restoreBeforeEdit'));
       return;
     }
-    if (this.customFieldsLoading()) {
-      this.toast.info(this.t('page.fieldsPreparing'));
-      return;
-    }
-    if (this.customFieldsUnavailable()) {
-      this.toast.error(this.t('page.fieldsUnavailable'));
-      return;
-    }
     const form = this.form();
+    const block = itemSaveBlock({
+      fieldsLoading: this.customFieldsLoading(),
+      fieldsUnavailable: this.customFieldsUnavailable(),
+      form,
+      fields: this.fields(),
+      values: this.customValues(),
+      numberFieldErrors: this.numberFields.hasErrors(),
+    });
+    if (block) {
+      const text = this.t(block.key);
+      this.toast[block.tone](block.field ? `${text} ${block.field}.` : text);
+      if (block.field) this.selectTab('general');
+      else if (block.numbers) this.selectTab('commercial');
+      return;
+    }
     const name = form.name.trim();
-    if (name.length < 2) {
-      this.toast.error(this.t('page.nameTooShort'));
-      return;
-    }
-    const missing = firstMissingRequired(this.fields(), this.customValues());
-    if (missing) {
-      this.toast.error(`${this.t('page.requiredField')} ${missing.name}.`);
-      this.selectTab('general');
-      return;
-    }
     const creating = this.isCreate();
     const kind = this.kind();
     const recordId = creating ? null : (this.record()?.id ?? null);

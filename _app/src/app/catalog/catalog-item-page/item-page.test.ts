@@ -31,11 +31,11 @@ describe('catalog item page rules', () => {
   });
 
   it.each([
-    ['', null],
-    ['0', null],
-    ['15', 15],
-    ['7.5', 7.5],
-  ])('a commercial limit typed as %j is %s', (text, value) => {
+    [null, null],
+    [0, null],
+    [15, 15],
+    [7.5, 7.5],
+  ])('a commercial limit read as %j is %s', (text, value) => {
     expect(optionalLimit(text)).toBe(value);
   });
 

@@ -67,10 +67,8 @@ export function marginText(sale: number, cost: number): string {
 }
 
 /** An optional commercial limit: emptied or 0 is none. */
-export function optionalLimit(text: string): number | null {
-  if (text.trim() === '') return null;
-  const n = Number(text);
-  return Number.isFinite(n) && n !== 0 ? n : null;
+export function optionalLimit(value: number | null): number | null {
+  return value !== null && Number.isFinite(value) && value !== 0 ? value : null;
 }
 
 export interface SupplierLinkForm {

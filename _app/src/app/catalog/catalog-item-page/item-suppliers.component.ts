@@ -6,13 +6,14 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatBRL } from '../../shared/format';
+import { DecimalFieldComponent, DecimalFieldScope, MAX_AMOUNT } from '../../shared/forms';
 import { SupplierLinkForm } from './item-page';
 
 /** The product's supplier links and the link dialog. The page writes. */
 @Component({
   selector: 'app-item-suppliers',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent, DecimalFieldScope],
   template: `
     <section class="form-section">
       <p class="item-kicker">{{ t('item.supplierOrigin') }}</p>
@@ -68,7 +69,14 @@ import { SupplierLinkForm } from './item-page';
       maxWidth="650px"
       [busy]="saving()"
     >
-      <form id="supplier-link-form" novalidate class="form-grid cols-2" (submit)="submit($event)">
+      <form
+        id="supplier-link-form"
+        novalidate
+        class="form-grid cols-2"
+        appDecimalScope
+        #linkFields="decimalScope"
+        (submit)="submit($event, linkFields)"
+      >
         <label class="link-field field-full"
           ><span>{{ t('detail.supplierLabel') }} *</span
           ><select
@@ -93,22 +101,21 @@ import { SupplierLinkForm } from './item-page';
         /></label>
         <label class="link-field"
           ><span>{{ t('item.purchaseCost') }}</span
-          ><input
+          ><app-decimal-field
             name="cost_price"
-            type="number"
-            min="0"
-            step="0.01"
+            [min]="0"
+            [max]="maxAmount"
             [value]="f.cost_price"
-            (input)="patch({ cost_price: +$any($event.target).value || 0 })"
+            (valueChange)="patch({ cost_price: $event ?? 0 })"
         /></label>
         <label class="link-field"
           ><span>{{ t('item.leadTime') }}</span
-          ><input
+          ><app-decimal-field
             name="lead_time_days"
-            type="number"
-            min="0"
+            [decimals]="0"
+            [min]="0"
             [value]="f.lead_time_days"
-            (input)="patch({ lead_time_days: +$any($event.target).value || 0 })"
+            (valueChange)="patch({ lead_time_days: $event ?? 0 })"
         /></label>
         <label class="boolean-field"
           ><input
@@ -131,7 +138,7 @@ import { SupplierLinkForm } from './item-page';
           type="submit"
           size="sm"
           formId="supplier-link-form"
-          [disabled]="!f.supplier_id"
+          [disabled]="!f.supplier_id || linkFields.hasErrors()"
           [loading]="saving()"
           loadingText="Salvando…"
           >{{ t('item.saveSupplierLink') }}</app-button
@@ -186,13 +193,15 @@ export class ItemSuppliersComponent {
 
   protected readonly t = inject(I18nService).copy('products');
   protected readonly brl = formatBRL;
+  protected readonly maxAmount = MAX_AMOUNT;
 
   protected patch(change: Partial<SupplierLinkForm>): void {
     this.formChange.emit(change);
   }
 
-  protected submit(event: Event): void {
+  protected submit(event: Event, fields: DecimalFieldScope): void {
     event.preventDefault();
+    if (fields.hasErrors() || this.saving()) return;
     this.saved.emit();
   }
 }

@@ -1,5 +1,5 @@
 import '../../../i18n/modules/products.copy';
-import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, input, output } from '@angular/core';
 import { CatalogCategory, CatalogKind, CatalogUnit } from '../../core/api/catalog.models';
 import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';
 import { Supplier } from '../../core/api/supplier.models';
@@ -7,13 +7,22 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { CatalogFieldControlComponent } from '../catalog-field-control.component';
-import { ItemForm, availableUnits, unitOptionLabel } from './products-page';
+import { ToastService } from '../../core/toast/toast.service';
+import { DecimalFieldScope } from '../../shared/forms';
+import { CatalogItemFieldsComponent } from '../item-form/catalog-item-fields.component';
+import { ItemForm } from './products-page';
 
 /** The quick create/edit form of the catalog list. The page loads and saves. */
 @Component({
   selector: 'app-catalog-quick-form',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, CatalogFieldControlComponent],
+  imports: [
+    DialogComponent,
+    ButtonComponent,
+    CatalogFieldControlComponent,
+    CatalogItemFieldsComponent,
+  ],
+  providers: [DecimalFieldScope],
   templateUrl: './catalog-quick-form.component.html',
   styleUrl: './catalog-quick-form.component.css',
 })
@@ -36,8 +45,8 @@ export class CatalogQuickFormComponent {
   readonly closed = output<void>();
 
   protected readonly t = inject(I18nService).copy('products');
-  protected readonly unitOptions = computed(() => availableUnits(this.units(), this.form().unit));
-  protected readonly unitLabel = unitOptionLabel;
+  private readonly numberFields = inject(DecimalFieldScope);
+  private readonly toast = inject(ToastService);
 
   protected patch(change: Partial<ItemForm>): void {
     this.formChange.emit(change);
@@ -47,17 +56,12 @@ export class CatalogQuickFormComponent {
     return value === '' ? null : Number(value);
   }
 
-  protected number(value: string): number {
-    const n = Number(value);
-    return Number.isFinite(n) ? n : 0;
-  }
-
-  protected durationOf(value: string): number | null {
-    return value.trim() === '' ? null : this.number(value);
-  }
-
   protected submit(event: Event): void {
     event.preventDefault();
+    if (this.numberFields.hasErrors()) {
+      this.toast.error(this.t('page.numbersInvalid'));
+      return;
+    }
     this.submitted.emit();
   }
 

@@ -36,12 +36,12 @@ import { answerId, saveRecordThenValues } from '../../shared/registry/save-recor
 import {
   canDo,
   catalogBaseRoute,
-  firstMissingRequired,
   isLowStock,
   relevantFields,
   saveErrorKey,
   stockErrorKey,
 } from '../catalog-rules';
+import { itemSaveBlock } from '../item-form/item-save-check';
 import { CatalogDetailComponent } from '../widgets/catalog-detail.component';
 import { CatalogHealthComponent } from '../widgets/catalog-health.component';
 import { CatalogHeroComponent } from '../widgets/catalog-hero.component';
@@ -410,27 +410,23 @@ export class ProductsComponent {
     if (this.saving() || this.customValuesLoading()) return;
     const editing = this.editing();
     if (editing ? !this.canUpdate() : !this.canCreate()) return;
-    if (this.customFieldsLoading()) {
-      this.toast.info(this.t('page.fieldsPreparing'));
-      return;
-    }
-    if (this.customFieldsUnavailable()) {
-      this.toast.error(this.t('page.fieldsUnavailable'));
-      return;
-    }
     const form = this.form();
-    const name = form.name.trim();
-    if (name.length < 2) {
-      this.toast.error(this.t('page.nameTooShort'));
-      return;
-    }
     const fields = this.relevant();
     const values = this.customValues();
-    const missing = firstMissingRequired(fields, values);
-    if (missing) {
-      this.toast.error(`${this.t('page.requiredField')} ${missing.name}.`);
+    const block = itemSaveBlock({
+      fieldsLoading: this.customFieldsLoading(),
+      fieldsUnavailable: this.customFieldsUnavailable(),
+      form,
+      fields,
+      values,
+      numberFieldErrors: false,
+    });
+    if (block) {
+      const text = this.t(block.key);
+      this.toast[block.tone](block.field ? `${text} ${block.field}.` : text);
       return;
     }
+    const name = form.name.trim();
     const kind = this.kind();
     const pairs = fields
       .filter((f) => f.id !== undefined && f.id in values)

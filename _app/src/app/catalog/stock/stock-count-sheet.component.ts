@@ -1,15 +1,17 @@
-import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, input, output } from '@angular/core';
 import { InventoryCount, InventoryCountItem } from '../../core/api/catalog.models';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatQuantity } from '../../shared/format';
-import { CountValues, countDifference, typedCount } from './stock-rules';
+import { DecimalFieldComponent, DecimalFieldScope } from '../../shared/forms';
+import { CountValues, countDifference } from './stock-rules';
 
 /** One inventory count: expected against counted, typed while it is a draft. */
 @Component({
   selector: 'app-stock-count-sheet',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent],
+  providers: [DecimalFieldScope],
   template: `
     @let c = count();
     <app-dialog
@@ -49,13 +51,15 @@ import { CountValues, countDifference, typedCount } from './stock-rules';
                   <td>{{ qty(item.expected_quantity) }} {{ item.unit || 'un' }}</td>
                   <td>
                     @if (draft) {
-                      <input
-                        type="number"
-                        min="0"
-                        step="0.001"
-                        [attr.aria-label]="'Contado de ' + item.item_name"
-                        [value]="values()[item.catalog_item_id] ?? ''"
-                        (input)="typed(item, $any($event.target).value)"
+                      <app-decimal-field
+                        [label]="'Contado de ' + item.item_name"
+                        [decimals]="3"
+                        [min]="0"
+                        [optional]="true"
+                        [value]="values()[item.catalog_item_id] ?? null"
+                        (valueChange)="
+                          valueChange.emit({ id: item.catalog_item_id, value: $event })
+                        "
                       />
                     } @else {
                       {{ qty(item.counted_quantity) }} {{ item.unit || 'un' }}
@@ -79,11 +83,14 @@ import { CountValues, countDifference, typedCount } from './stock-rules';
             <app-button
               variant="secondary"
               size="sm"
-              [disabled]="saving()"
+              [disabled]="saving() || numberFields.hasErrors()"
               (click)="saveDraft.emit()"
               >Salvar rascunho</app-button
             >
-            <app-button size="sm" [disabled]="saving()" (click)="complete.emit()"
+            <app-button
+              size="sm"
+              [disabled]="saving() || numberFields.hasErrors()"
+              (click)="complete.emit()"
               >Concluir inventário</app-button
             >
           }
@@ -101,7 +108,8 @@ import { CountValues, countDifference, typedCount } from './stock-rules';
       max-height: 56vh;
       overflow: auto;
     }
-    .count-table input {
+    .count-table app-decimal-field {
+      display: block;
       max-width: 140px;
     }
     .count-sku {
@@ -134,12 +142,9 @@ export class StockCountSheetComponent {
   readonly closed = output<void>();
 
   protected readonly qty = formatQuantity;
+  protected readonly numberFields = inject(DecimalFieldScope);
 
   protected difference(count: InventoryCount, item: InventoryCountItem): number {
     return countDifference(count, item, this.values());
-  }
-
-  protected typed(item: InventoryCountItem, text: string): void {
-    this.valueChange.emit({ id: item.catalog_item_id, value: typedCount(text) });
   }
 }

@@ -12,7 +12,6 @@ import {
   quantityText,
   stockFigures,
   stockTone,
-  typedCount,
   visibleRows,
 } from './stock-rules';
 
@@ -105,14 +104,8 @@ describe('inventory count sheet', () => {
     ],
   };
 
-  it('starts from the stored counts and takes typed text as numbers or none', () => {
+  it('starts from the stored counts', () => {
     expect(initialCountValues(count)).toEqual({ 1: 8, 2: null, 3: null });
-    expect([typedCount(''), typedCount('  '), typedCount('0'), typedCount('2.5')]).toEqual([
-      null,
-      null,
-      0,
-      2.5,
-    ]);
   });
 
   it('computes a draft difference from typed values and a completed one from the server', () => {

@@ -99,13 +99,6 @@ export function initialCountValues(count: InventoryCount): Record<number, number
   return values;
 }
 
-/** An emptied input stores none; anything else its number. */
-export function typedCount(text: string): number | null {
-  if (text.trim() === '') return null;
-  const n = Number(text);
-  return Number.isFinite(n) ? n : null;
-}
-
 export function countDifference(
   count: InventoryCount,
   item: InventoryCountItem,

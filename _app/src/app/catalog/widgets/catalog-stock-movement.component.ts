@@ -19,13 +19,15 @@ import {
 import { I18nService } from '../../core/i18n/i18n.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DecimalFieldComponent, DecimalFieldScope } from '../../shared/forms';
 import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement';
 
 /** Records an entry, exit or adjustment for one product. The caller does the write. */
 @Component({
   selector: 'app-catalog-stock-movement',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent],
+  providers: [DecimalFieldScope],
   template: `
     <app-dialog
       [open]="open()"
@@ -52,13 +54,13 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
         </label>
         <label class="field">
           <span>{{ t('stock.quantityLabel') }}</span>
-          <input
+          <app-decimal-field
             name="quantity"
-            type="number"
-            step="0.001"
-            required
+            [decimals]="3"
+            [optional]="true"
+            [required]="true"
             [value]="form().quantity"
-            (input)="setQuantity($any($event.target).value)"
+            (valueChange)="setQuantity($event)"
           />
         </label>
         @if (form().type === 'adjustment') {
@@ -164,6 +166,7 @@ export class CatalogStockMovementComponent {
 
   protected readonly t = inject(I18nService).copy('products');
   protected readonly types: readonly StockMovementType[] = ['in', 'out', 'adjustment'];
+  private readonly numberFields = inject(DecimalFieldScope);
   protected readonly form = signal<MovementForm>(emptyMovementForm([]));
   protected readonly message = signal('');
   protected readonly activeWarehouses = computed(() =>
@@ -194,7 +197,7 @@ export class CatalogStockMovementComponent {
     this.message.set('');
   }
 
-  protected setQuantity(quantity: string): void {
+  protected setQuantity(quantity: number | null): void {
     this.patch({ quantity });
     this.message.set('');
   }
@@ -206,7 +209,7 @@ export class CatalogStockMovementComponent {
 
   protected submit(event: Event): void {
     event.preventDefault();
-    if (this.saving()) return;
+    if (this.saving() || this.numberFields.hasErrors()) return;
     const check = checkMovement(this.form());
     if (!check.ok) {
       this.message.set(this.t(check.errorKey));

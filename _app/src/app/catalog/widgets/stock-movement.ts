@@ -2,8 +2,8 @@ import { StockMovementInput, StockMovementType, Warehouse } from '../../core/api
 
 export interface MovementForm {
   type: StockMovementType;
-  /** As typed; empty means no quantity. */
-  quantity: string;
+  /** As read from the field; null means no quantity. */
+  quantity: number | null;
   reason: string;
   note: string;
   warehouseId: number | null;
@@ -18,7 +18,7 @@ export function defaultWarehouseId(warehouses: readonly Warehouse[]): number | n
 export function emptyMovementForm(warehouses: readonly Warehouse[]): MovementForm {
   return {
     type: 'in',
-    quantity: '',
+    quantity: null,
     reason: '',
     note: '',
     warehouseId: defaultWarehouseId(warehouses),
@@ -31,8 +31,7 @@ export type MovementCheck =
 
 /** Entries and exits take a positive quantity; an adjustment is signed. */
 export function checkMovement(form: MovementForm): MovementCheck {
-  const text = form.quantity.trim();
-  const quantity = text === '' ? NaN : Number(text);
+  const quantity = form.quantity ?? NaN;
   if (!Number.isFinite(quantity) || quantity === 0)
     return { ok: false, errorKey: 'stock.quantityError' };
   if (quantity < 0 && form.type !== 'adjustment')

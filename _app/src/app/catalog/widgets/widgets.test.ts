@@ -64,7 +64,7 @@ describe('statistics strip', () => {
 });
 
 describe('stock movement rules', () => {
-  const form = (type: 'in' | 'out' | 'adjustment', quantity: string) => ({
+  const form = (type: 'in' | 'out' | 'adjustment', quantity: number | null) => ({
     ...emptyMovementForm([]),
     type,
     quantity,
@@ -72,19 +72,19 @@ describe('stock movement rules', () => {
   });
 
   it.each([
-    ['in', '', 'stock.quantityError'],
-    ['in', '0', 'stock.quantityError'],
-    ['in', 'abc', 'stock.quantityError'],
-    ['out', '-2', 'stock.positiveError'],
-    ['in', '-0.5', 'stock.positiveError'],
+    ['in', null, 'stock.quantityError'],
+    ['in', 0, 'stock.quantityError'],
+    ['in', NaN, 'stock.quantityError'],
+    ['out', -2, 'stock.positiveError'],
+    ['in', -0.5, 'stock.positiveError'],
   ] as const)('%s of %j is refused', (type, quantity, key) => {
     expect(checkMovement(form(type, quantity))).toEqual({ ok: false, errorKey: key });
   });
 
   it.each([
-    ['adjustment', '-2', -2],
-    ['out', '0.001', 0.001],
-    ['in', '12.5', 12.5],
+    ['adjustment', -2, -2],
+    ['out', 0.001, 0.001],
+    ['in', 12.5, 12.5],
   ] as const)('%s of %j is sent as is', (type, quantity, sent) => {
     const check = checkMovement(form(type, quantity));
     expect(check).toEqual({

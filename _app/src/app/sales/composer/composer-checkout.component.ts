@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { toCents } from '../../shared/format/money';
+import { DecimalFieldComponent, MAX_AMOUNT } from '../../shared/forms';
 import {
   ComposerDrawer,
   PAYMENT_METHODS,
@@ -19,6 +20,7 @@ import { brl, eventValue, reais } from './composer-view';
 @Component({
   selector: 'app-composer-checkout',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [DecimalFieldComponent],
   templateUrl: './composer-checkout.component.html',
   styles: `
     :host {
@@ -62,6 +64,7 @@ export class ComposerCheckoutComponent {
   readonly op = input.required<SalesOperation>();
   protected readonly store = inject(ComposerStore);
   protected readonly value = eventValue;
+  protected readonly maxAmount = MAX_AMOUNT;
   protected readonly brl = brl;
   protected readonly reais = reais;
   protected readonly methods = PAYMENT_METHODS;
@@ -120,11 +123,11 @@ export class ComposerCheckoutComponent {
     this.store.patchOperation(this.op().id, changes);
   }
 
-  protected cash(input: string): void {
+  protected cash(input: number | null): void {
     this.patch({ cashReceived: Math.max(0, toCents(input)) / 100 });
   }
 
-  protected reaisOf(input: string): number {
+  protected reaisOf(input: number | null): number {
     return Math.max(0, toCents(input)) / 100;
   }
 

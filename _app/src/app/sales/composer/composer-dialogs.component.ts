@@ -1,5 +1,11 @@
 import { ChangeDetectionStrategy, Component, inject, input } from '@angular/core';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import {
+  DecimalFieldComponent,
+  DecimalFieldScope,
+  MAX_AMOUNT,
+  maxQuantityFor,
+} from '../../shared/forms';
 import { ComposerModal, SalesOperation } from './composer.models';
 import { daysFromToday } from './composer-operations';
 import { ComposerStore } from './composer.store';
@@ -48,13 +54,14 @@ const NOTE_PRESETS = [
 @Component({
   selector: 'app-composer-dialogs',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent],
+  imports: [DialogComponent, DecimalFieldComponent, DecimalFieldScope],
   templateUrl: './composer-dialogs.component.html',
 })
 export class ComposerDialogsComponent {
   readonly op = input.required<SalesOperation>();
   protected readonly store = inject(ComposerStore);
   protected readonly value = eventValue;
+  protected readonly maxAmount = MAX_AMOUNT;
   protected readonly manualPresets = MANUAL_PRESETS;
   protected readonly notePresets = NOTE_PRESETS;
   protected readonly deliveryDue = [
@@ -80,10 +87,19 @@ export class ComposerDialogsComponent {
     this.manual({ name: p.name, price: p.price, kind: p.kind, unit: p.unit });
   }
 
-  protected onManualKey(event: KeyboardEvent): void {
+  protected onManualKey(event: KeyboardEvent, fields: DecimalFieldScope): void {
     if (event.key !== 'Enter') return;
     event.preventDefault();
+    this.addManual(fields);
+  }
+
+  protected addManual(fields: DecimalFieldScope): void {
+    if (fields.hasErrors()) return;
     this.store.addManualItem(this.op().id);
+  }
+
+  protected maxQuantity(price: number | null): number {
+    return maxQuantityFor(price ?? 0);
   }
 
   protected patch(changes: Partial<SalesOperation>): void {

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { DecimalFieldComponent, MAX_AMOUNT, maxQuantityFor } from '../../shared/forms';
 import { toCents, decimalValue } from '../../shared/format/money';
 import { ComposerLine, SalesOperation } from './composer.models';
 import {
@@ -23,7 +24,7 @@ const POLICY_WARNING = 'Atenção: o desconto informado ultrapassa a margem reco
 @Component({
   selector: 'app-composer-items',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent],
+  imports: [IconComponent, DecimalFieldComponent],
   templateUrl: './composer-items.component.html',
   styles: `
     :host {
@@ -107,6 +108,7 @@ export class ComposerItemsComponent {
   readonly op = input.required<SalesOperation>();
   protected readonly store = inject(ComposerStore);
   protected readonly value = eventValue;
+  protected readonly maxAmount = MAX_AMOUNT;
   protected readonly initials = initialsOf;
   protected readonly brl = brl;
   protected readonly brlWhole = brlWhole;
@@ -132,19 +134,22 @@ export class ComposerItemsComponent {
     void this.store.addFirstResult(this.op().id);
   }
 
-  protected quantity(index: number, input: string): void {
+  protected maxQuantity(line: ComposerLine): number {
+    return maxQuantityFor(line.unitPrice);
+  }
+  protected quantity(index: number, input: number | null): void {
     this.store.editLine(this.op().id, index, (l) => setQuantity(l, input));
   }
   protected step(index: number, delta: number): void {
     this.store.editLine(this.op().id, index, (l) => stepQuantity(l, delta));
   }
-  protected price(index: number, input: string): void {
+  protected price(index: number, input: number | null): void {
     this.store.editLine(this.op().id, index, (l) => setUnitPrice(l, input));
   }
-  protected percent(index: number, input: unknown): void {
+  protected percent(index: number, input: number | null): void {
     this.store.editLine(this.op().id, index, (l) => setDiscountPercent(l, input));
   }
-  protected amount(index: number, input: string): void {
+  protected amount(index: number, input: number | null): void {
     this.store.editLine(this.op().id, index, (l) => setDiscountAmount(l, input));
   }
   protected togglePanel(index: number): void {

@@ -54,13 +54,13 @@ describe('items', () => {
   it('manual items: price never below 0, distinct negative ids', () => {
     const fields = {
       name: ' Taxa ',
-      price: '-5',
-      quantity: '2',
+      price: -5,
+      quantity: 2,
       kind: 'service' as const,
       unit: ' ',
     };
     const a = manualLine(fields, 1_700_000_000_123, 0.1);
-    const b = manualLine({ ...fields, price: '12.345' }, 1_700_000_000_123, 0.2);
+    const b = manualLine({ ...fields, price: 12.345 }, 1_700_000_000_123, 0.2);
     expect(a).toMatchObject({
       name: 'Taxa',
       unitPrice: 0,

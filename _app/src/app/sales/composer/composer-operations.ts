@@ -310,15 +310,15 @@ export function addItem(
 
 export interface ManualItemFields {
   name: string;
-  price: string | number;
-  quantity: string | number;
+  price: number | null;
+  quantity: number;
   kind: 'product' | 'service';
   unit: string;
 }
 
 export const defaultManualItem = (): ManualItemFields => ({
   name: '',
-  price: '',
+  price: null,
   quantity: 1,
   kind: 'product',
   unit: 'un',

@@ -26,7 +26,9 @@ import {
 import { SalesDraft } from '../../core/offline/offline-models';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
-import { fromCents, toCents } from '../../shared/format/money';
+import { I18nService } from '../../core/i18n/i18n.service';
+import { DecimalFieldScope } from '../../shared/forms';
+import { decimalValue, fromCents, toCents } from '../../shared/format/money';
 import { SalesApiService } from '../sales-api.service';
 import { SaleCustomerRef, SaleDocument, SaleKind } from '../sales.models';
 import {
@@ -102,6 +104,8 @@ export class ComposerStore {
   private readonly membersApi = inject(MembersService);
   private readonly auth = inject(AuthStore);
   readonly toast = inject(ToastService);
+  private readonly fields = inject(DecimalFieldScope, { optional: true });
+  private readonly i18n = inject(I18nService);
   private readonly clock = composerDeps.clock;
 
   readonly operations = signal<readonly SalesOperation[]>([]);
@@ -466,7 +470,7 @@ export class ComposerStore {
   setCommission(id: string, input: unknown): void {
     const op = this.find(id);
     if (!op?.additionalSeller) return;
-    const n = Number(input);
+    const n = decimalValue(input);
     const commissionPercent = Math.min(100, Math.max(0, Number.isFinite(n) ? n : 0));
     this.patchOperation(id, { additionalSeller: { ...op.additionalSeller, commissionPercent } });
   }
@@ -587,7 +591,7 @@ export class ComposerStore {
   // ---- overall discount, shipping, notes --------------------------------------------------
 
   setGlobalDiscount(id: string, input: unknown): void {
-    const n = Number(input);
+    const n = decimalValue(input);
     this.patchOperation(id, {
       globalDiscount: Math.min(100, Math.max(0, Number.isFinite(n) ? n : 0)),
     });
@@ -687,11 +691,18 @@ export class ComposerStore {
 
   saveDraft(): Promise<void> {
     const id = this.activeId();
-    return id ? this.saving.saveDraft(id) : Promise.resolve();
+    return id && this.fieldsReadable() ? this.saving.saveDraft(id) : Promise.resolve();
   }
 
   confirm(): Promise<void> {
     const id = this.activeId();
-    return id ? this.saving.confirm(id) : Promise.resolve();
+    return id && this.fieldsReadable() ? this.saving.confirm(id) : Promise.resolve();
+  }
+
+  /** A field showing an error keeps the save from leaving. */
+  private fieldsReadable(): boolean {
+    if (!this.fields?.hasErrors()) return true;
+    this.toast.warning(this.i18n.app().decimalField.fixFields);
+    return false;
   }
 }

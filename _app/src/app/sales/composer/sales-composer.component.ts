@@ -9,6 +9,7 @@ import {
   output,
 } from '@angular/core';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { DecimalFieldScope } from '../../shared/forms';
 import { SaleDocument, SaleKind } from '../sales.models';
 import { ComposerModal, SalesOperation, kindLabel } from './composer.models';
 import { ComposerCheckoutComponent } from './composer-checkout.component';
@@ -24,7 +25,7 @@ import { ComposerStore } from './composer.store';
   changeDetection: ChangeDetectionStrategy.OnPush,
   // The composer's parts share one style sheet, loaded with the sales area.
   encapsulation: ViewEncapsulation.None,
-  providers: [ComposerStore],
+  providers: [ComposerStore, DecimalFieldScope],
   imports: [
     IconComponent,
     ComposerPartiesComponent,

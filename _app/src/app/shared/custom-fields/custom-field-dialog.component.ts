@@ -11,6 +11,7 @@ import {
 import { DialogActionsComponent } from '../components/dialog/dialog-actions.component';
 import { DialogComponent } from '../components/dialog/dialog.component';
 import { FormFieldComponent } from '../components/form-field/form-field.component';
+import { DecimalFieldComponent, DecimalFieldScope } from '../forms';
 import { CustomFieldDraft, draftFrom, emptyDefinition, submission } from './custom-field-draft';
 import { CustomFieldDefinition, customFieldTypes, isSelectionType } from './custom-field-types';
 
@@ -20,7 +21,13 @@ let dialogCounter = 0;
 @Component({
   selector: 'app-custom-field-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
+  imports: [
+    DialogActionsComponent,
+    DialogComponent,
+    FormFieldComponent,
+    DecimalFieldComponent,
+    DecimalFieldScope,
+  ],
   templateUrl: './custom-field-dialog.component.html',
   styleUrl: './custom-field-dialog.component.css',
 })
@@ -82,12 +89,6 @@ export class CustomFieldDialogComponent {
 
   protected text(event: Event): string {
     return (event.target as HTMLInputElement).value;
-  }
-
-  /** "Ordem" is a whole number, 0 or more. */
-  protected order(event: Event): number {
-    const n = Math.trunc(Number(this.text(event)));
-    return Number.isFinite(n) && n > 0 ? n : 0;
   }
 
   protected checked(event: Event): boolean {

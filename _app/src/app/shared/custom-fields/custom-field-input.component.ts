@@ -8,6 +8,7 @@ import {
   signal,
 } from '@angular/core';
 import { ControlValueAccessor, NG_VALUE_ACCESSOR } from '@angular/forms';
+import { DecimalFieldComponent } from '../forms';
 import { CustomFieldValueData } from './custom-field-types';
 import { RATING_MAX, coerceFieldValue, controlKind, offeredOptions } from './custom-field-input';
 
@@ -35,6 +36,7 @@ const INPUT_TYPES: Partial<Record<string, string>> = {
       multi: true,
     },
   ],
+  imports: [DecimalFieldComponent],
   templateUrl: './custom-field-input.component.html',
   styleUrl: './custom-field-input.component.css',
 })
@@ -85,9 +87,13 @@ export class CustomFieldInputComponent implements ControlValueAccessor {
     this.emit((event.target as HTMLInputElement).value);
   }
 
-  protected fromNumber(event: Event): void {
-    const raw = (event.target as HTMLInputElement).value;
-    this.emit(raw === '' ? null : coerceFieldValue(this.type(), raw));
+  /** The stored number (the service may send it as text), or null. */
+  protected numberValue(): number | null {
+    const v = this.current();
+    if (v === null || v === undefined || v === '' || typeof v === 'boolean' || Array.isArray(v))
+      return null;
+    const n = Number(v);
+    return Number.isFinite(n) ? n : null;
   }
 
   protected fromCheck(event: Event): void {

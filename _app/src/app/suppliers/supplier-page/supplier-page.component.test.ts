@@ -148,7 +148,7 @@ describe('supplier record page', () => {
     await t.tab('Comercial');
     expect(t.navigations).toEqual(['/u/0/org/0/suppliers/7/commercial']);
     t.http.expectNone(`${BASE}/7`);
-    await t.type('input[type="number"]', '45');
+    await t.type('input[name="payment_terms_days"]', '45');
     await t.tab('Geral');
     expect(t.el.querySelector<HTMLInputElement>('#supplier-page-legal-name')!.value).toBe(
       'Moinho Paulista S.A.',

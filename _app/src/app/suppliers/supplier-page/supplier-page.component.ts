@@ -5,6 +5,7 @@ import { ActivatedRoute, RouterLink } from '@angular/router';
 import type { SupplierInput } from '../../core/api/supplier.models';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { RelatedRecordDialogComponent } from '../../shared/registry';
+import { DecimalFieldComponent } from '../../shared/forms';
 import { supplierStatusText } from '../supplier-display';
 import { SupplierCustomFieldsComponent } from './supplier-custom-fields.component';
 import { SupplierRecordStore, supplierTabs } from './supplier-record.store';
@@ -24,6 +25,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
   changeDetection: ChangeDetectionStrategy.OnPush,
   providers: [SupplierRecordStore],
   imports: [
+    DecimalFieldComponent,
     RouterLink,
     RelatedRecordDialogComponent,
     ResourceConfirmDialogComponent,
@@ -68,9 +70,8 @@ export class SupplierPageComponent {
     this.store.update(field, (event.target as HTMLInputElement).value);
   }
 
-  protected days(event: Event): void {
-    const n = Number((event.target as HTMLInputElement).value);
-    this.store.update('payment_terms_days', Number.isFinite(n) ? n : 0);
+  protected days(value: number | null): void {
+    this.store.update('payment_terms_days', value ?? 0);
   }
 
   protected kindOf(tab: string): RelatedKind | null {

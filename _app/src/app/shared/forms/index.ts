@@ -1,0 +1,3 @@
+export * from './decimal';
+export { DecimalFieldComponent } from './decimal-field.component';
+export { DecimalFieldScope } from './decimal-field-scope';
