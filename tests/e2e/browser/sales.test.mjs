@@ -32,6 +32,10 @@ describe('sales page', () => {
       message: `toast ${text}`,
     });
   const button = (name) => page.getByRole('button', { name, exact: true });
+  const fieldError = (text) =>
+    until(async () => (await page.getByRole('alert').filter({ hasText: text }).count()) > 0, {
+      message: `alert ${text}`,
+    });
 
   async function open(path = '/preview/sales', account = ACCOUNTS.member) {
     await browser.context.setOffline(false);
@@ -120,6 +124,51 @@ describe('sales page', () => {
       async () => (await page.locator('.sales-table', { hasText: 'VEN-0006' }).count()) > 0,
       { message: 'new row' },
     );
+  });
+
+  it('amounts typed the Brazilian way: "15,50" of shipping and "5,5" % of discount', async () => {
+    await open();
+    await addItem('bolo', 'Bolo de cenoura');
+    const checkout = page.locator('.composer-checkout');
+    const summary = () => checkout.locator('.composer-summary').innerText();
+    await checkout.getByRole('button', { name: 'Frete', exact: true }).click();
+    const shipping = checkout.getByLabel('Valor do Frete');
+    await shipping.fill('15,50');
+    await until(async () => /R\$\s15,50/.test(await summary()), { message: 'shipping' });
+    assert.equal(await shipping.inputValue(), '15,50');
+    await checkout.getByRole('button', { name: 'Desconto', exact: true }).click();
+    const discount = checkout.getByLabel('Desconto geral (%)');
+    await discount.fill('5,5');
+    // 5,5 % of R$ 32,00 is R$ 1,76; the total adds the shipping.
+    await until(async () => /R\$\s1,76/.test(await summary()), { message: 'discount' });
+    assert.match(await checkout.locator('.composer-grand-total').innerText(), /R\$\s45,74/);
+    assert.equal(await discount.inputValue(), '5,5');
+
+    await discount.fill('5,5x');
+    await fieldError('Digite um número, como 15,50.');
+    await discount.fill('150');
+    await fieldError('Use um valor até 100.');
+    await button('Finalizar venda').click();
+    await toast('Corrija os campos destacados antes de salvar.');
+    assert.equal((await salesPosts()).length, 0);
+    await discount.fill('5,5');
+
+    const quantity = page
+      .locator('.composer-line', { hasText: 'Bolo' })
+      .getByRole('textbox', { name: 'Quantidade', exact: true });
+    await quantity.fill('-5');
+    await quantity.blur();
+    await fieldError('Use um valor maior que zero.');
+    assert.equal(await quantity.inputValue(), '1');
+    await quantity.fill('2');
+    await quantity.blur();
+    await until(async () => /R\$\s64,00/.test(await summary()), { message: 'quantity 2' });
+
+    await button('Finalizar venda').click();
+    await toast('Venda finalizada e estoque atualizado.');
+    const [post] = await salesPosts();
+    assert.equal(post.body.lines[0].quantity, 2);
+    assert.match(post.body.notes, /\[Frete: R\$ 15\.50\]/);
   });
 
   it('offline: a sale with a customer and a counter sale are each sent once when back online', async () => {
@@ -218,6 +267,100 @@ describe('sales page', () => {
       .count();
     assert.equal(edits, 0);
   });
+
+  it('a double "Concluir" completes once: one status change and one set of movements', async () => {
+    await open();
+    // The read of the document waits, so the second click lands while the first runs.
+    await app.fail({ method: 'GET', path: '/api/v1/sales/2', delay: 400, times: 1 });
+    const concluir = page
+      .locator('.sales-table tbody tr', { hasText: 'VEN-0002' })
+      .getByRole('button', { name: 'Concluir' });
+    await concluir.dblclick();
+    await toast('Venda concluída e estoque baixado automaticamente.');
+    const log = await app.requests();
+    const count = (method, path) =>
+      log.filter((r) => r.method === method && r.path.startsWith(path)).length;
+    assert.equal(count('PATCH', '/api/v1/sales/2/status'), 1);
+    assert.equal(
+      log.filter((r) => r.method === 'POST' && /\/stock-movements$/.test(r.path)).length,
+      2,
+    );
+    const data = await db();
+    assert.equal(data.catalogItems.find((i) => i.id === 1).stock_quantity, 115);
+    assert.equal(data.catalogItems.find((i) => i.id === 2).stock_quantity, 1);
+  });
+
+  it('a completion refused by the service says why; a page that is not JSON says nothing technical', async () => {
+    await open();
+    await addItem('bolo', 'Bolo de cenoura');
+    const quantity = page
+      .locator('.composer-line', { hasText: 'Bolo' })
+      .getByRole('textbox', { name: 'Quantidade', exact: true });
+    await quantity.fill('4');
+    await quantity.blur();
+    await button('Finalizar venda').click();
+    await toast('Estoque insuficiente para Bolo de cenoura. Venda registrada como pendente.');
+    assert.equal(await page.getByText('quando a conexão estabilizar').count(), 0);
+
+    await page.locator('.composer-tab--new').click();
+    await addItem('pão', 'Pão francês');
+    await app.fail({ method: 'POST', path: '/api/v1/sales', html: true, times: 1 });
+    await button('Finalizar venda').click();
+    await toast('Não foi possível salvar a operação.');
+    assert.equal(await page.getByText('is not valid JSON').count(), 0);
+    assert.equal(await page.getByText('Unexpected token').count(), 0);
+  });
+
+  it('a failed next page keeps the rows shown; the page number moves only on success', async () => {
+    const seeded = app.api.db.sales;
+    const base = seeded.find((s) => s.id === 1);
+    for (let i = 0; i < 20; i++) {
+      seeded.push({ ...base, id: 100 + i, number: `VEN-${String(100 + i).padStart(4, '0')}` });
+    }
+    await open();
+    await until(async () => (await page.getByText('Página 1 de 2').count()) > 0, {
+      message: 'two pages',
+    });
+    const rows = await page.locator('.sales-table tbody tr').count();
+    await app.fail({ method: 'GET', path: '/api/v1/sales', status: 500, times: 1 });
+    await button('Próxima').click();
+    await until(
+      async () => (await page.getByText('Não foi possível carregar a lista.').count()) > 0,
+      { message: 'list error' },
+    );
+    assert.equal(await page.locator('.sales-table tbody tr').count(), rows);
+    assert.equal(await page.getByText('Página 1 de 2').count(), 1);
+    await button('Próxima').click();
+    await until(async () => (await page.getByText('Página 2 de 2').count()) > 0, {
+      message: 'page 2',
+    });
+    assert.equal(await page.getByText('Não foi possível carregar a lista.').count(), 0);
+  });
+
+  for (const [width, height, tabs] of [
+    [1280, 850, 9],
+    [900, 600, 5],
+  ]) {
+    it(`${tabs} open tabs at ${width} px scroll in their own row, not the page`, async () => {
+      await page.setViewportSize({ width, height });
+      try {
+        await open();
+        for (let i = 1; i < tabs; i++) await page.locator('.composer-tab--new').click();
+        await until(async () => (await page.locator('.composer-tab').count()) > tabs, {
+          message: `${tabs} tabs`,
+        });
+        const widths = await page.evaluate(() => ({
+          page: document.documentElement.scrollWidth,
+          window: window.innerWidth,
+          row: document.querySelector('.composer-tabs').scrollWidth,
+        }));
+        assert.ok(widths.page <= widths.window, `page ${widths.page} > ${widths.window}`);
+        assert.ok(widths.row > widths.window / 2, 'the tab row holds the tabs');
+      } finally {
+        await page.setViewportSize({ width: 1280, height: 850 });
+      }
+    });
+  }
 
   it('a quote becomes an order with its customer and notes', async () => {
     await open('/preview/sales/quotes');

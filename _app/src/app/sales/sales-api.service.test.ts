@@ -173,6 +173,33 @@ describe('SalesApiService', () => {
         movements: [{ catalogItemId: 1, error: false }],
       },
       {
+        name: 'two lines of one item are summed (3 + 3 for 5 is short); the item is read once',
+        document: doc([line(1, 'product', 3), line(1, 'product', 3)]),
+        stock: { 1: 5 },
+        expectRequests: ['GET /api/v1/sales/7', 'GET /api/v1/products/1'],
+        outcome: 'insufficient',
+      },
+      {
+        name: 'two lines of one item within its stock pass with one read',
+        document: doc([line(1, 'product', 2), line(2, 'product', 1), line(1, 'product', 3)]),
+        stock: { 1: 5, 2: 1 },
+        expectRequests: [
+          'GET /api/v1/sales/7',
+          'GET /api/v1/products/1',
+          'GET /api/v1/products/2',
+          'PATCH /api/v1/sales/7/status',
+          'POST /api/v1/products/1/stock-movements',
+          'POST /api/v1/products/2/stock-movements',
+          'POST /api/v1/products/1/stock-movements',
+        ],
+        outcome: 'completed',
+        movements: [
+          { catalogItemId: 1, error: false },
+          { catalogItemId: 2, error: false },
+          { catalogItemId: 1, error: false },
+        ],
+      },
+      {
         name: 'services only: no check, no movement',
         document: doc([line(4, 'service', 2)]),
         expectRequests: ['GET /api/v1/sales/7', 'PATCH /api/v1/sales/7/status'],

@@ -30,6 +30,18 @@ type StockLine = Pick<SaleLine, 'catalogItemId' | 'catalogKind' | 'quantity'>;
 const stockLines = <T extends StockLine>(lines: readonly T[] | undefined): T[] =>
   (lines ?? []).filter((line) => line.catalogKind === 'product' && !isManualLine(line));
 
+/** The quantity each item needs over all its lines, in the order of its first line. */
+function requiredPerItem(lines: readonly StockLine[]): (StockLine & { required: number })[] {
+  const items = new Map<string, StockLine & { required: number }>();
+  for (const line of lines) {
+    const key = `${line.catalogKind}:${line.catalogItemId}`;
+    const item = items.get(key) ?? { ...line, required: 0 };
+    item.required += decimalValue(line.quantity);
+    items.set(key, item);
+  }
+  return [...items.values()];
+}
+
 /** The application's client of sales documents, with the composer's searches and completion. */
 @Injectable({ providedIn: 'root' })
 export class SalesApiService {
@@ -99,23 +111,23 @@ export class SalesApiService {
       .pipe(map((answer) => answer?.data ?? []));
   }
 
-  /** One check per line, in order; a line whose item cannot be read counts as 0 available. */
+  /**
+   * One check per item, in the order of its first line: lines of the same item are summed and the
+   * item is read once. An item that cannot be read counts as 0 available.
+   */
   validateStock(lines: readonly StockLine[]): Observable<StockCheck[]> {
     if (!lines.length) return of([]);
     return forkJoin(
-      lines.map((line) =>
-        this.catalog.get(line.catalogKind as CatalogKind, line.catalogItemId).pipe(
+      requiredPerItem(lines).map((item) =>
+        this.catalog.get(item.catalogKind as CatalogKind, item.catalogItemId).pipe(
           map((answer) => decimalValue(answer?.data?.stock_quantity)),
           catchError(() => of(0)),
-          map((available): StockCheck => {
-            const required = decimalValue(line.quantity);
-            return {
-              catalogItemId: line.catalogItemId,
-              available,
-              required,
-              ok: available >= required,
-            };
-          }),
+          map((available): StockCheck => ({
+            catalogItemId: item.catalogItemId,
+            available,
+            required: item.required,
+            ok: available >= item.required,
+          })),
         ),
       ),
     );

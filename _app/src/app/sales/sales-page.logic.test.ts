@@ -6,6 +6,7 @@ import {
   heroCounts,
   localDay,
   progressOf,
+  registryDate,
   salesBaseRoute,
   shortDateTime,
   statusToast,
@@ -112,5 +113,20 @@ describe('sales page figures', () => {
     expect(salesBaseRoute('/u/1/org/2/sales', 1, 2)).toBe('/u/1/org/2/sales');
     expect(salesBaseRoute('/x', null, null)).toBe('/u/0/org/0/sales');
     expect(salesSections.map((s) => s.id)).toEqual(['sales', 'quotes', 'orders']);
+  });
+});
+
+describe('registry dates', () => {
+  it.each([
+    ['pt-BR', '16/12/2026 12:05'],
+    ['es', '16/12/2026 12:05'],
+    ['en', '12/16/2026 12:05 PM'],
+  ] as const)('%s writes %s', (locale, text) => {
+    // 15:05 UTC is 12:05 in São Paulo (the tests' zone).
+    expect(registryDate('2026-12-16T15:05:00.000Z', locale).replace(/\s/g, ' ')).toBe(text);
+  });
+
+  it('leaves an unreadable date blank', () => {
+    expect(registryDate('not a date', 'pt-BR')).toBe('');
   });
 });

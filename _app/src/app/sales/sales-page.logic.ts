@@ -1,4 +1,5 @@
 // The sales page's figures, pipeline cards and registry texts, as plain functions of the documents.
+import { localeMetadata, type SupportedLocale } from '../core/i18n/locales';
 import { toLocalDate } from '../shared/format';
 import { Cents, toCents } from '../shared/format/money';
 import { localDate } from './composer/composer-operations';
@@ -129,4 +130,22 @@ export function salesBaseRoute(
 ): string {
   if (url.startsWith('/preview')) return '/preview/sales';
   return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}/sales`;
+}
+
+const registryFormats = new Map<string, [Intl.DateTimeFormat, Intl.DateTimeFormat]>();
+
+/** A registry date and time in the locale's own order ("16/12/2026 14:05", "12/16/2026 02:05 PM"). */
+export function registryDate(value: unknown, locale: SupportedLocale): string {
+  const date = toLocalDate(value);
+  if (!date) return '';
+  const tag = localeMetadata[locale].intl;
+  let formats = registryFormats.get(tag);
+  if (!formats) {
+    formats = [
+      new Intl.DateTimeFormat(tag, { day: '2-digit', month: '2-digit', year: 'numeric' }),
+      new Intl.DateTimeFormat(tag, { hour: '2-digit', minute: '2-digit' }),
+    ];
+    registryFormats.set(tag, formats);
+  }
+  return `${formats[0].format(date)} ${formats[1].format(date)}`;
 }

@@ -67,6 +67,8 @@ export class SalesComponent {
   protected readonly documents = signal<readonly SaleDocument[]>([]);
   protected readonly pagination = signal<SalesPagination>(emptyPagination);
   protected readonly selected = signal<SaleDocument | null>(null);
+  /** Documents with a status change or completion running: their buttons wait for it. */
+  protected readonly busy = signal<ReadonlySet<SaleDocument['id']>>(new Set());
   private loadToken = 0;
 
   protected readonly tabs = computed<ModuleTab[]>(() => {
@@ -100,14 +102,14 @@ export class SalesComponent {
   }
 
   protected load(page: number): void {
-    this.listPage.set(page);
     this.listLoading.set(true);
     this.listError.set(null);
-    // Only the newest answer is shown.
+    // Only the newest answer is shown; the page number moves once its page has loaded.
     const token = ++this.loadToken;
     this.api.list({ kind: this.section() }, page, 20).subscribe({
       next: (answer) => {
         if (token !== this.loadToken) return;
+        this.listPage.set(page);
         this.documents.set(answer?.data ?? []);
         this.pagination.set(answer?.pagination ?? emptyPagination);
         this.listLoading.set(false);
@@ -145,7 +147,23 @@ export class SalesComponent {
     document.getElementById('pipeline')?.scrollIntoView?.({ behavior: 'smooth', block: 'start' });
   }
 
+  /** One write per document at a time: a second click while one runs does nothing. */
   protected async act(event: { doc: SaleDocument; action: SaleAction }): Promise<void> {
+    const id = event.doc.id;
+    if (this.busy().has(id)) return;
+    this.busy.update((ids) => new Set(ids).add(id));
+    try {
+      await this.run(event);
+    } finally {
+      this.busy.update((ids) => {
+        const next = new Set(ids);
+        next.delete(id);
+        return next;
+      });
+    }
+  }
+
+  private async run(event: { doc: SaleDocument; action: SaleAction }): Promise<void> {
     if (event.action === 'complete') return this.complete(event.doc);
     const status = nextStatus(event.action, event.doc.status);
     if (!status) return;

@@ -74,16 +74,21 @@ export function isTransient(error: unknown): boolean {
   return typeof status !== 'number' || status === 0 || status >= 500;
 }
 
-/** The server's `message`, a plain error's text, else the fallback. */
+/**
+ * The service's `message` of a refusal (4xx), a plain error's text, else the fallback. An answer
+ * that could not be read (an HTML page with 200) carries a parser's text, never shown.
+ */
 export function refusalMessage(error: unknown, fallback = GENERIC_SAVE_ERROR): string {
-  const body = (error as { error?: unknown } | null)?.error;
-  const message = (body as { message?: unknown } | null)?.message;
-  if (typeof message === 'string' && message.trim()) return message;
-  // An HTTP error's own text is the client's technical line, not something to show.
-  if (error instanceof Error && !(error instanceof HttpErrorResponse) && error.message) {
-    return error.message;
+  const status = (error as { status?: unknown } | null)?.status;
+  if (error instanceof HttpErrorResponse || typeof status === 'number') {
+    if (typeof status !== 'number' || status < 400 || status >= 500) return fallback;
+    const body = (error as { error?: unknown }).error;
+    if (body instanceof Error) return fallback;
+    const message = (body as { message?: unknown } | null)?.message;
+    return typeof message === 'string' && message.trim() ? message : fallback;
   }
-  return fallback;
+  if (error instanceof SyntaxError || error instanceof TypeError) return fallback;
+  return error instanceof Error && error.message ? error.message : fallback;
 }
 
 interface Pending {

@@ -23,6 +23,11 @@ export const UNSTABLE_DRAFT = 'Sem conexão estável. O rascunho foi protegido n
 export const UNSTABLE_CONFIRM = 'Sem conexão estável. A operação foi salva como rascunho.';
 export const SALE_LEFT_PENDING =
   'Venda registrada como pendente. Revise o estoque e conclua-a quando a conexão estabilizar.';
+export const SALE_REFUSED_PENDING = 'Venda registrada como pendente.';
+
+/** "Venda salva…", "Pedido salvo…": the word agrees with the kind. */
+export const savedAsDraft = (op: Pick<SalesOperation, 'kind'>): string =>
+  `${kindLabel(op.kind)} ${op.kind === 'sales' ? 'salva' : 'salvo'} como rascunho.`;
 
 export class SalesComposerSaving {
   constructor(
@@ -64,7 +69,7 @@ export class SalesComposerSaving {
     } catch (error) {
       return this.failed(op, error, UNSTABLE_DRAFT);
     }
-    await this.finishOnline(op, `${kindLabel(op.kind)} salvo como rascunho.`);
+    await this.finishOnline(op, savedAsDraft(op));
   }
 
   async confirm(id: string): Promise<void> {
@@ -81,12 +86,14 @@ export class SalesComposerSaving {
     const documentId = created?.id ?? op.documentId;
     try {
       await firstValueFrom(this.api.complete(documentId as SaleDocument['id']));
-    } catch {
+    } catch (error) {
       // The document exists: later saves of this tab update it instead of making another.
       this.port.patch(op.id, { saving: false, documentId });
       await this.persistence.forget(op.id);
       this.persistence.schedule(op.id);
-      this.port.toasts.warning(SALE_LEFT_PENDING);
+      this.port.toasts.warning(
+        isTransient(error) ? SALE_LEFT_PENDING : `${refusalMessage(error)} ${SALE_REFUSED_PENDING}`,
+      );
       this.port.saved();
       return;
     }

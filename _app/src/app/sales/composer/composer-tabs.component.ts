@@ -46,6 +46,10 @@ import { brlWhole } from './composer-view';
     </div>
   `,
   styles: `
+    :host {
+      display: block;
+      min-width: 0;
+    }
     .composer-tabs {
       display: flex;
       gap: 8px;

@@ -1,10 +1,10 @@
-import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, input, output } from '@angular/core';
+import { I18nService } from '../../core/i18n/i18n.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SkeletonComponent } from '../../shared/components/skeleton/skeleton.component';
 import { formatCentsBRL, toCents } from '../../shared/format/money';
 import { allowedActions, statusClass, statusLabel } from '../sales-rules';
-import { formatDateTime } from '../../shared/format';
-import { describeLines, sectionLabel } from '../sales-page.logic';
+import { describeLines, registryDate, sectionLabel } from '../sales-page.logic';
 import { SaleAction, SaleDocument, SalesPagination } from '../sales.models';
 
 /** The registry's buttons: the status changes and the completion (edit and delete are not offered). */
@@ -30,6 +30,8 @@ export class SalesRegistryComponent {
   readonly loading = input(false);
   readonly error = input<string | null>(null);
   readonly pagination = input<SalesPagination | null>(null);
+  /** Documents whose write is running: their action buttons are disabled. */
+  readonly busy = input<ReadonlySet<SaleDocument['id']>>(new Set());
   readonly rowClicked = output<SaleDocument>();
   readonly actionClicked = output<{ doc: SaleDocument; action: SaleAction }>();
   readonly pageChange = output<number>();
@@ -39,7 +41,11 @@ export class SalesRegistryComponent {
   protected readonly statusLabel = statusLabel;
   protected readonly statusClass = statusClass;
   protected readonly describe = describeLines;
-  protected readonly when = (value: string) => formatDateTime(value);
+  private readonly locale = inject(I18nService).locale;
+  protected readonly when = (value: string) => registryDate(value, this.locale());
+  /** A counter sale has no customer: it reads as the final consumer. */
+  protected customer = (doc: SaleDocument) =>
+    doc.customerName?.trim() || (doc.kind === 'sales' ? 'Consumidor final' : '—');
   protected total = (doc: SaleDocument) => formatCentsBRL(toCents(doc.total));
   protected warned = (doc: SaleDocument) => (doc.lines ?? []).some((l) => l.stockWarning);
 
