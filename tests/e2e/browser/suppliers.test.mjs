@@ -174,7 +174,7 @@ describe('supplier screens', () => {
     await page.fill('#supplier-page-legal-name', 'Granja Boa Vista S.A.');
     await page.click('[role="tab"]:has-text("Comercial")');
     await untilPath(page, `${LIST}/${id}/commercial`);
-    await page.fill('input[type="number"]', '28');
+    await page.fill('input[name="payment_terms_days"]', '28');
     await page.click('button:has-text("Salvar alterações")');
     await untilElement(page, 'text=Fornecedor atualizado.');
     const puts = await requests('PUT', `/api/v1/suppliers/${id}`);
