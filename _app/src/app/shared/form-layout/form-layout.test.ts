@@ -4,20 +4,9 @@ import {
   describeLayoutField,
   normalizeFormLayout,
 } from './form-layout';
-import { FormLayoutDocument, FormLayoutSection } from './form-layout.models';
+import { FormLayoutDocument } from './form-layout.models';
+import { section } from './layout-testing';
 
-const section = (
-  id: string,
-  fields: string[],
-  extra: Partial<FormLayoutSection> = {},
-): FormLayoutSection => ({
-  id,
-  name: id,
-  description: '',
-  columns: 2,
-  fields: fields.map((f) => ({ id: f })),
-  ...extra,
-});
 const R = ['core:name', 'core:tax_id'];
 const defaults: FormLayoutDocument = {
   tabs: [{ id: 'tab_overview', name: 'Geral', sections: [section('main', ['core:email'])] }],

@@ -1,4 +1,4 @@
-import { FormLayoutDocument, FormLayoutSection, FormLayoutTab } from './form-layout.models';
+import { FormLayoutDocument } from './form-layout.models';
 import {
   addField,
   addTab,
@@ -13,24 +13,8 @@ import {
   removeSection,
   removeTab,
 } from './layout-operations';
+import { section, tab } from './layout-testing';
 
-const section = (
-  id: string,
-  fields: string[],
-  extra: Partial<FormLayoutSection> = {},
-): FormLayoutSection => ({
-  id,
-  name: id,
-  description: '',
-  columns: 2,
-  fields: fields.map((f) => ({ id: f })),
-  ...extra,
-});
-const tab = (id: string, name: string, sections: FormLayoutSection[] = []): FormLayoutTab => ({
-  id,
-  name,
-  sections,
-});
 const ids = (doc: FormLayoutDocument, t = 0) =>
   doc.tabs[t].sections.map((s) => `${s.id}[${s.fields.map((f) => f.id).join(',')}]`);
 

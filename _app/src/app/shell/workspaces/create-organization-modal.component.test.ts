@@ -12,6 +12,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { organizationUpdatedEvent } from '../../core/session/organization-profile';
 import { ToastService } from '../../core/toast/toast.service';
 import { CreateOrganizationModalComponent } from './create-organization-modal.component';
+import { signInAna } from './workspace-testing';
 
 @Component({
   imports: [CreateOrganizationModalComponent],
@@ -44,19 +45,7 @@ describe('create organization dialog', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'Ana',
-        lastName: 'Lima',
-        name: 'Ana Lima',
-        email: 'ana@x',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [{ id: '10', name: 'Padaria Aurora', isOwner: true }],
-    );
-    store.setActiveOrganization(0, '10');
+    signInAna(store, [{ id: '10', name: 'Padaria Aurora', isOwner: true }]);
     navigate = vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
     const fixture = TestBed.createComponent(HostComponent);
     fixture.detectChanges();

@@ -6,6 +6,7 @@ import { Router, provideRouter } from '@angular/router';
 import { AuthStore } from '../../core/session/auth-store';
 import { announceOrganizationProfile } from '../../core/session/organization-profile';
 import { WorkspacePickerComponent } from './workspace-picker.component';
+import { signInAna } from './workspace-testing';
 
 describe('workspace picker', () => {
   let http: HttpTestingController;
@@ -30,19 +31,7 @@ describe('workspace picker', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'Ana',
-        lastName: 'Lima',
-        name: 'Ana Lima',
-        email: 'ana@x',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      organizations,
-    );
-    if (organizations.length) store.setActiveOrganization(0, organizations[0].id);
+    signInAna(store, organizations);
     navigate = vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
     const fixture = TestBed.createComponent(WorkspacePickerComponent);
     fixture.detectChanges();
