@@ -4,7 +4,6 @@ import { Router } from '@angular/router';
 import type { CustomFieldDefinition } from '../core/api/custom-field.models';
 import type { Supplier, SupplierInput } from '../core/api/supplier.models';
 import { SuppliersApiService } from '../core/api/suppliers-api.service';
-import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
 import { ColumnPreference, RegistrySelection } from '../shared/registry';
@@ -12,16 +11,16 @@ import { lastPageInstead } from '../shared/utils/last-page';
 import { type PendingSupplierAction, bulkToast } from './supplier-bulk';
 import { SUPPLIER_COLUMNS_LIST, defaultSupplierColumns, supplierColumns } from './supplier-columns';
 import { hasNoTaxId, hasNoTerms, isActiveSupplier } from './supplier-display';
+import { SupplierAccess } from './supplier-access';
 import { emptySupplierForm, supplierFormOf } from './supplier-form';
-import { workspaceBase } from './supplier-sections';
 
 /** The supplier registry of one visit: its page of rows, toolbar state, selection and dialogs. */
 @Injectable()
 export class SupplierListStore {
   private readonly api = inject(SuppliersApiService);
-  private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
+  private readonly access = inject(SupplierAccess);
 
   // Only the newest list request may fill the table.
   private listSeq = 0;
@@ -62,12 +61,10 @@ export class SupplierListStore {
       .filter((id): id is number => typeof id === 'number'),
   );
 
-  private readonly allowed = (code: string) =>
-    this.auth.user()?.isSuperAdmin === true || this.auth.permissions().includes(code);
-  readonly canCreate = computed(() => this.allowed('suppliers.create'));
-  readonly canUpdate = computed(() => this.allowed('suppliers.update'));
-  readonly canDelete = computed(() => this.allowed('suppliers.delete'));
-  readonly canImport = computed(() => this.allowed('suppliers.import'));
+  readonly canCreate = computed(() => this.access.allowed('suppliers.create'));
+  readonly canUpdate = computed(() => this.access.allowed('suppliers.update'));
+  readonly canDelete = computed(() => this.access.allowed('suppliers.delete'));
+  readonly canImport = computed(() => this.access.allowed('suppliers.import'));
 
   /** The strip's figures over the page's rows that are not archived. */
   readonly stats = computed(() => {
@@ -80,11 +77,7 @@ export class SupplierListStore {
   });
 
   base(): string {
-    return workspaceBase(
-      this.router.url,
-      this.auth.activeUserIndex(),
-      this.auth.activeOrganizationIndex(),
-    );
+    return this.access.base();
   }
 
   load(page = this.page()): void {

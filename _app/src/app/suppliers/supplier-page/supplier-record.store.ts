@@ -16,7 +16,6 @@ import type {
 } from '../../core/api/supplier.models';
 import { SuppliersApiService } from '../../core/api/suppliers-api.service';
 import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
-import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { customFieldRefsOf } from '../../shared/form-layout/form-layout';
 import {
@@ -27,9 +26,9 @@ import {
   type RelatedValues,
 } from '../../shared/registry';
 import type { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
+import { SupplierAccess } from '../supplier-access';
 import { emptySupplierForm, supplierFormOf } from '../supplier-form';
 import { SUPPLIER_LAYOUT_KEY, SUPPLIER_LAYOUT_MODULE } from '../supplier-form-layout';
-import { workspaceBase } from '../supplier-sections';
 import { isEmptyValue, orderedCustomFields, supplierRoute } from './supplier-fields';
 import { type RelatedKind, relatedKinds } from './supplier-related';
 import { SupplierValuesHandoff } from './supplier-values-handoff';
@@ -67,9 +66,9 @@ const listOf = <T>(answer: { data?: T[] } | null | undefined): T[] =>
 export class SupplierRecordStore {
   private readonly api = inject(SuppliersApiService);
   private readonly settings = inject(OrganizationSettingsApiService);
-  private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
+  private readonly access = inject(SupplierAccess);
   private readonly handoff = inject(SupplierValuesHandoff);
 
   // Answers for a supplier the page no longer shows are dropped.
@@ -99,14 +98,12 @@ export class SupplierRecordStore {
   readonly relatedToRemove = signal<{ kind: RelatedKind; id: number } | null>(null);
   readonly removingRelated = signal(false);
 
-  private readonly allowed = (code: string) =>
-    this.auth.user()?.isSuperAdmin === true || this.auth.permissions().includes(code);
-  readonly canCreate = computed(() => this.allowed('suppliers.create'));
-  readonly canUpdate = computed(() => this.allowed('suppliers.update'));
-  readonly canDelete = computed(() => this.allowed('suppliers.delete'));
-  readonly canManageContacts = computed(() => this.allowed('suppliers.contacts.manage'));
-  readonly canManageAddresses = computed(() => this.allowed('suppliers.addresses.manage'));
-  readonly canManageBank = computed(() => this.allowed('suppliers.bank.manage'));
+  readonly canCreate = computed(() => this.access.allowed('suppliers.create'));
+  readonly canUpdate = computed(() => this.access.allowed('suppliers.update'));
+  readonly canDelete = computed(() => this.access.allowed('suppliers.delete'));
+  readonly canManageContacts = computed(() => this.access.allowed('suppliers.contacts.manage'));
+  readonly canManageAddresses = computed(() => this.access.allowed('suppliers.addresses.manage'));
+  readonly canManageBank = computed(() => this.access.allowed('suppliers.bank.manage'));
   readonly canWrite = computed(
     () =>
       this.record()?.is_archived !== true &&
@@ -117,11 +114,7 @@ export class SupplierRecordStore {
   );
 
   base(): string {
-    return workspaceBase(
-      this.router.url,
-      this.auth.activeUserIndex(),
-      this.auth.activeOrganizationIndex(),
-    );
+    return this.access.base();
   }
 
   /** Applies the route: the tab, then the supplier, unless it is the one already shown. */
