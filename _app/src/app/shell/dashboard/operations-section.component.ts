@@ -22,7 +22,7 @@ const stages = [
   selector: 'app-operations-section',
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './operations-section.component.html',
-  styleUrl: './operations-section.component.css',
+  styleUrls: ['./dashboard-panel.css', './operations-section.component.css'],
 })
 export class OperationsSectionComponent {
   readonly solution = input<Outcome>(dashboardOutcomes.relationship);

@@ -37,7 +37,7 @@ export const changingMs = 180;
     '(focusout)': 'focusLeft($event)',
   },
   templateUrl: './solution-engine.component.html',
-  styleUrl: './solution-engine.component.css',
+  styleUrls: ['./dashboard-panel.css', './solution-engine.component.css'],
 })
 export class SolutionEngineComponent implements OnInit {
   private readonly i18n = inject(I18nService);
