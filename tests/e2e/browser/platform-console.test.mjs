@@ -245,6 +245,9 @@ describe('platform console', () => {
 
   it('views a feedback with its screenshot, then answers it', async () => {
     await open('/platform/feedbacks', 'app-console-feedbacks tr.data-row');
+    // Beside its two selects the search keeps room for what is typed (at 1280 px).
+    const search = await page.locator('input[name=feedback_search]').boundingBox();
+    assert.ok(search.width >= 240, `search width ${search.width}`);
     await page.selectOption('app-console-feedbacks select[name=feedback_status]', 'reviewing');
     await until(async () => (await rows('app-console-feedbacks').count()) === 1, {
       message: 'status filter',

@@ -2,24 +2,31 @@ import {
   ChangeDetectionStrategy,
   Component,
   ViewEncapsulation,
+  computed,
   inject,
   input,
+  output,
 } from '@angular/core';
+import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
+import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { ConsoleState } from './console-state';
 import { ConsoleList } from './list-state';
 
 /**
- * The build every governance panel shares: header, toolbar, offline note, then the error
- * block or the table with its pager.
+ * The frame every governance panel fills: header, toolbar with the search, the panel's own
+ * filters and actions, "Atualizar" and the total, the offline note, then the error block or
+ * the table with its pager. A panel brings its columns, its rows when it filters them, and
+ * its row menus and dialogs.
  */
 @Component({
   selector: 'app-console-list-panel',
   changeDetection: ChangeDetectionStrategy.OnPush,
   // Row cells and detail lists of every governance panel use these classes.
   encapsulation: ViewEncapsulation.None,
-  imports: [IconComponent, PaginationComponent],
+  imports: [IconComponent, PaginationComponent, DataToolbarComponent, DataTableComponent],
   template: `
     <header class="panel-head">
       <div>
@@ -29,7 +36,34 @@ import { ConsoleList } from './list-state';
       </div>
       <span class="console-tag">API</span>
     </header>
-    <ng-content select="[panel-toolbar]" />
+    <app-data-toolbar
+      [ariaLabel]="toolbarLabel()"
+      [totalLabel]="totalLabel()"
+      [total]="list().total()"
+    >
+      <label toolbar-filters class="console-field">
+        {{ searchLabel() }}
+        <input
+          type="search"
+          [name]="searchName()"
+          [placeholder]="searchPlaceholder()"
+          [value]="search()"
+          [disabled]="!state.online()"
+          (input)="searchChange.emit($any($event.target).value)"
+        />
+      </label>
+      <ng-content select="[panel-filters]" ngProjectAs="[toolbar-filters]" />
+      <button
+        toolbar-actions
+        type="button"
+        class="console-btn"
+        [disabled]="!state.online()"
+        (click)="list().load()"
+      >
+        Atualizar
+      </button>
+      <ng-content select="[panel-actions]" ngProjectAs="[toolbar-actions]" />
+    </app-data-toolbar>
     @if (!state.online()) {
       <p class="console-offline" role="status">
         <app-icon [name]="offlineIcon()" />
@@ -44,7 +78,14 @@ import { ConsoleList } from './list-state';
         <button type="button" class="console-btn" (click)="list().load()">Tentar novamente</button>
       </div>
     } @else {
-      <ng-content />
+      <app-data-table
+        variant="embedded"
+        [trackByProp]="trackBy()"
+        [columns]="columns()"
+        [data]="shownRows()"
+        [isLoading]="list().loading()"
+        [emptyMessage]="emptyMessage()"
+      />
       @if (paged()) {
         <app-pagination
           [page]="list().page()"
@@ -172,4 +213,20 @@ export class ListPanelComponent {
   readonly errorTitle = input.required<string>();
   readonly list = input.required<ConsoleList<unknown>>();
   readonly paged = input(true);
+
+  readonly toolbarLabel = input.required<string>();
+  readonly totalLabel = input.required<string>();
+  readonly searchLabel = input.required<string>();
+  readonly searchName = input.required<string>();
+  readonly searchPlaceholder = input.required<string>();
+  readonly search = input.required<string>();
+  readonly searchChange = output<string>();
+
+  readonly columns = input.required<DataTableColumn<unknown>[]>();
+  /** The rows to show when the panel narrows the list's page itself. */
+  readonly rows = input<readonly unknown[] | null>(null);
+  readonly emptyMessage = input.required<string>();
+  readonly trackBy = input('id');
+
+  protected readonly shownRows = computed(() => (this.rows() ?? this.list().rows()) as unknown[]);
 }

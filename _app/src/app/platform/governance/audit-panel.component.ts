@@ -8,7 +8,6 @@ import {
   viewChild,
 } from '@angular/core';
 import type { AuditEntry } from '../../core/api/audit.models';
-import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import {
   DataTableCellContext,
   DataTableColumn,
@@ -19,7 +18,6 @@ import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action } from '../console/row-menu';
-import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { GovernanceLists } from './governance-lists';
 import { filterByText } from './user-values';
 
@@ -27,13 +25,7 @@ import { filterByText } from './user-values';
 @Component({
   selector: 'app-console-audit',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    DataToolbarComponent,
-    DataTableComponent,
-    DialogComponent,
-    RowMenuComponent,
-  ],
+  imports: [ListPanelComponent, DialogComponent, RowMenuComponent],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / AUDITORIA"
@@ -42,41 +34,17 @@ import { filterByText } from './user-values';
       offlineNote=" Por privacidade e integridade, eventos de auditoria não ficam armazenados no navegador."
       errorTitle="Auditoria indisponível"
       [list]="list"
+      toolbarLabel="Busca e ações da auditoria"
+      totalLabel="eventos"
+      searchLabel="Buscar evento"
+      searchName="audit_search"
+      searchPlaceholder="Ação, módulo ou entidade"
+      [search]="lists.auditSearch()"
+      (searchChange)="lists.auditSearch.set($event)"
+      [columns]="columns()"
+      [rows]="rows()"
+      emptyMessage="Nenhum evento de auditoria encontrado."
     >
-      <app-data-toolbar
-        panel-toolbar
-        ariaLabel="Busca e ações da auditoria"
-        totalLabel="eventos"
-        [total]="list.total()"
-      >
-        <label toolbar-filters class="console-field">
-          Buscar evento
-          <input
-            type="search"
-            name="audit_search"
-            placeholder="Ação, módulo ou entidade"
-            [value]="lists.auditSearch()"
-            [disabled]="!state.online()"
-            (input)="lists.auditSearch.set($any($event.target).value)"
-          />
-        </label>
-        <button
-          toolbar-actions
-          type="button"
-          class="console-btn"
-          [disabled]="!state.online()"
-          (click)="list.load()"
-        >
-          Atualizar
-        </button>
-      </app-data-toolbar>
-      <app-data-table
-        variant="embedded"
-        [columns]="columns()"
-        [data]="rows()"
-        [isLoading]="list.loading()"
-        emptyMessage="Nenhum evento de auditoria encontrado."
-      />
     </app-console-list-panel>
 
     <ng-template #actionCell let-e>

@@ -9,7 +9,6 @@ import {
 } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import {
   DataTableCellContext,
   DataTableColumn,
@@ -33,7 +32,6 @@ import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { ImagePanViewerComponent } from '../widgets/image-pan-viewer.component';
 import { PlatformAdminService } from '../platform-admin.service';
 import { GovernanceLists } from './governance-lists';
@@ -53,8 +51,6 @@ interface FeedbackEditor {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     ListPanelComponent,
-    DataToolbarComponent,
-    DataTableComponent,
     DialogComponent,
     StatusBadgeComponent,
     RowMenuComponent,
@@ -112,8 +108,8 @@ export class FeedbacksPanelComponent {
   /** Save and deletion share one flag: a second request waits for none. */
   protected readonly busy = signal(false);
 
-  protected search(event: Event): void {
-    this.lists.feedbackSearch.set((event.target as HTMLInputElement).value);
+  protected search(text: string): void {
+    this.lists.feedbackSearch.set(text);
     this.list.load(1);
   }
 

@@ -9,7 +9,6 @@ import {
 } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import {
   DataTableCellContext,
   DataTableColumn,
@@ -20,7 +19,6 @@ import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { PlatformAdminService } from '../platform-admin.service';
 import { PlatformModule } from '../platform.models';
 import { GovernanceLists } from './governance-lists';
@@ -30,14 +28,7 @@ import { filterByText } from './user-values';
 @Component({
   selector: 'app-console-modules',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    DataToolbarComponent,
-    DataTableComponent,
-    DialogComponent,
-    StatusBadgeComponent,
-    RowMenuComponent,
-  ],
+  imports: [ListPanelComponent, DialogComponent, StatusBadgeComponent, RowMenuComponent],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / MÓDULOS"
@@ -46,42 +37,18 @@ import { filterByText } from './user-values';
       offlineNote=" O catálogo e o estado dos módulos não são mantidos no navegador."
       errorTitle="Módulos indisponíveis"
       [list]="list"
+      toolbarLabel="Busca e ações de módulos"
+      totalLabel="módulos"
+      searchLabel="Buscar módulo"
+      searchName="module_search"
+      searchPlaceholder="Nome, chave ou tipo"
+      [search]="lists.moduleSearch()"
+      (searchChange)="lists.moduleSearch.set($event)"
+      trackBy="key"
+      [columns]="columns()"
+      [rows]="rows()"
+      emptyMessage="Nenhum módulo encontrado."
     >
-      <app-data-toolbar
-        panel-toolbar
-        ariaLabel="Busca e ações de módulos"
-        totalLabel="módulos"
-        [total]="list.total()"
-      >
-        <label toolbar-filters class="console-field">
-          Buscar módulo
-          <input
-            type="search"
-            name="module_search"
-            placeholder="Nome, chave ou tipo"
-            [value]="lists.moduleSearch()"
-            [disabled]="!state.online()"
-            (input)="lists.moduleSearch.set($any($event.target).value)"
-          />
-        </label>
-        <button
-          toolbar-actions
-          type="button"
-          class="console-btn"
-          [disabled]="!state.online()"
-          (click)="list.load()"
-        >
-          Atualizar
-        </button>
-      </app-data-toolbar>
-      <app-data-table
-        variant="embedded"
-        trackByProp="key"
-        [columns]="columns()"
-        [data]="rows()"
-        [isLoading]="list.loading()"
-        emptyMessage="Nenhum módulo encontrado."
-      />
     </app-console-list-panel>
 
     <ng-template #nameCell let-m>

@@ -9,7 +9,6 @@ import {
 } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import {
   DataTableCellContext,
   DataTableColumn,
@@ -20,7 +19,6 @@ import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { PlatformAdminService } from '../platform-admin.service';
 import { PlatformOrganization } from '../platform.models';
 import { GovernanceLists } from './governance-lists';
@@ -35,13 +33,7 @@ interface OrganizationEditor {
 @Component({
   selector: 'app-console-organizations',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    DataToolbarComponent,
-    DataTableComponent,
-    DialogComponent,
-    RowMenuComponent,
-  ],
+  imports: [ListPanelComponent, DialogComponent, RowMenuComponent],
   templateUrl: './organizations-panel.component.html',
 })
 export class OrganizationsPanelComponent {
@@ -81,8 +73,8 @@ export class OrganizationsPanelComponent {
     return (name ?? '').slice(0, 2).toUpperCase();
   }
 
-  protected search(event: Event): void {
-    this.lists.organizationSearch.set((event.target as HTMLInputElement).value);
+  protected search(text: string): void {
+    this.lists.organizationSearch.set(text);
     this.list.load(1);
   }
 

@@ -12,7 +12,6 @@ import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
-import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import {
   DataTableCellContext,
   DataTableColumn,
@@ -25,7 +24,6 @@ import { ListPanelComponent } from '../console/list-panel.component';
 import { PAGE_RELOAD } from '../console/page-reload';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { PlatformAdminService } from '../platform-admin.service';
 import { InvitationBody, PlatformUser, UserUpdateBody } from '../platform.models';
 import { GovernanceLists } from './governance-lists';
@@ -49,8 +47,6 @@ interface UserEditor extends UserUpdateBody {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     ListPanelComponent,
-    DataToolbarComponent,
-    DataTableComponent,
     DialogComponent,
     StatusBadgeComponent,
     RowMenuComponent,
@@ -100,8 +96,8 @@ export class UsersPanelComponent {
   protected readonly invitation = signal<InvitationBody | null>(null);
   protected readonly inviteBusy = signal(false);
 
-  protected search(event: Event): void {
-    this.lists.userSearch.set((event.target as HTMLInputElement).value);
+  protected search(text: string): void {
+    this.lists.userSearch.set(text);
     this.list.load(1);
   }
 

@@ -40,8 +40,10 @@ import { ChangeDetectionStrategy, Component, input } from '@angular/core';
       padding: 0;
       border: 0;
     }
+    /* Three filters take a row of their own, so the search keeps a usable width. */
     .data-toolbar__filters:has(> :nth-child(4)) {
       display: grid;
+      flex-basis: 100%;
       grid-template-columns: minmax(0, 1fr) 150px 160px;
     }
     .data-toolbar__actions {
