@@ -17,7 +17,7 @@ import { RouterLink } from '@angular/router';
       color: var(--muted);
     }
     a {
-      color: var(--purple);
+      color: var(--purple-ink);
       font-weight: 700;
       text-decoration: none;
     }

@@ -39,10 +39,10 @@ import { ValueAccessorBase } from './value-accessor';
       height: 18px;
       margin: 1px 0 0;
       flex: none;
-      accent-color: var(--purple);
+      accent-color: var(--purple-ink);
     }
     .text ::ng-deep a {
-      color: var(--purple);
+      color: var(--purple-ink);
       font-weight: 600;
     }
   `,

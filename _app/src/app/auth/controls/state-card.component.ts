@@ -42,7 +42,7 @@ export type StateCardTone = 'neutral' | 'success' | 'error';
   `,
   styles: `
     .state-card {
-      --tone: var(--purple);
+      --tone: var(--purple-ink);
       display: grid;
       gap: 12px;
       justify-items: start;

@@ -30,6 +30,7 @@ function start(cached?: string) {
 afterEach(() => {
   localStorage.clear();
   document.documentElement.removeAttribute('style');
+  document.documentElement.removeAttribute('data-theme');
 });
 
 describe('ThemeService', () => {
@@ -65,5 +66,15 @@ describe('ThemeService', () => {
     expect(colours()).toEqual(['#7c2d12', '#7c2d12', '#ea580c', '#fbbf24']);
     announceOrganizationProfile({ orgName: 'Outra' });
     expect(colours()).toEqual(['#7c2d12', '#7c2d12', '#ea580c', '#fbbf24']);
+  });
+
+  it.each([
+    ['dark', 'dark'],
+    ['light', 'light'],
+    [null, 'light'],
+  ])('on start with the stored theme %s, the page is %s (signed out too)', (stored, expected) => {
+    if (stored) localStorage.setItem('quorvanta.theme', stored);
+    TestBed.inject(ThemeService);
+    expect(document.documentElement.dataset['theme']).toBe(expected);
   });
 });

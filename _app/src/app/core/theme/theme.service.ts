@@ -1,7 +1,9 @@
 import { DOCUMENT, isPlatformBrowser } from '@angular/common';
 import { DestroyRef, Injectable, PLATFORM_ID, inject } from '@angular/core';
 
+import { applyTheme, storedTheme } from '../../shell/user-menu/theme-preference';
 import { AuthStore } from '../session/auth-store';
+import { pageStorage } from '../storage/page-storage';
 import { onOrganizationUpdated, organizationProfileKey } from '../session/organization-profile';
 import { paletteById, paletteVariables } from './theme-palettes';
 
@@ -20,6 +22,8 @@ export class ThemeService {
 
   constructor() {
     if (!this.browser) return;
+    // The stored light or dark choice holds from the first page on, signed out too.
+    applyTheme(this.document, storedTheme(pageStorage()));
     const stop = onOrganizationUpdated((profile) => {
       const id = paletteIdOf(profile);
       if (id) this.applyPalette(id);
