@@ -56,11 +56,14 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
       justify-content: center;
       padding: 18px 0 12px;
     }
+    /* The logo's square mark alone: its baked-in caption would be a 6 px line of text here. */
     .brand img {
-      width: 34px;
-      height: 34px;
-      border-radius: 10px;
-      object-fit: contain;
+      flex: none;
+      width: 59px;
+      max-width: none;
+      height: 59px;
+      margin: -6px -12.5px -19px;
+      clip-path: inset(6px 12.5px 19px round 8px);
     }
     .brand-text {
       display: grid;
@@ -76,10 +79,7 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
     .brand-text strong {
       font: 800 15px var(--font-display);
       letter-spacing: 0.06em;
-      color: var(--deep);
-    }
-    :host-context([data-theme='dark']) .brand-text strong {
-      color: var(--ink);
+      color: var(--deep-ink);
     }
     .version {
       font: 500 11px var(--font-mono);
