@@ -127,7 +127,7 @@ import { ConsoleList } from './list-state';
       width: 34px;
       height: 34px;
       border-radius: 50%;
-      background: var(--danger);
+      background: var(--danger-fill);
       color: #fff;
       font-weight: 800;
     }

@@ -152,7 +152,7 @@ interface TypeDraft extends BusinessTypeBody {
       width: 34px;
       height: 34px;
       border-radius: 50%;
-      background: var(--danger);
+      background: var(--danger-fill);
       color: #fff;
       font-weight: 800;
     }

@@ -96,7 +96,7 @@ import { navigationBlocks } from './configuration-navigation';
       height: 32px;
       border-radius: 10px;
       background: var(--paper);
-      color: var(--purple);
+      color: var(--purple-ink);
       font-size: 18px;
     }
     .config-nav__item.active .config-nav__icon {

@@ -43,6 +43,17 @@ import { ModuleTab, badgeText, tabLink } from './module-tabs';
     .module-tabs::-webkit-scrollbar {
       display: none;
     }
+    /* Where the row is cut, its end fades out: more tabs follow. */
+    .module-tabs::after {
+      content: '';
+      position: sticky;
+      right: 0;
+      flex: none;
+      width: 32px;
+      margin-left: -32px;
+      background: linear-gradient(to right, transparent, var(--under, var(--paper)));
+      pointer-events: none;
+    }
     .module-tab {
       display: inline-flex;
       align-items: center;
@@ -61,13 +72,8 @@ import { ModuleTab, badgeText, tabLink } from './module-tabs';
       color: var(--ink);
     }
     .module-tab.active {
-      color: var(--purple);
-      border-bottom-color: var(--purple);
-    }
-    /* The brand purple is too dark to read on the dark paper: a lighter tint of it there. */
-    :host-context([data-theme='dark']) .module-tab.active {
-      color: color-mix(in srgb, var(--purple) 35%, #fff);
-      border-bottom-color: color-mix(in srgb, var(--purple) 35%, #fff);
+      color: var(--purple-ink);
+      border-bottom-color: var(--purple-ink);
     }
     .module-tab__index {
       font-family: var(--font-mono);

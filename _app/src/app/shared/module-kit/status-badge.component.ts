@@ -9,7 +9,7 @@ import { statusText, statusTone } from './status-badge';
   template: `<span class="status-pill__dot" aria-hidden="true"></span>{{ text() }}`,
   styles: `
     :host {
-      --tone: #7a7480;
+      --tone: var(--muted);
       display: inline-flex;
       align-items: center;
       gap: 6px;
@@ -22,16 +22,16 @@ import { statusText, statusTone } from './status-badge';
       background: color-mix(in srgb, var(--tone) 12%, transparent);
     }
     :host(.status-pill--active) {
-      --tone: #2f8a4c;
+      --tone: var(--success);
     }
     :host(.status-pill--suspended) {
-      --tone: #d2641e;
+      --tone: var(--orange-ink);
     }
     :host(.status-pill--pending) {
-      --tone: #b7861b;
+      --tone: var(--amber-ink);
     }
     :host(.status-pill--development) {
-      --tone: #7c3aed;
+      --tone: var(--violet-ink);
     }
     .status-pill__dot {
       width: 7px;

@@ -36,7 +36,7 @@ export type DialogConfirmTone = 'primary' | 'danger';
       gap: 10px;
     }
     :host ::ng-deep .dialog-actions__danger {
-      background: var(--danger);
+      background: var(--danger-fill);
       border-color: var(--danger);
       color: #fff;
     }

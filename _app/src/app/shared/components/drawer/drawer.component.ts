@@ -58,6 +58,8 @@ import { DrawerFooterDirective } from './drawer-footer.directive';
       flex-direction: column;
       width: 100%;
       background: var(--card);
+      /* What faded edges inside blend into. */
+      --under: var(--card);
       color: var(--ink);
       border-left: 1px solid var(--border);
       box-shadow: -20px 0 50px rgba(37, 16, 36, 0.2);

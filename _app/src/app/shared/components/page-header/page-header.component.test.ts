@@ -43,7 +43,7 @@ describe('app-page-header', () => {
     expect(el.querySelector('.status-value')?.textContent).toBe('42%');
     expect((el.querySelector('.progress span') as HTMLElement).style.width).toBe('100%');
     expect(el.querySelector('.projected')).not.toBeNull();
-    expect(el.querySelector('.watermark')?.textContent).toBe('CONTROL');
+    expect(el.querySelector('.watermark')?.getAttribute('data-mark')).toBe('CONTROL');
   });
 
   it('draws no progress bar without progress', () => {

@@ -44,7 +44,7 @@ import { IconComponent } from '../icon/icon.component';
       font-weight: 700;
       letter-spacing: 0.12em;
       text-transform: uppercase;
-      color: var(--purple);
+      color: var(--purple-ink);
     }
     .mark {
       font-size: 1.1rem;
