@@ -30,7 +30,7 @@ import {
 } from '../shared/registry/save-record-then-values';
 import { CustomerCatalogComponent } from './catalog/customer-catalog.component';
 import { CatalogKind } from './catalog/customer-catalog';
-import { CustomerFormLayoutService } from './customer-form-layout.service';
+import { loadCustomerFormContext } from './customer-form-context';
 import {
   CustomerFormField,
   CustomerFormModel,
@@ -122,7 +122,6 @@ export class CustomersComponent {
   private readonly toast = inject(ToastService);
   private readonly sync = inject(SyncService);
   private readonly router = inject(Router);
-  private readonly layouts = inject(CustomerFormLayoutService);
   private readonly destroyRef = inject(DestroyRef);
   private readonly registry = viewChild(CustomerRegistryComponent);
 
@@ -265,17 +264,7 @@ export class CustomersComponent {
       }
     });
     this.loadCounters();
-    this.layouts
-      .load()
-      .pipe(takeUntilDestroyed())
-      .subscribe((layout) => this.layout.set(layout));
-    this.api
-      .listResource<CustomerCustomField>('custom-fields', 1, 100)
-      .pipe(takeUntilDestroyed())
-      .subscribe({
-        next: (answer) => this.customFields.set(Array.isArray(answer?.data) ? answer.data : []),
-        error: () => undefined,
-      });
+    loadCustomerFormContext(this);
     this.destroyRef.onDestroy(() => {
       this.listRequest?.unsubscribe();
       this.catalogRequest?.unsubscribe();

@@ -31,7 +31,7 @@ import {
   saveRecordThenValues,
 } from '../../shared/registry/save-record-then-values';
 import { saveBlob } from '../../shared/utils/save-blob';
-import { CustomerFormLayoutService } from '../customer-form-layout.service';
+import { loadCustomerFormContext } from '../customer-form-context';
 import {
   CustomerFormField,
   CustomerFormModel,
@@ -103,7 +103,6 @@ export class CustomerPageComponent {
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
   private readonly router = inject(Router);
-  private readonly layouts = inject(CustomerFormLayoutService);
   private readonly destroyRef = inject(DestroyRef);
 
   readonly record = signal<Customer | null>(null);
@@ -211,17 +210,7 @@ export class CustomerPageComponent {
     inject(ActivatedRoute)
       .paramMap.pipe(takeUntilDestroyed())
       .subscribe((params) => this.onRoute(params.get('id'), params.get('section')));
-    this.layouts
-      .load()
-      .pipe(takeUntilDestroyed())
-      .subscribe((layout) => this.layout.set(layout));
-    this.api
-      .listResource<CustomerCustomField>('custom-fields', 1, 100)
-      .pipe(takeUntilDestroyed())
-      .subscribe({
-        next: (answer) => this.customFields.set(Array.isArray(answer?.data) ? answer.data : []),
-        error: () => undefined,
-      });
+    loadCustomerFormContext(this);
     this.loadPickers();
     this.destroyRef.onDestroy(() => this.loads.unsubscribe());
   }
