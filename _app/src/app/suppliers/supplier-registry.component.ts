@@ -5,9 +5,12 @@ import { IconComponent } from '../shared/components/icon/icon.component';
 import { formatDate } from '../shared/format';
 import {
   RegistryBulkBarComponent,
+  RegistryColumnsMenuComponent,
+  RegistryFiltersMenuComponent,
   RegistryLoadErrorComponent,
   RegistryMenus,
   RegistryPagerComponent,
+  RegistrySortMenuComponent,
   activeFilterCount,
   sortChoices,
 } from '../shared/registry';
@@ -36,6 +39,9 @@ const statusFilters = [
     RegistryBulkBarComponent,
     RegistryLoadErrorComponent,
     RegistryPagerComponent,
+    RegistryColumnsMenuComponent,
+    RegistrySortMenuComponent,
+    RegistryFiltersMenuComponent,
   ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './supplier-registry.component.html',

@@ -24,10 +24,13 @@ import { formatBRL, formatDateTime } from '../../shared/format';
 import {
   ColumnPreference,
   RegistryBulkBarComponent,
+  RegistryColumnsMenuComponent,
+  RegistryFiltersMenuComponent,
   RegistryLoadErrorComponent,
   RegistryMenus,
   RegistryPagerComponent,
   RegistrySelection,
+  RegistrySortMenuComponent,
   activeFilterCount,
   registrySyncBadge,
   sortChoices,
@@ -67,6 +70,9 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
     RegistryPagerComponent,
     RegistryBulkBarComponent,
     RegistryLoadErrorComponent,
+    RegistryColumnsMenuComponent,
+    RegistrySortMenuComponent,
+    RegistryFiltersMenuComponent,
   ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './catalog-registry.component.html',
@@ -111,6 +117,9 @@ export class CatalogRegistryComponent {
   protected readonly menus = new RegistryMenus();
   protected readonly allColumns = CATALOG_COLUMNS;
   protected readonly columnLabels = CATALOG_COLUMN_LABELS;
+  protected readonly columnMenuOptions = computed(() =>
+    this.allColumns.map((key) => ({ key, label: this.t(this.columnLabels[key]) })),
+  );
   protected readonly statusLabels = STATUS_LABEL_KEYS;
   protected readonly bulkLabels = BULK_LABELS;
   protected readonly placeholders = [1, 2, 3, 4, 5, 6];

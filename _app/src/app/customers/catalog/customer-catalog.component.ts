@@ -13,7 +13,10 @@ import { DialogComponent } from '../../shared/components/dialog/dialog.component
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { ColumnPreference } from '../../shared/registry/column-preference';
+import { RegistryColumnsMenuComponent } from '../../shared/registry/registry-columns-menu.component';
+import { RegistryFiltersMenuComponent } from '../../shared/registry/registry-filters-menu.component';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
+import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
 import { RegistryMenus, sortChoices } from '../../shared/registry/registry-menus';
 import { normalizeBaseType } from '../customer-form.model';
 import { recordCountText } from '../customer-list.logic';
@@ -40,6 +43,9 @@ type CatalogRecord = Record<string, unknown>;
     FormFieldComponent,
     PaginationComponent,
     RegistryLoadErrorComponent,
+    RegistryColumnsMenuComponent,
+    RegistrySortMenuComponent,
+    RegistryFiltersMenuComponent,
   ],
   templateUrl: './customer-catalog.component.html',
   styleUrl: './customer-catalog.component.css',

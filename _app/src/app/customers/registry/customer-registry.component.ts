@@ -13,6 +13,8 @@ import { SyncService } from '../../core/offline/sync.service';
 import { formatDate, formatTime } from '../../shared/format/date';
 import { ColumnPreference } from '../../shared/registry/column-preference';
 import { RegistryBulkBarComponent } from '../../shared/registry/registry-bulk-bar.component';
+import { RegistryColumnsMenuComponent } from '../../shared/registry/registry-columns-menu.component';
+import { RegistryFiltersMenuComponent } from '../../shared/registry/registry-filters-menu.component';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import {
   RegistryMenus,
@@ -21,6 +23,7 @@ import {
 } from '../../shared/registry/registry-menus';
 import { RegistryPagerComponent } from '../../shared/registry/registry-pager.component';
 import { RegistrySelection } from '../../shared/registry/registry-selection';
+import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
 import { registrySyncBadge } from '../../shared/registry/registry-sync';
 import { getInitials } from '../../shared/utils/avatar';
 import { CustomerRow, customerRowColour, recordCountText } from '../customer-list.logic';
@@ -43,7 +46,14 @@ import {
 @Component({
   selector: 'app-customer-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [RegistryBulkBarComponent, RegistryLoadErrorComponent, RegistryPagerComponent],
+  imports: [
+    RegistryBulkBarComponent,
+    RegistryColumnsMenuComponent,
+    RegistryFiltersMenuComponent,
+    RegistryLoadErrorComponent,
+    RegistryPagerComponent,
+    RegistrySortMenuComponent,
+  ],
   templateUrl: './customer-registry.component.html',
   styleUrl: './customer-registry.component.css',
   host: { '(document:click)': 'menus.closeOutside($event.target)' },

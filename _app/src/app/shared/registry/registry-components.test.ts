@@ -1,7 +1,12 @@
 import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { describe, expect, it } from 'vitest';
+import { ColumnPreference } from './column-preference';
 import { RegistryBulkBarComponent } from './registry-bulk-bar.component';
+import { RegistryColumnsMenuComponent } from './registry-columns-menu.component';
+import { RegistryFiltersMenuComponent } from './registry-filters-menu.component';
+import { RegistryMenus } from './registry-menus';
+import { RegistrySortMenuComponent } from './registry-sort-menu.component';
 import { RegistryPagerComponent } from './registry-pager.component';
 import { RelatedField } from './related-record';
 import { RelatedRecordDialogComponent } from './related-record-dialog.component';
@@ -115,6 +120,95 @@ class DialogHost {
     { key: 'content', label: 'Nota', type: 'textarea', full: true },
   ];
 }
+
+@Component({
+  imports: [RegistryColumnsMenuComponent, RegistrySortMenuComponent, RegistryFiltersMenuComponent],
+  host: { '(document:click)': 'menus.closeOutside($event.target)' },
+  template: `
+    <app-registry-columns-menu [menus]="menus" [columns]="columns" [options]="options" [max]="2" />
+    <app-registry-sort-menu
+      [menus]="menus"
+      [choices]="sorts"
+      [current]="sort()"
+      (chosen)="sort.set($event)"
+    />
+    <app-registry-filters-menu [menus]="menus" [count]="1">
+      <button type="button">Ativos</button>
+    </app-registry-filters-menu>
+  `,
+})
+class MenusHost {
+  readonly menus = new RegistryMenus();
+  readonly columns = new ColumnPreference({
+    list: 'menus-test',
+    known: ['name', 'code', 'id'],
+    locked: 'name',
+    defaults: ['name', 'code'],
+    max: 2,
+  });
+  readonly options = [
+    { key: 'name', label: 'Nome' },
+    { key: 'code', label: 'Código' },
+    { key: 'id', label: 'Identificador' },
+  ];
+  readonly sorts = [
+    { key: 'name', label: 'Nome · crescente' },
+    { key: '-name', label: 'Nome · decrescente' },
+  ];
+  readonly sort = signal('name');
+}
+
+describe('registry toolbar menus', () => {
+  it('one panel at a time: columns with count and restore, sort with the current order, filters with the caller content', () => {
+    localStorage.removeItem('resource-list-columns:menus-test');
+    const fixture = TestBed.createComponent(MenusHost);
+    const el = fixture.nativeElement as HTMLElement;
+    const host = fixture.componentInstance;
+    const click = (target: Element) => {
+      (target as HTMLElement).click();
+      fixture.detectChanges();
+    };
+    const toggle = (text: string) =>
+      click(
+        [...el.querySelectorAll('button.outline-action')].find((b) =>
+          b.textContent!.includes(text),
+        )!,
+      );
+    fixture.detectChanges();
+
+    toggle('Colunas');
+    expect(el.querySelector('.dropdown-panel strong')!.textContent).toContain('COLUNAS (2/2)');
+    const boxes = () => [...el.querySelectorAll<HTMLInputElement>('.dropdown-panel input')];
+    expect(boxes().map((b) => [b.checked, b.disabled])).toEqual([
+      [true, true],
+      [true, false],
+      [false, true],
+    ]);
+    click(boxes()[1]);
+    expect(host.columns.visible()).toEqual(['name']);
+    click(
+      [...el.querySelectorAll('.dropdown-panel button')].find((b) =>
+        b.textContent!.includes('Restaurar'),
+      )!,
+    );
+    expect(host.columns.visible()).toEqual(['name', 'code']);
+
+    toggle('Ordenar');
+    expect(el.querySelectorAll('.dropdown-panel')).toHaveLength(1);
+    const items = () => [...el.querySelectorAll('[role="menuitemradio"]')];
+    expect(items().map((b) => b.getAttribute('aria-checked'))).toEqual(['true', 'false']);
+    click(items()[1]);
+    expect(host.sort()).toBe('-name');
+    expect(items().map((b) => b.getAttribute('aria-checked'))).toEqual(['false', 'true']);
+
+    toggle('Filtros');
+    expect(el.querySelector('.filters-badge')!.textContent).toBe('1');
+    expect(el.querySelector('.filters-panel')!.textContent).toContain('Ativos');
+    expect(el.querySelector('.dropdown-panel')).toBeNull();
+    click(document.body);
+    expect(el.querySelector('.filters-panel')).toBeNull();
+  });
+});
 
 describe('app-related-record-dialog', () => {
   it('draws each control, writes typed values and submits without the browser check', () => {
