@@ -114,6 +114,7 @@ export class CatalogItemPageComponent {
   readonly saving = signal(false);
   readonly stockSaving = signal(false);
   readonly archiveSaving = signal(false);
+  private readonly removingLinks = new Set<number>();
   readonly supplierLinkSaving = signal(false);
   readonly stockDialogOpen = signal(false);
   readonly supplierDialogOpen = signal(false);
@@ -466,13 +467,21 @@ export class CatalogItemPageComponent {
   removeSupplierLink(link: ItemSupplierLink): void {
     const record = this.record();
     if (!record?.id || !link.id || !this.canManageSuppliers() || record.is_archived) return;
+    // One removal per link at a time: a double click sends one request.
+    const linkId = link.id;
+    if (this.removingLinks.has(linkId)) return;
+    this.removingLinks.add(linkId);
     const token = this.token;
-    this.api.deleteItemSupplier(record.id, link.id).subscribe({
+    this.api.deleteItemSupplier(record.id, linkId).subscribe({
       next: () => {
+        this.removingLinks.delete(linkId);
         this.reloadLinks(token, record.id!);
         this.toast.success(this.t('item.supplierLinkRemoved'));
       },
-      error: () => this.toast.error(this.t('item.supplierLinkRemoveError')),
+      error: () => {
+        this.removingLinks.delete(linkId);
+        this.toast.error(this.t('item.supplierLinkRemoveError'));
+      },
     });
   }
 

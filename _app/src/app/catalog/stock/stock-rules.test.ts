@@ -1,4 +1,4 @@
-import { Observable, of, throwError } from 'rxjs';
+import { Observable, Subject, of, take, throwError } from 'rxjs';
 import { ListResponse } from '../../core/api/api-envelopes';
 import { CatalogItem, InventoryCount } from '../../core/api/catalog.models';
 import { readAllPages } from './stock-products';
@@ -90,6 +90,32 @@ describe('stock position', () => {
         : (of(pages[page]) as Observable<ListResponse<CatalogItem>>),
     ).subscribe({ error: () => (failed = true) });
     expect(failed).toBe(true);
+  });
+
+  it('reads the pages after the first a few at a time and keeps them in page order', () => {
+    const waiting = new Map<number, Subject<ListResponse<CatalogItem>>>();
+    const asked: number[] = [];
+    let most = 0;
+    let result: CatalogItem[] = [];
+    readAllPages((page) => {
+      const answer = new Subject<ListResponse<CatalogItem>>();
+      waiting.set(page, answer);
+      asked.push(page);
+      most = Math.max(most, waiting.size);
+      return answer.pipe(take(1));
+    }, 3).subscribe((all) => (result = all));
+    const answer = (page: number) => {
+      const subject = waiting.get(page)!;
+      waiting.delete(page);
+      subject.next({ data: [product(page)], pagination: { total: 9, total_pages: 9 } });
+    };
+    answer(1);
+    expect(asked).toEqual([1, 2, 3, 4]);
+    // Answers come back out of order: the newest asked first.
+    while (waiting.size) answer(Math.max(...waiting.keys()));
+    expect(most).toBe(3);
+    expect(asked).toHaveLength(9);
+    expect(result.map((p) => p.id)).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9]);
   });
 });
 

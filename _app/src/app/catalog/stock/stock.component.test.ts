@@ -112,4 +112,30 @@ describe('stock page', () => {
     expect(all).not.toContain('Salvar rascunho');
     expect(all).not.toContain('Concluir inventário');
   });
+
+  it('shows the count opened last when an earlier one answers late', async () => {
+    const { fixture, http } = setup(['products.read', 'inventory.read']);
+    fixture.detectChanges();
+    http
+      .expectOne((r) => r.url === '/api/v1/products')
+      .flush({ data: [], pagination: { total: 0, total_pages: 1 } });
+    http.expectOne('/api/v1/inventory/warehouses').flush({ data: [] });
+    http.expectOne('/api/v1/inventory/counts').flush({ data: [] });
+    const page = fixture.componentInstance;
+    const sheet = (id: number, name: string) => ({
+      data: { id, name, status: 'draft', items: [] },
+    });
+    page.openCount(1);
+    page.openCount(2);
+    const a = http.expectOne('/api/v1/inventory/counts/1');
+    http.expectOne('/api/v1/inventory/counts/2').flush(sheet(2, 'Contagem B'));
+    a.flush(sheet(1, 'Contagem A'));
+    expect(page.selectedCount()?.name).toBe('Contagem B');
+
+    // A count closed before its answer stays closed.
+    page.openCount(1);
+    page.closeCount();
+    http.expectOne('/api/v1/inventory/counts/1').flush(sheet(1, 'Contagem A'));
+    expect(page.selectedCount()).toBeNull();
+  });
 });

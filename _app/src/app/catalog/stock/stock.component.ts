@@ -96,6 +96,7 @@ export class StockComponent {
   readonly countCreateDialog = signal(false);
   readonly countForm = signal({ name: '', warehouse_id: 0 });
   readonly selectedCount = signal<InventoryCount | null>(null);
+  private countToken = 0;
   readonly countValues = signal<Record<number, number | null>>({});
 
   readonly canManageStock = computed(() => this.can('products.stock.manage'));
@@ -290,19 +291,24 @@ export class StockComponent {
     });
   }
 
+  /** Only the count opened last is shown: an older answer arriving late is dropped. */
   openCount(id: number | undefined): void {
     if (!id) return;
+    const token = ++this.countToken;
     this.api.inventoryCount(id).subscribe({
       next: (answer) => {
+        if (token !== this.countToken) return;
         this.selectedCount.set(answer.data);
         this.countValues.set(initialCountValues(answer.data));
       },
-      error: () => this.toast.error('Não foi possível abrir a contagem.'),
+      error: () =>
+        token === this.countToken && this.toast.error('Não foi possível abrir a contagem.'),
     });
   }
 
   closeCount(): void {
     if (this.saving()) return;
+    this.countToken++;
     this.selectedCount.set(null);
   }
 

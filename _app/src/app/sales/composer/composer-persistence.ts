@@ -98,6 +98,10 @@ interface Pending {
 
 export class SalesComposerPersistence {
   private readonly pending = new Map<string, Pending>();
+  /** The local write running per operation; the next one and a delete wait for it. */
+  private readonly writing = new Map<string, Promise<void>>();
+  /** Bumped when an operation is forgotten: writes begun before it are dropped. */
+  private readonly generation = new Map<string, number>();
   private replaying: Promise<void> | null = null;
 
   constructor(
@@ -153,12 +157,26 @@ export class SalesComposerPersistence {
     return this.pending.has(id);
   }
 
-  private async write(id: string, closed?: SalesOperation): Promise<void> {
+  /** Local writes of one operation run one after another, never across its forgetting. */
+  private write(id: string, closed?: SalesOperation): Promise<void> {
+    const generation = this.generation.get(id) ?? 0;
+    const run = (this.writing.get(id) ?? Promise.resolve()).then(() =>
+      this.writeNow(id, generation, closed),
+    );
+    this.writing.set(id, run);
+    void run.then(() => {
+      if (this.writing.get(id) === run) this.writing.delete(id);
+    });
+    return run;
+  }
+
+  private async writeNow(id: string, generation: number, closed?: SalesOperation): Promise<void> {
+    const forgotten = () => (this.generation.get(id) ?? 0) !== generation;
     try {
       const op = this.port.operation(id) ?? closed;
       const organization = this.port.organizationId();
-      if (!op || !hasContent(op) || !organization) return;
-      if (!(await this.authorize())) return;
+      if (forgotten() || !op || !hasContent(op) || !organization) return;
+      if (!(await this.authorize()) || forgotten()) return;
       await this.engine.saveDraft(organization, draftFromOperation(op));
     } catch {
       // A local save that fails is retried by the next change.
@@ -193,6 +211,9 @@ export class SalesComposerPersistence {
   /** After a document was made online: its draft and any queued sale of it go. */
   async forget(id: string): Promise<void> {
     this.cancel(id);
+    this.generation.set(id, (this.generation.get(id) ?? 0) + 1);
+    // A write already storing its draft lands before the delete, never after it.
+    await this.writing.get(id);
     const organization = this.port.organizationId();
     if (!organization || !this.storeAvailable()) return;
     await this.engine.deleteDraft(organization, id).catch(() => undefined);
