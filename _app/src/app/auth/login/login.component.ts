@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
-import { NonNullableFormBuilder, ReactiveFormsModule, Validators } from '@angular/forms';
-import { ActivatedRoute, Router, RouterLink } from '@angular/router';
+import { NonNullableFormBuilder, Validators } from '@angular/forms';
+import { ActivatedRoute, Router } from '@angular/router';
 import { firstValueFrom, forkJoin } from 'rxjs';
 
 import { AuthApiService } from '../../core/auth/auth-api.service';
@@ -10,17 +10,9 @@ import { AuthStore } from '../../core/session/auth-store';
 import { pageStorage } from '../../core/storage/page-storage';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
-import { IconComponent } from '../../shared/components/icon/icon.component';
-import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
 import { AuthFormPage } from '../auth-form-page';
-import { AuthSubmitComponent } from '../controls/auth-submit.component';
-import { AuthSwitchComponent } from '../controls/auth-switch.component';
-import { CheckboxComponent } from '../controls/checkbox.component';
-import { FieldErrorPipe } from '../controls/field-error.pipe';
-import { FormStatusComponent } from '../controls/form-status.component';
-import { PasswordFieldComponent } from '../controls/password-field.component';
-import { TextFieldComponent } from '../controls/text-field.component';
+import { signInImports } from '../sign-in-imports';
 import {
   clearSavedAccount,
   firstNameOf,
@@ -29,7 +21,6 @@ import {
   writeSavedAccount,
   type SavedAccount,
 } from '../saved-account/saved-account';
-import { AuthShellComponent } from '../shell/auth-shell.component';
 import { defaultLanding, safeRedirect } from './sign-in-redirect';
 
 function tokenText(value: unknown): string | null {
@@ -39,20 +30,7 @@ function tokenText(value: unknown): string | null {
 @Component({
   selector: 'app-login',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    AuthShellComponent,
-    AuthSubmitComponent,
-    AuthSwitchComponent,
-    CheckboxComponent,
-    FieldErrorPipe,
-    FormStatusComponent,
-    IconComponent,
-    PageHeaderComponent,
-    PasswordFieldComponent,
-    ReactiveFormsModule,
-    RouterLink,
-    TextFieldComponent,
-  ],
+  imports: [...signInImports],
   templateUrl: './login.component.html',
   styleUrls: ['../auth-page.css', './login.component.css'],
 })
