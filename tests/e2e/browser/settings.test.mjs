@@ -184,6 +184,22 @@ describe('organization settings', () => {
     assert.equal((await reads('/api/v1/organizations/members')).length, 1);
   });
 
+  it('at 900 px picks the section from one select above the panel', async () => {
+    await page.setViewportSize({ width: 900, height: 600 });
+    try {
+      await openTab('general', 'input[name="orgName"]');
+      assert.equal(await page.locator('.config-nav__list').isVisible(), false);
+      // The panel starts in the first screen, not under rows of sections.
+      const panel = await page.locator('.settings-panel').boundingBox();
+      assert.ok(panel.y < 600, `the panel starts at ${panel.y}`);
+      await page.selectOption('select[name="config_section"]', 'members');
+      await untilElement(page, 'app-settings-members tr.data-row');
+      await untilPath(page, '/u/0/org/0/settings/members');
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 850 });
+    }
+  });
+
   it('adds, re-roles, suspends and removes a member', async () => {
     await openTab('members', 'app-settings-members tr.data-row');
     await page.click('button:has-text("Adicionar membro")');

@@ -116,9 +116,10 @@ import { StructureCardComponent } from '../../shared/components/structure-card/s
       outline: 2px solid var(--purple);
       border-radius: 16px;
     }
+    /* Under the card, clear of its placeholder bars. */
     .hub-card__open {
-      margin-top: -34px;
-      padding: 0 20px 14px;
+      margin-top: 8px;
+      padding: 0 6px;
       font-size: var(--text-sm);
       font-weight: 700;
       color: var(--purple);

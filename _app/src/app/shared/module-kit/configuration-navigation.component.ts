@@ -11,6 +11,21 @@ import { navigationBlocks } from './configuration-navigation';
   template: `
     <aside class="config-nav">
       <ng-content select="[config-context]" />
+      <!-- Narrow windows: one select above the panel instead of a screen of rows. -->
+      <label class="config-nav__compact">
+        <span>Seção</span>
+        <select name="config_section" (change)="itemChange.emit($any($event.target).value)">
+          @for (block of blocks(); track block.group?.id ?? '') {
+            <optgroup [attr.label]="block.group?.label ?? 'Seções'">
+              @for (entry of block.sections; track entry.section.id) {
+                <option [value]="entry.section.id" [selected]="entry.section.id === activeItem()">
+                  {{ entry.number }} · {{ entry.section.title }}
+                </option>
+              }
+            </optgroup>
+          }
+        </select>
+      </label>
       <nav class="config-nav__list" aria-label="Seções de configuração">
         @for (block of blocks(); track block.group?.id ?? '') {
           <div
@@ -41,7 +56,7 @@ import { navigationBlocks } from './configuration-navigation';
           </div>
         }
       </nav>
-      <ng-content select="[config-note]" />
+      <div class="config-nav__note"><ng-content select="[config-note]" /></div>
     </aside>
   `,
   styles: `
@@ -122,21 +137,28 @@ import { navigationBlocks } from './configuration-navigation';
       font-size: var(--text-xs);
       color: var(--muted);
     }
-    @media (max-width: 650px) {
+    .config-nav__compact {
+      display: none;
+      gap: 4px;
+      font-size: var(--text-xs);
+      font-weight: 800;
+      letter-spacing: 0.08em;
+      text-transform: uppercase;
+      color: var(--muted);
+    }
+    .config-nav__compact select {
+      width: 100%;
+      text-transform: none;
+      letter-spacing: normal;
+      font-weight: 600;
+    }
+    /* The screens stack their navigation above the panel below this width. */
+    @media (max-width: 980px) {
+      .config-nav__compact {
+        display: grid;
+      }
       .config-nav__list,
-      .config-nav__group {
-        display: flex;
-        overflow-x: auto;
-        gap: 6px;
-      }
-      .config-nav__group-label {
-        display: none;
-      }
-      .config-nav__item {
-        flex: none;
-        width: auto;
-      }
-      .config-nav__text small {
+      .config-nav__note {
         display: none;
       }
     }
