@@ -16,7 +16,7 @@ import { CustomersApiService } from '../core/api/customers-api.service';
 import { SyncService } from '../core/offline/sync.service';
 import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
-import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { ResourceConfirmDialogComponent } from '../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { FormLayoutDocument } from '../shared/form-layout/form-layout.models';
@@ -97,7 +97,7 @@ const previewHints: Readonly<Record<string, string>> = {
   selector: 'app-customers',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    ButtonComponent,
+    DialogActionsComponent,
     CustomerCatalogComponent,
     CustomerCommandComponent,
     CustomerDetailComponent,

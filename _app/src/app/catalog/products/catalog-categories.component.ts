@@ -3,6 +3,7 @@ import { ChangeDetectionStrategy, Component, inject, input, output, signal } fro
 import { CatalogCategory } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page';
@@ -11,7 +12,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
 @Component({
   selector: 'app-catalog-categories',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, RegistryLoadErrorComponent],
+  imports: [DialogComponent, DialogActionsComponent, ButtonComponent, RegistryLoadErrorComponent],
   template: `
     <section class="categories" aria-labelledby="catalog-categories-title">
       <header class="categories__head">
@@ -118,18 +119,15 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
           ></textarea>
         </label>
       </form>
-      <div dialog-footer class="cat-actions">
-        <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="close()"
-          >Cancelar</app-button
-        >
-        <app-button
-          type="submit"
-          size="sm"
-          formId="catalog-category-form"
-          [loading]="saving()"
-          [loadingText]="t('page.saving')"
-          >Salvar categoria</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="saving()"
+          confirmLabel="Salvar categoria"
+          [busyLabel]="t('page.saving')"
+          confirmType="submit"
+          form="catalog-category-form"
+          (cancelled)="close()"
+        />
       </div>
     </app-dialog>
   `,

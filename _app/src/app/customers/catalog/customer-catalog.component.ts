@@ -8,7 +8,7 @@ import {
   signal,
   untracked,
 } from '@angular/core';
-import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
@@ -38,7 +38,7 @@ type CatalogRecord = Record<string, unknown>;
   selector: 'app-customer-catalog',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    ButtonComponent,
+    DialogActionsComponent,
     DialogComponent,
     FormFieldComponent,
     PaginationComponent,

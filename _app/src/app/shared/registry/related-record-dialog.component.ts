@@ -1,5 +1,5 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
-import { ButtonComponent } from '../components/button/button.component';
+import { DialogActionsComponent } from '../components/dialog/dialog-actions.component';
 import { DialogComponent } from '../components/dialog/dialog.component';
 import { FormFieldComponent } from '../components/form-field/form-field.component';
 import {
@@ -19,7 +19,7 @@ let nextFormId = 0;
 @Component({
   selector: 'app-related-record-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, FormFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, FormFieldComponent],
   template: `
     <app-dialog
       [open]="open()"
@@ -125,19 +125,17 @@ let nextFormId = 0;
           }
         }
       </form>
-      <ng-container dialog-footer>
-        <app-button variant="secondary" [disabled]="saving()" (click)="cancelled.emit()">
-          {{ cancelLabel() }}
-        </app-button>
-        <app-button
-          type="submit"
-          [formId]="formId()"
-          [loading]="saving()"
-          [loadingText]="savingLabel()"
-        >
-          {{ saveLabel() }}
-        </app-button>
-      </ng-container>
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="saving()"
+          [confirmLabel]="saveLabel()"
+          [busyLabel]="savingLabel()"
+          [cancelLabel]="cancelLabel()"
+          confirmType="submit"
+          [form]="formId()"
+          (cancelled)="cancelled.emit()"
+        />
+      </div>
     </app-dialog>
   `,
   styles: `
