@@ -254,6 +254,15 @@ describe('sales page', () => {
   it('registry actions change the status; a completion short of stock is refused', async () => {
     await open();
     const row = (number) => page.locator('.sales-table tbody tr', { hasText: number });
+    // A counter sale has no customer: its cell names the final consumer.
+    assert.equal(
+      (await row('VEN-0003').locator('td').nth(1).innerText()).trim(),
+      'Consumidor final',
+    );
+    assert.match(
+      await row('VEN-0003').locator('td').first().innerText(),
+      /\d{2}\/\d{2}\/2026 \d{2}:\d{2}/,
+    );
     await row('VEN-0003').getByRole('button', { name: 'Enviar' }).click();
     await toast('Documento pendente.');
     assert.equal((await db()).sales.find((s) => s.id === 3).status, 'pending');

@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, inject, input, output } from '@angu
 import { ItemSupplierLink } from '../../core/api/catalog.models';
 import { Supplier } from '../../core/api/supplier.models';
 import { I18nService } from '../../core/i18n/i18n.service';
-import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatBRL } from '../../shared/format';
 import { DecimalFieldComponent, DecimalFieldScope, MAX_AMOUNT } from '../../shared/forms';
@@ -13,7 +13,7 @@ import { SupplierLinkForm } from './item-page';
 @Component({
   selector: 'app-item-suppliers',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent, DecimalFieldScope],
+  imports: [DialogComponent, DialogActionsComponent, DecimalFieldComponent, DecimalFieldScope],
   template: `
     <section class="form-section">
       <p class="item-kicker">{{ t('item.supplierOrigin') }}</p>
@@ -130,19 +130,15 @@ import { SupplierLinkForm } from './item-page';
           ></label
         >
       </form>
-      <div dialog-footer class="link-actions">
-        <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="closed.emit()"
-          >Cancelar</app-button
-        >
-        <app-button
-          type="submit"
-          size="sm"
-          formId="supplier-link-form"
-          [disabled]="!f.supplier_id || linkFields.hasErrors()"
-          [loading]="saving()"
-          loadingText="Salvando…"
-          >{{ t('item.saveSupplierLink') }}</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          confirmType="submit"
+          form="supplier-link-form"
+          [confirmLabel]="t('item.saveSupplierLink')"
+          [confirmDisabled]="!f.supplier_id || linkFields.hasErrors()"
+          [busy]="saving()"
+          (cancelled)="closed.emit()"
+        />
       </div>
     </app-dialog>
   `,
@@ -169,11 +165,6 @@ import { SupplierLinkForm } from './item-page';
       gap: 6px;
       font-size: var(--text-sm);
       font-weight: 600;
-    }
-    .link-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
     }
   `,
 })

@@ -4,7 +4,7 @@ import { CatalogCategory, CatalogKind, CatalogUnit } from '../../core/api/catalo
 import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/custom-field.models';
 import { Supplier } from '../../core/api/supplier.models';
 import { I18nService } from '../../core/i18n/i18n.service';
-import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { CatalogFieldControlComponent } from '../catalog-field-control.component';
 import { ToastService } from '../../core/toast/toast.service';
@@ -18,7 +18,7 @@ import { ItemForm } from './products-page';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     DialogComponent,
-    ButtonComponent,
+    DialogActionsComponent,
     CatalogFieldControlComponent,
     CatalogItemFieldsComponent,
   ],

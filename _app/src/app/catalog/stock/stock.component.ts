@@ -19,6 +19,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { formatDate } from '../../shared/format';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { catalogBaseRoute, canDo, stockErrorKey } from '../catalog-rules';
 import { CatalogHeroComponent } from '../widgets/catalog-hero.component';
@@ -69,6 +70,7 @@ const emptyWarehouseForm = (): WarehouseForm => ({
     StockCountSheetComponent,
     DialogComponent,
     ButtonComponent,
+    DialogActionsComponent,
   ],
   templateUrl: './stock.component.html',
   styleUrls: ['./stock-shared.css', './stock.component.css'],

@@ -17,7 +17,7 @@ import {
   Warehouse,
 } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
-import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { DecimalFieldComponent, DecimalFieldScope } from '../../shared/forms';
 import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement';
@@ -26,7 +26,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
 @Component({
   selector: 'app-catalog-stock-movement',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent],
+  imports: [DialogComponent, DialogActionsComponent, DecimalFieldComponent],
   providers: [DecimalFieldScope],
   template: `
     <app-dialog
@@ -101,18 +101,16 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
           <p class="movement-error field-full" role="alert">{{ message() }}</p>
         }
       </form>
-      <div dialog-footer class="movement-actions">
-        <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="close()">{{
-          t('stock.cancel')
-        }}</app-button>
-        <app-button
-          type="submit"
-          size="sm"
-          formId="stock-movement-form"
-          [loading]="saving()"
-          [loadingText]="t('stock.registering')"
-          >{{ t('stock.register') }}</app-button
-        >
+      <div dialog-footer>
+        <app-dialog-actions
+          confirmType="submit"
+          form="stock-movement-form"
+          [cancelLabel]="t('stock.cancel')"
+          [confirmLabel]="t('stock.register')"
+          [busyLabel]="t('stock.registering')"
+          [busy]="saving()"
+          (cancelled)="close()"
+        />
       </div>
     </app-dialog>
   `,
@@ -143,11 +141,6 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       background: color-mix(in srgb, var(--danger) 8%, transparent);
       color: var(--danger);
       font-size: var(--text-sm);
-    }
-    .movement-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
     }
     @media (max-width: 560px) {
       .movement-form {

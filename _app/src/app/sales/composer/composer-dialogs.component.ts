@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, inject, input } from '@angular/core';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import {
   DecimalFieldComponent,
@@ -54,7 +55,7 @@ const NOTE_PRESETS = [
 @Component({
   selector: 'app-composer-dialogs',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, DecimalFieldComponent, DecimalFieldScope],
+  imports: [DialogComponent, DialogActionsComponent, DecimalFieldComponent, DecimalFieldScope],
   templateUrl: './composer-dialogs.component.html',
 })
 export class ComposerDialogsComponent {
