@@ -267,6 +267,7 @@ describe('SettingsComponent', () => {
       resource: 'settings',
       method: 'PUT',
       organizationId: '10',
+      ownerId: 'user:1',
       label: 'x',
       body: {},
       createdAt: 1,

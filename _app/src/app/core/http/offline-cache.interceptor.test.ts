@@ -15,7 +15,7 @@ import { firstValueFrom } from 'rxjs';
 
 import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { runStoreRequest } from '../offline/offline-database';
-import { touchSession } from '../offline/offline-engine';
+import { setOfflineUser, touchSession } from '../offline/offline-engine';
 import { listQueuedSales, normalizeSalesDraft, queueDraft } from '../offline/sales-offline';
 import { AuthStore } from '../session/auth-store';
 import {
@@ -70,7 +70,7 @@ function failNext(url: string, status: number): Promise<unknown> {
 
 beforeEach(() => {
   (globalThis as { indexedDB: IDBFactory }).indexedDB = new IDBFactory();
-  document.cookie = 'offline_owner=owner-a; Path=/';
+  setOfflineUser('a');
   TestBed.configureTestingModule({
     providers: [
       provideHttpClient(withInterceptors([offlineCacheInterceptor])),
@@ -84,7 +84,7 @@ beforeEach(() => {
 afterEach(() => {
   backend.verify();
   vi.restoreAllMocks();
-  document.cookie = 'offline_owner=; Max-Age=0; Path=/';
+  setOfflineUser(null);
 });
 
 describe('which requests are cached', () => {
@@ -154,7 +154,7 @@ describe('offlineCacheInterceptor', () => {
   it('stores an answer, renews the session and serves it when the server is down', async () => {
     await answerAndStore('/api/v1/customers', { data: [{ id: 1, name: 'Ana' }] }, 203);
     expect((await cacheEntries()).map((e) => e.key)).toEqual([
-      'owner-a:platform:/api/v1/customers:""',
+      'user:a:platform:/api/v1/customers:""',
     ]);
 
     for (const status of [0, 500, 503]) {
@@ -180,9 +180,9 @@ describe('offlineCacheInterceptor', () => {
   it('passes the error on when nothing is stored, or the session is of another owner', async () => {
     expect(((await failNext('/api/v1/customers', 503)) as HttpErrorResponse).status).toBe(503);
     await answerAndStore('/api/v1/customers', [1]);
-    document.cookie = 'offline_owner=owner-b; Path=/';
+    setOfflineUser('b');
     await runStoreRequest('http-cache', 'readwrite', (s) =>
-      s.put({ key: 'owner-b:platform:/api/v1/customers:""', data: [2], status: 200 }),
+      s.put({ key: 'user:b:platform:/api/v1/customers:""', data: [2], status: 200 }),
     );
     expect(((await failNext('/api/v1/customers', 0)) as HttpErrorResponse).status).toBe(0);
     expect(await cacheEntries()).toEqual([]);
@@ -201,7 +201,7 @@ describe('offlineCacheInterceptor', () => {
       await vi.waitFor(async () => expect(await cacheEntries()).toEqual([]));
       expect(await sessionRecords()).toEqual([]);
     }
-    document.cookie = 'offline_owner=owner-a; Path=/';
+    setOfflineUser('a');
     expect((await listQueuedSales(1)).map((i) => i.localID)).toEqual(['d401', 'd403']);
   });
 

@@ -5,6 +5,7 @@ import {
   getCachedResponse,
   getOfflineOwner,
   listQueueItems,
+  setOfflineUser,
   listRecords,
   putCachedResponse,
   putQueueItem,
@@ -25,6 +26,9 @@ import {
   saveDraft,
 } from './sales-offline';
 import { OfflineStoreName, SalesDraft } from './offline-models';
+import { ownerForUser } from './offline-owner';
+import { AuthStore } from '../session/auth-store';
+import { SessionUser } from '../session/session-models';
 
 const HOUR = 3_600_000;
 
@@ -47,10 +51,7 @@ async function rawPut(store: OfflineStoreName, value: unknown): Promise<void> {
 }
 
 function setOwner(id: string | null): void {
-  document.cookie =
-    id === null
-      ? 'offline_owner=; Max-Age=0; Path=/'
-      : `offline_owner=${encodeURIComponent(id)}; Path=/`;
+  setOfflineUser(id);
 }
 
 function draft(id: string, extra: Record<string, unknown> = {}): SalesDraft {
@@ -401,32 +402,72 @@ describe('normalizeSalesDraft', () => {
 
 describe('owner and offline session', () => {
   it.each([
+    [7, 'user:7'],
+    ['7', 'user:7'],
+    ['ana@x', 'user:ana@x'],
     ['', 'anonymous'],
-    ['locale=en; offline_owner=ana%40x', 'ana@x'],
-    ['offline_owner=%E0%A4; other=1', '%E0%A4'],
-    ['xoffline_owner=no', 'anonymous'],
-  ])('cookie text %j gives owner %j', (cookie, owner) => {
-    const spy = vi.spyOn(document, 'cookie', 'get').mockReturnValue(cookie);
-    expect(getOfflineOwner()).toBe(owner);
-    spy.mockRestore();
+    ['  ', 'anonymous'],
+    [Number.NaN, 'anonymous'],
+    [null, 'anonymous'],
+    [undefined, 'anonymous'],
+    [{ id: 7 }, 'anonymous'],
+  ])('user id %j files rows under %j', (id, owner) => {
+    expect(ownerForUser(id)).toBe(owner);
   });
 
-  it('touchSession creates the owner cookie and a 24-hour session', async () => {
-    setOwner(null);
+  it('the session follows who is signed in; signed out there is no offline session', async () => {
+    const store = new AuthStore();
+    const user = (id: number) => ({ id, name: `u${id}` }) as SessionUser;
+    store.setUnauthenticated();
+    expect(getOfflineOwner()).toBe('anonymous');
+    await touchSession();
+    expect(await raw('session')).toEqual([]);
+
+    store.setAuthenticated(user(7), []);
+    expect(getOfflineOwner()).toBe('user:7');
     vi.spyOn(Date, 'now').mockReturnValue(5_000);
     await touchSession();
-    const owner = getOfflineOwner();
-    expect(owner).not.toBe('anonymous');
     expect(await raw('session')).toEqual([
       {
         key: 'current',
-        ownerId: owner,
+        ownerId: 'user:7',
         createdAt: 5_000,
         updatedAt: 5_000,
         expiresAt: 5_000 + 24 * HOUR,
       },
     ]);
     expect(await sessionValid()).toBe(true);
+  });
+
+  it('another user on the device sees none of the first one’s rows; they are kept for them', async () => {
+    const store = new AuthStore();
+    const user = (id: number) => ({ id, name: `u${id}` }) as SessionUser;
+    store.setAuthenticated(user(1), []);
+    await touchSession();
+    await saveDraft(1, draft('ana-draft'));
+    await queueDraft(1, draft('ana-draft'));
+    await putCachedResponse({
+      key: 'user:1:1:/api/v1/customers:""',
+      ownerId: 'user:1',
+      organizationId: '1',
+      data: [1],
+      status: 200,
+      updatedAt: 0,
+    });
+
+    store.setUnauthenticated();
+    store.setAuthenticated(user(2), []);
+    expect(await sessionValid()).toBe(false);
+    expect(await raw('http-cache')).toEqual([]);
+    expect(await listDrafts(1)).toEqual([]);
+    expect(await listQueuedSales(1)).toEqual([]);
+
+    store.setUnauthenticated();
+    store.setAuthenticated(user(1), []);
+    expect((await listDrafts(1)).map((d) => d.id)).toEqual(['ana-draft']);
+    expect((await listQueuedSales(1)).map((i) => [i.localID, i.ownerId])).toEqual([
+      ['ana-draft', 'user:1'],
+    ]);
   });
 
   it.each([

@@ -1,5 +1,5 @@
 // The page's offline store: sealed records, queued sales, cached API answers and the offline
-// session, all filed under the owner of the `offline_owner` cookie.
+// session, all filed under the signed-in user (see offline-owner.ts).
 import {
   getOrCreateOfflineKey,
   openerWith,
@@ -34,12 +34,11 @@ import {
   STORE_SESSION,
 } from './offline-models';
 import { batched } from './offline-batch';
-import { ensureOwner, getOfflineOwner } from './offline-owner';
+import { getOfflineOwner } from './offline-owner';
+import { sameOrganization } from './same-organization';
 
 const WIPE_FAILED = 'Não foi possível limpar os dados offline.';
 const WIPE_ABORTED = 'A limpeza dos dados offline foi interrompida.';
-
-const sameOrganization = (a: unknown, b: unknown) => String(a) === String(b);
 
 function deleteKeys(db: IDBDatabase, store: OfflineStoreName, keys: IDBValidKey[]): Promise<void> {
   if (!keys.length) return Promise.resolve();
@@ -277,7 +276,7 @@ export function wipeOfflineSession(): Promise<void> {
 // ---- offline session ----------------------------------------------------------------------
 
 export async function touchSession(): Promise<void> {
-  const ownerId = ensureOwner();
+  const ownerId = getOfflineOwner();
   if (ownerId === ANONYMOUS_OWNER) return;
   const now = Date.now();
   const session: OfflineSession = {
@@ -303,7 +302,7 @@ export async function sessionValid(): Promise<boolean> {
   return false;
 }
 
-export { ensureOwner, getOfflineOwner } from './offline-owner';
+export { getOfflineOwner, setOfflineUser } from './offline-owner';
 export { isOfflineStoreAvailable, openOfflineDatabase, runStoreRequest } from './offline-database';
 export { getOrCreateOfflineKey, newIdempotencyKey, seal, unseal } from './offline-crypto';
 
@@ -327,7 +326,6 @@ export const OfflineEngine = {
   wipeAll,
   wipeOfflineSession,
   getOfflineOwner,
-  ensureOwner,
   touchSession,
   sessionValid,
 } as const;

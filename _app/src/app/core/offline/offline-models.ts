@@ -33,8 +33,6 @@ export const OFFLINE_KEY_ID = 'offline-key-v1';
 export const SESSION_RECORD_KEY = 'current';
 export const SESSION_LIFETIME_MS = 86_400_000;
 
-export const OWNER_COOKIE = 'offline_owner';
-export const OWNER_COOKIE_MAX_AGE_S = 31_536_000;
 export const ANONYMOUS_OWNER = 'anonymous';
 
 export const SALES_DRAFTS_RESOURCE = 'sales-drafts';

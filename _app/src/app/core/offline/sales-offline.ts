@@ -12,11 +12,10 @@ import {
   STORE_RECORDS,
 } from './offline-models';
 import { getOfflineOwner } from './offline-owner';
+import { sameOrganization } from './same-organization';
 import { draftRecordKey, normalizeSalesDraft, toQueuedSalePayload } from './sales-draft';
 
 const QUEUED_SALE_LABEL = 'Rascunho de operação comercial';
-
-const sameOrganization = (a: unknown, b: unknown) => String(a) === String(b);
 
 export async function saveDraft(organizationId: string | number, operation: object): Promise<void> {
   const draft = normalizeSalesDraft(operation);

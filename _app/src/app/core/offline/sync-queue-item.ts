@@ -9,6 +9,8 @@ export interface SyncQueueItem {
   url?: string;
   recordId?: string | number;
   organizationId?: string;
+  /** Who queued it (see offline-owner.ts); it is sent only while that user is signed in. */
+  ownerId?: string;
   label: string;
   body?: unknown;
   createdAt: number;
@@ -16,7 +18,7 @@ export interface SyncQueueItem {
   lastError?: string;
 }
 
-export type NewSyncQueueItem = Omit<SyncQueueItem, 'id' | 'createdAt' | 'attempts'>;
+export type NewSyncQueueItem = Omit<SyncQueueItem, 'id' | 'createdAt' | 'attempts' | 'ownerId'>;
 
 export type SyncState = 'offline' | 'syncing' | 'failed' | 'pending' | 'synced';
 

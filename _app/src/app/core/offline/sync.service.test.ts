@@ -7,6 +7,7 @@ import {
 import { TestBed } from '@angular/core/testing';
 import { IDBFactory } from 'fake-indexeddb';
 
+import { setOfflineUser } from './offline-owner';
 import { SyncService } from './sync.service';
 import {
   NewSyncQueueItem,
@@ -92,6 +93,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  setOfflineUser(null);
   http.verify();
   vi.useRealTimers();
   vi.restoreAllMocks();
@@ -134,6 +136,44 @@ describe('SyncService send pass', () => {
       'Registro não encontrado no servidor',
     ]);
     expect(first.id).toMatch(/^queue_\d+_[0-9a-z]{1,5}$/);
+  });
+
+  it('a change goes only while its own user is signed in, and then once', async () => {
+    setOfflineUser(1);
+    const sync = make();
+    const ana = sync.enqueue(change(1));
+    expect(ana.ownerId).toBe('user:1');
+
+    setOfflineUser(null);
+    setOfflineUser(2);
+    expect(sync.queue()).toEqual([]);
+    expect(await sync.retry()).toEqual({ sent: 0, failed: 0 });
+    sync.clearQueue();
+    sync.discard(ana.id);
+    http.expectNone(() => true);
+    expect(stored().map((i) => i.id)).toEqual([ana.id]);
+
+    setOfflineUser(1);
+    expect(sync.queue().map((i) => i.id)).toEqual([ana.id]);
+    const pass = sync.retry();
+    ok(await nextRequest());
+    expect(await pass).toEqual({ sent: 1, failed: 0 });
+    expect(await sync.retry()).toEqual({ sent: 0, failed: 0 });
+    expect(stored()).toEqual([]);
+  });
+
+  it('a pass stops sending when its user signs out', async () => {
+    setOfflineUser(1);
+    const sync = make();
+    sync.enqueue(change(1));
+    sync.enqueue(change(2));
+    const pass = sync.retry();
+    const first = await nextRequest();
+    setOfflineUser(2);
+    ok(first);
+    expect(await pass).toEqual({ sent: 1, failed: 0 });
+    setOfflineUser(1);
+    expect(sync.queue().map((i) => i.url)).toEqual(['/api/v1/customers/2']);
   });
 
   it('an item added during a pass waits for the next pass', async () => {
@@ -242,7 +282,7 @@ describe('SyncService storage', () => {
     ['an object', '{"id":"x"}', []],
     [
       'wrong-shaped entries',
-      '[1,null,{"id":2},{"id":"a","resource":"tags","method":"POST","label":"L","createdAt":5,"attempts":"x"}]',
+      '[1,null,{"id":2},{"id":"a","resource":"tags","method":"POST","label":"L","createdAt":5,"attempts":"x","ownerId":"anonymous"}]',
       ['a'],
     ],
   ])('a stored queue that is %s reads as its valid items only', (_, text, ids) => {
@@ -258,6 +298,7 @@ describe('SyncService storage', () => {
       id: 'queue_1_abc',
       resource: 'tags',
       method: 'POST',
+      ownerId: 'anonymous',
       url: '/api/v1/tags',
       label: 'T',
       createdAt: 1,
@@ -344,6 +385,7 @@ describe('SyncService across tabs, with late local storage', () => {
         id: 'queue_1_a',
         resource: 'tags',
         method: 'POST',
+        ownerId: 'anonymous',
         url: '/api/v1/tags',
         label: 'T',
         createdAt: 1,

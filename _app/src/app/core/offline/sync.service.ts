@@ -2,6 +2,7 @@ import { HttpClient, HttpErrorResponse, HttpHeaders } from '@angular/common/http
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { lastValueFrom } from 'rxjs';
 
+import { getOfflineOwner, offlineOwner } from './offline-owner';
 import { markSent, sentAmong } from './sync-ledger';
 import {
   NewSyncQueueItem,
@@ -32,6 +33,8 @@ interface LockManagerLike {
   request<T>(name: string, callback: () => Promise<T>): Promise<T>;
 }
 
+const ownedBy = (owner: string) => (item: SyncQueueItem) => item.ownerId === owner;
+
 function lockManager(): LockManagerLike | undefined {
   return (globalThis.navigator as { locks?: LockManagerLike } | undefined)?.locks;
 }
@@ -48,7 +51,9 @@ export class SyncService {
 
   readonly isOnline = signal(globalThis.navigator?.onLine ?? true);
   readonly isSyncing = signal(false);
-  readonly queue = signal<SyncQueueItem[]>(this.loadQueueFromStorage());
+  // Every user's items as stored; the queue shown and sent is the signed-in user's own.
+  private readonly stored = signal<SyncQueueItem[]>(this.loadQueueFromStorage());
+  readonly queue = computed(() => this.stored().filter(ownedBy(offlineOwner())));
   readonly lastSyncTimestamp = signal(Date.now());
 
   readonly pendingCount = computed(() => this.queue().length);
@@ -65,7 +70,7 @@ export class SyncService {
     const onOnline = () => this.handleOnline();
     const onOffline = () => this.handleOffline();
     const onStorage = (event: StorageEvent) => {
-      if (event.key === SYNC_QUEUE_STORAGE_KEY) this.queue.set(this.loadQueueFromStorage());
+      if (event.key === SYNC_QUEUE_STORAGE_KEY) this.stored.set(this.loadQueueFromStorage());
     };
     window.addEventListener('online', onOnline);
     window.addEventListener('offline', onOffline);
@@ -79,8 +84,14 @@ export class SyncService {
 
   enqueue(input: NewSyncQueueItem): SyncQueueItem {
     const now = Date.now();
-    const item: SyncQueueItem = { ...input, id: newQueueItemId(now), createdAt: now, attempts: 0 };
-    this.saveQueueToStorage([...this.queue(), item]);
+    const item: SyncQueueItem = {
+      ...input,
+      id: newQueueItemId(now),
+      ownerId: getOfflineOwner(),
+      createdAt: now,
+      attempts: 0,
+    };
+    this.saveQueueToStorage([...this.stored(), item]);
     if (this.isOnline() && !this.isSyncing()) setTimeout(() => void this.retry(), SEND_DELAY_MS);
     return item;
   }
@@ -101,11 +112,14 @@ export class SyncService {
   }
 
   discard(id: string): void {
-    this.saveQueueToStorage(this.queue().filter((item) => item.id !== id));
+    const mine = ownedBy(getOfflineOwner());
+    this.saveQueueToStorage(this.stored().filter((item) => item.id !== id || !mine(item)));
   }
 
+  /** Empties the signed-in user's queue; other users' items stay theirs. */
   clearQueue(): void {
-    this.saveQueueToStorage([]);
+    const mine = ownedBy(getOfflineOwner());
+    this.saveQueueToStorage(this.stored().filter((item) => !mine(item)));
   }
 
   triggerManualSync(): void {
@@ -137,7 +151,7 @@ export class SyncService {
       const text = this.storedText();
       if (text !== undefined && text !== this.lastStoredText) {
         this.lastStoredText = text;
-        this.queue.set(parseStoredQueue(text));
+        this.stored.set(parseStoredQueue(text));
       }
       if (!this.isOnline()) return { sent: 0, failed: this.queue().length };
     }
@@ -148,11 +162,12 @@ export class SyncService {
       ? await sentAmong(this.queue().map((item) => item.id))
       : new Set<string>();
     if (sentElsewhere.size)
-      this.saveQueueToStorage(mergePassResult(this.queue(), sentElsewhere, failed));
+      this.saveQueueToStorage(mergePassResult(this.stored(), sentElsewhere, failed));
     const snapshot = this.queue();
     try {
       for (const item of snapshot) {
-        // A change discarded while the pass ran is not sent any more.
+        // A change discarded while the pass ran is not sent any more, and once its user has
+        // signed out nothing of theirs goes with another user's token.
         if (!this.queue().some((current) => current.id === item.id)) continue;
         try {
           await this.sendQueueItem(item);
@@ -166,7 +181,7 @@ export class SyncService {
           });
         }
         // Kept after each item, so a closed page never sends an item twice.
-        this.saveQueueToStorage(mergePassResult(this.queue(), sent, failed));
+        this.saveQueueToStorage(mergePassResult(this.stored(), sent, failed));
       }
     } finally {
       this.lastSyncTimestamp.set(Date.now());
@@ -213,7 +228,7 @@ export class SyncService {
   }
 
   private saveQueueToStorage(queue: SyncQueueItem[]): void {
-    this.queue.set(queue);
+    this.stored.set(queue);
     const text = JSON.stringify(queue);
     try {
       const storage = pageStorage();

@@ -1,5 +1,6 @@
 import { Injectable, computed, signal } from '@angular/core';
 
+import { setOfflineUser } from '../offline/offline-owner';
 import { ActiveModule, OrganizationSummary, SessionUser } from './session-models';
 
 export type { ActiveModule, OrganizationSummary, SessionUser } from './session-models';
@@ -98,6 +99,7 @@ export class AuthStore {
     organizations: readonly OrganizationSummary[],
     userIndex = 0,
   ): void {
+    setOfflineUser(user.id);
     this.state.update((s) => ({
       ...s,
       status: 'authenticated',
@@ -108,6 +110,7 @@ export class AuthStore {
   }
 
   setUnauthenticated(): void {
+    setOfflineUser(null);
     this.state.set({ ...initialAuthState, status: 'anonymous', permissionsLoaded: true });
   }
 

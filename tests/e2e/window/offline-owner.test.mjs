@@ -1,0 +1,125 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startFakeApi } from '../../fake-api/server.mjs';
+import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
+import { makeProfile, poll, startWindow } from './harness.mjs';
+
+// Two users on one computer: a sale one of them saved without the API never goes with the
+// other's session, and goes once, with its own user's session, when that user is back.
+const ORIGIN = 'quorvanta://quorvanta.localhost';
+
+let fake;
+let profile;
+let window;
+const control = (method, path, body) =>
+  fetch(fake.url + path, {
+    method,
+    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  }).then((r) => r.json());
+const salesPosts = async () =>
+  (await control('GET', '/__control/requests')).filter(
+    (r) => r.method === 'POST' && r.path === '/api/v1/sales',
+  );
+const whoseToken = async (authorization) => {
+  const answer = await fetch(`${fake.url}/api/v1/auth/me`, { headers: { authorization } });
+  return answer.ok ? (await answer.json()).email : `none (${answer.status})`;
+};
+
+before(async () => {
+  fake = await startFakeApi({ port: 3005 });
+  profile = makeProfile();
+});
+
+after(async () => {
+  await window?.stop();
+  profile?.remove();
+  await fake?.close();
+});
+
+const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
+const pageText = () => window.execute('return document.body.textContent;');
+const atPath = (part) => window.url().then((u) => u.includes(part));
+
+async function signIn(account) {
+  await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
+  await window.settled();
+  await poll(() => has('app-password-field input'), { message: 'the form' });
+  // A remembered account asks for its password only; another user picks "switch account".
+  if (await has('.switch-account')) {
+    await window.click('.switch-account');
+    await poll(() => has('input[type=email]'), { message: 'the e-mail field' });
+  }
+  await window.type('input[type=email]', account.email);
+  await window.type('app-password-field input', account.password);
+  await window.click('button[type=submit]');
+  await poll(() => atPath('/u/0/'), { timeout: 30000, message: 'the workspace' });
+  await window.settled();
+}
+
+async function signOut() {
+  await poll(() => has('app-user-menu .card'), { timeout: 30000, message: 'the user menu' });
+  await window.click('app-user-menu .card');
+  await poll(() => has('app-user-menu .dropdown .danger'), { message: 'the menu' });
+  await window.click('app-user-menu .dropdown .danger');
+  await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
+}
+
+async function openSales() {
+  await window.navigate(`${ORIGIN}/preview/sales`);
+  await window.settled();
+  await poll(() => has('.composer-search--items input'), {
+    timeout: 30000,
+    message: 'the composer',
+  });
+}
+
+test('a sale saved offline by one user is never sent with the next user’s session, and is sent once when its user is back', async () => {
+  window = await startWindow({ profile });
+  await signIn(ACCOUNTS.member);
+  await openSales();
+  await window.type('.composer-search--items input', 'pão\uE007');
+  await poll(() => has('.composer-lines li'), { timeout: 20000, message: 'the line' });
+  // Every API request now loses its connection: the sale stays on the device.
+  await control('POST', '/__control/failures', { path: '/api/*', drop: true, times: 0 });
+  await window.click('.composer-actions .secondary-button');
+  await poll(
+    () =>
+      pageText().then((t) =>
+        t.includes('Sem conexão estável. O rascunho foi protegido neste dispositivo.'),
+      ),
+    { timeout: 30000, message: 'the offline toast' },
+  );
+  await control('DELETE', '/__control/failures');
+  await window.navigate(`${ORIGIN}/`);
+  await window.settled();
+  await signOut();
+  await control('DELETE', '/__control/requests');
+  await signIn(ACCOUNTS.admin);
+  await openSales();
+  // The composer has restored this user's drafts: none of the first user's is among them.
+  await poll(
+    async () =>
+      (await control('GET', '/__control/requests')).some((r) => r.path.startsWith('/api/v1/')),
+    { message: 'the second user’s requests' },
+  );
+  assert.equal(await has('.composer-lines li'), false);
+  await window.navigate(`${ORIGIN}/`);
+  await window.settled();
+  await signOut();
+  assert.deepEqual(await salesPosts(), []);
+
+  await signIn(ACCOUNTS.member);
+  await openSales();
+  await poll(async () => (await salesPosts()).length >= 1, {
+    timeout: 30000,
+    message: 'the first user’s sale',
+  });
+  await poll(() => pageText().then((t) => !t.includes('Pão francês') || t.includes('VEN-')), {
+    message: 'the list',
+  });
+  const posts = await salesPosts();
+  assert.equal(posts.length, 1);
+  assert.equal(posts[0].body.lines[0].name, 'Pão francês');
+  assert.equal(await whoseToken(posts[0].headers.authorization), ACCOUNTS.member.email);
+});
