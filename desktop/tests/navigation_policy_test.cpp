@@ -76,9 +76,11 @@ TEST(NavigationPolicy, TheWindowKeepsThePageOrigin) {
     Action navigation, new_window, top_response;
   };
   const Case cases[] = {
-      // The page itself and its downloads load; a second window of it is never made.
+      // The page itself loads; a second window of it is never made. Its blobs load as frames and
+      // downloads, never as the top document: their script would run with the page's storage.
       {"quorvanta://quorvanta.localhost/index.html", false, Action::kLoad, Action::kRefuse, Action::kLoad},
-      {"blob:quorvanta://quorvanta.localhost/8d1e", true, Action::kLoad, Action::kRefuse, Action::kLoad},
+      {"blob:quorvanta://quorvanta.localhost/8d1e", true, Action::kLoad, Action::kRefuse, Action::kRefuse},
+      {"BLOB:quorvanta://quorvanta.localhost/8d1e", false, Action::kLoad, Action::kRefuse, Action::kRefuse},
       // A clicked link goes to the browser; without a user's action only a frame may load it.
       {"https://fornecedor.example/", true, Action::kLaunch, Action::kLaunch, Action::kRefuse},
       {"http://127.0.0.1:3005/", false, Action::kLoad, Action::kLaunch, Action::kRefuse},

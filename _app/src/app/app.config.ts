@@ -5,6 +5,7 @@ import { RouteReuseStrategy, provideRouter } from '@angular/router';
 import { appRoutes } from './app.routes';
 import { AuthApiService } from './core/auth/auth-api.service';
 import { AuthTransportService } from './core/auth/auth-transport.service';
+import { reportFailedDownloads } from './core/http/download-failures';
 import { httpInterceptors } from './core/http/http-interceptors';
 import { ScreenReuseStrategy } from './core/routing/screen-reuse.strategy';
 import { sessionRestoreInitializer } from './core/routing/session-restore.initializer';
@@ -22,6 +23,7 @@ export const appProviders: ApplicationConfig['providers'] = [
       return inject(AuthStore).setUnauthenticated();
     return sessionRestoreInitializer(inject(AuthApiService), inject(AuthStore));
   }),
+  provideAppInitializer(() => reportFailedDownloads()),
 ];
 
 export const appConfig: ApplicationConfig = { providers: appProviders };

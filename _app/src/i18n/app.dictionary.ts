@@ -68,6 +68,8 @@ const ptBR = {
       'Quando a equipe responder aos seus feedbacks, as respostas aparecem aqui.',
     newFeedbackReply: 'Nova resposta ao seu feedback',
     feedbackReply: 'Resposta ao feedback',
+    downloadNotSaved: 'O arquivo "{{name}}" não foi salvo na pasta de downloads.',
+    downloadNotSavedTitle: 'Download não salvo',
   },
   dialog: {
     cancel: 'Cancelar',
@@ -177,6 +179,8 @@ const en: AppTexts = {
     noNewRepliesDescription: 'When the team answers your feedback, the replies show up here.',
     newFeedbackReply: 'New reply to your feedback',
     feedbackReply: 'Feedback reply',
+    downloadNotSaved: 'The file "{{name}}" was not saved to the downloads folder.',
+    downloadNotSavedTitle: 'Download not saved',
   },
   dialog: {
     cancel: 'Cancel',
@@ -284,6 +288,8 @@ const es: AppTexts = {
       'Cuando el equipo responda a tus comentarios, las respuestas aparecerán aquí.',
     newFeedbackReply: 'Nueva respuesta a tu comentario',
     feedbackReply: 'Respuesta al comentario',
+    downloadNotSaved: 'El archivo "{{name}}" no se guardó en la carpeta de descargas.',
+    downloadNotSavedTitle: 'Descarga no guardada',
   },
   dialog: {
     cancel: 'Cancelar',

@@ -85,6 +85,9 @@ Action for_new_window(std::string_view uri, std::string_view origin) {
 }
 
 Action for_top_response(std::string_view uri, std::string_view origin) {
+  // A blob: of the page origin would run whatever the page put in it with the page's storage and
+  // bridge; it may load in a frame or be downloaded, never become the page.
+  if (scheme_of(uri) == "blob") return Action::kRefuse;
   return same_origin(uri, origin) ? Action::kLoad : Action::kRefuse;
 }
 

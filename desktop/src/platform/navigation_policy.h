@@ -30,7 +30,8 @@ Action for_navigation(std::string_view uri, std::string_view origin, bool user_g
 // browser when it may; the page origin itself loads nothing.
 Action for_new_window(std::string_view uri, std::string_view origin);
 
-// The response about to become the window's top document: only the page origin may.
+// The response about to become the window's top document: only a document of the page's own
+// scheme and origin may; a blob: or data: address never does.
 Action for_top_response(std::string_view uri, std::string_view origin);
 
 }  // namespace quorvanta::platform::navigation

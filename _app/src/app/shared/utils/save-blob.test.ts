@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { SAVE_BLOB_REVOKE_DELAY_MS, saveBlob } from './save-blob';
+import { SAVE_BLOB_REVOKE_DELAY_MS, downloadName, saveBlob } from './save-blob';
 
 describe('saveBlob', () => {
   afterEach(() => vi.useRealTimers());
@@ -26,5 +26,16 @@ describe('saveBlob', () => {
     vi.advanceTimersByTime(SAVE_BLOB_REVOKE_DELAY_MS);
     expect(revoke).toHaveBeenCalledWith('blob:test/1');
     click.mockRestore();
+  });
+
+  it.each([
+    ['relatorio\n2026.html', 'relatorio2026.html'],
+    ['tab\tand\r\nnewline.txt', 'tabandnewline.txt'],
+    ['nul\u0000\u007f\u0085.csv', 'nul.csv'],
+    ['  Ação São Paulo.csv ', 'Ação São Paulo.csv'],
+    ['\n\t', 'download'],
+    ['', 'download'],
+  ])('the name %j is saved as %j', (given, saved) => {
+    expect(downloadName(given)).toBe(saved);
   });
 });
