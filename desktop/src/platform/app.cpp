@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
@@ -27,6 +28,13 @@ namespace {
 [[noreturn]] void fatal(const std::string& line) {
   std::cerr << line << std::endl;
   std::_Exit(101);
+}
+
+// Created when missing; an existing folder of an older run is narrowed to its owner too.
+void private_directory(const std::string& dir) {
+  if (g_mkdir_with_parents(dir.c_str(), 0700) != 0 || chmod(dir.c_str(), 0700) != 0) {
+    std::cerr << "Could not make " << dir << " private: " << std::strerror(errno) << std::endl;
+  }
 }
 
 std::string hex(const InvokeKey& key) {
@@ -92,6 +100,8 @@ class GtkApp final : public App {
   void build() {
     const std::string data_dir = std::string(g_get_user_data_dir()) + "/" + context_.identifier;
     const std::string cache_dir = std::string(g_get_user_cache_dir()) + "/" + context_.identifier;
+    // The profile holds the session tokens: other accounts of the machine may not read it.
+    for (const std::string& dir : {data_dir, cache_dir}) private_directory(dir);
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
     web_context_ = webkit_web_context_new_with_website_data_manager(data);
@@ -292,6 +302,12 @@ class GtkApp final : public App {
   void dispatch(GtkAppWindow& window, const std::string& payload, const std::string& uri,
                 WebKitScriptMessageReply* reply) {
     Json message = Json::parse(payload, nullptr, false);
+    // Text the parser refuses (a lone surrogate escape) that still carries this run's key comes
+    // from our bridge: it is answered, never dropped as a stranger's.
+    if (message.is_discarded() && payload.find("\"key\":\"" + key_hex_ + "\"") != std::string::npos) {
+      responder_for(reply)->reject("invalid message: not well-formed JSON text");
+      return;
+    }
     const Json* key = message.is_object() && message.contains("key") ? &message["key"] : nullptr;
     if (!key || !key->is_string() || key->get<std::string>() != key_hex_) {
       // Not from our bridge script: dropped without an answer.

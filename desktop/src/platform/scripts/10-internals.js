@@ -7,12 +7,17 @@
   const callbacks = new Map();
   let nextId = 1;
 
+  const wellFormed = (_, value) =>
+    typeof value === 'string' && typeof value.toWellFormed === 'function' ? value.toWellFormed() : value;
+
   function invoke(cmd, args = {}, options = {}) {
     if (!post) return Promise.reject('the host bridge is not available');
     let message;
     try {
       // Only plain JSON travels: a value that cannot be written as JSON fails here, not in the host.
-      message = JSON.stringify({ key, cmd: String(cmd), args: args ?? {}, options: options ?? {} });
+      // A lone surrogate (a text cut inside an emoji) travels as U+FFFD: the host reads only
+      // well-formed text.
+      message = JSON.stringify({ key, cmd: String(cmd), args: args ?? {}, options: options ?? {} }, wellFormed);
     } catch (error) {
       return Promise.reject(`invalid args for command ${cmd}: ${error && error.message ? error.message : error}`);
     }
