@@ -78,6 +78,19 @@ TEST(ApiProxyRules, FiltersThePagesHeaders) {
       {"", "v"},
       {"x-dup", "lower"},
       {"X-Dup", "upper"},
+      // Framing, hop-by-hop and cookies are the client's own.
+      {"Content-Length", "3"},
+      {"Transfer-Encoding", "chunked"},
+      {"Connection", "close"},
+      {"Keep-Alive", "timeout=5"},
+      {"TE", "trailers"},
+      {"Trailer", "X-Sum"},
+      {"Upgrade", "websocket"},
+      {"Expect", "100-continue"},
+      {"Proxy-Authorization", "Basic eA=="},
+      {"proxy-connection", "keep-alive"},
+      {"Cookie", "qv_session=stolen"},
+      {"X-Content-Length", "kept"},
   };
   std::vector<Header> sent = outgoing_headers(given);
   std::vector<std::pair<std::string, std::string>> got;
@@ -86,6 +99,7 @@ TEST(ApiProxyRules, FiltersThePagesHeaders) {
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"authorization", "Bearer abc"},
       {"x-accent", "S\xC3\xA3o Paulo"},
+      {"x-content-length", "kept"},
       {"x-dup", "lower"},
       {"x-dup", "upper"},
       {"x-empty", ""},

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -297,6 +298,54 @@ TEST(ApiProxy, SendsTheBodyAsUtf8BytesWhateverTheMethodAndNamesInLowerCase) {
   EXPECT_EQ(seen.substr(seen.size() - 13), "{\"n\":\"Jo\xC3\xA3o\"}");
 }
 
+TEST(ApiProxy, ThePagesFramingAndConnectionHeadersNeverReachTheServer) {
+  RawServer server;
+  ApiProxySettings settings;
+  settings.servers = {server.origin()};
+  DesktopApiRequest r = get("/api/v1/cl");
+  r.method = "POST";
+  r.headers = {{"Content-Length", "3"},    {"Transfer-Encoding", "chunked"}, {"Connection", "close"},
+               {"Cookie", "qv_session=x"}, {"Expect", "100-continue"},       {"X-Kept", "1"}};
+  r.body = "abcdefGET /smuggled HTTP/1.1\r\nHost: x\r\n\r\n";
+  Outcome outcome = desktop_api_request(r, settings);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  const std::string seen = server.request();
+  const std::string head = seen.substr(0, seen.find("\r\n\r\n") + 2);
+  EXPECT_NE(head.find("\r\nContent-Length: " + std::to_string(r.body->size()) + "\r\n"), std::string::npos) << head;
+  EXPECT_NE(head.find("\r\nx-kept: 1\r\n"), std::string::npos) << head;
+  for (const char* gone : {"content-length: 3", "transfer-encoding", "connection:", "cookie", "expect: 1"}) {
+    std::string lower = head;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(lower.find(gone), std::string::npos) << gone << " in " << head;
+  }
+  EXPECT_EQ(seen.substr(seen.size() - r.body->size()), *r.body);
+}
+
+TEST(ApiProxy, AWriteThatMayHaveReachedAServerIsNeverSentToTheNext) {
+  struct Case {
+    std::string method;
+    bool stalled;  // the first server accepts the connection and never answers; else nothing listens
+    int production_asked;
+  };
+  const Case cases[] = {
+      {"POST", true, 0},   {"PUT", true, 0}, {"PATCH", true, 0},
+      {"DELETE", true, 0}, {"GET", true, 1}, {"POST", false, 1},
+  };
+  for (const auto& c : cases) {
+    SilentServer silent;
+    FakeServer production(json(200, "{\"from\":\"production\"}"));
+    ApiProxySettings settings;
+    // An unused port: the discard service, which nothing serves on loopback.
+    settings.servers = {c.stalled ? silent.origin() : std::string("http://127.0.0.1:9"), production.origin()};
+    settings.stall_timeout_s = 1;
+    DesktopApiRequest r = get("/api/v1/sales");
+    r.method = c.method;
+    Outcome outcome = desktop_api_request(r, settings);
+    EXPECT_EQ(int(production.seen().size()), c.production_asked) << c.method << " stalled " << c.stalled;
+    EXPECT_EQ(outcome.ok, c.production_asked == 1) << c.method << " stalled " << c.stalled << ": " << outcome.error;
+  }
+}
+
 TEST(ApiProxy, UnreachableThenHtmlThenRefusedNamesTheLocalServer) {
   FakeServer production(json(200, "<html>", "text/html"));
   ApiProxySettings settings;
@@ -514,6 +563,27 @@ TEST(ApiProxy, RedirectsAreFollowed) {
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_EQ(outcome.value["body"], "{\"moved\":true}");
   EXPECT_EQ(target.seen().at(0).target, "/api/v1/new");
+}
+
+TEST(ApiProxy, TheSessionAndOrganizationStayWithTheFirstServerAcrossARedirect) {
+  FakeServer target(json(200, "{\"moved\":true}"));
+  FakeServer beta(
+      [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(target.origin() + "/api/v1/new", 307); });
+  ApiProxySettings settings;
+  settings.servers = {beta.origin()};
+  DesktopApiRequest r = get("/api/v1/old");
+  r.method = "POST";
+  r.body = "{}";
+  r.headers = {{"Authorization", "Bearer a"}, {"X-CSRF-Token", "c"}, {"X-Organization-ID", "7"}, {"Accept", "x/y"}};
+  Outcome outcome = desktop_api_request(r, settings);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  const Seen first = beta.seen().at(0), moved = target.seen().at(0);
+  for (const char* name : {"Authorization", "X-CSRF-Token", "X-Organization-ID"}) {
+    EXPECT_TRUE(first.headers.count(name)) << name;
+    EXPECT_FALSE(moved.headers.count(name)) << name;
+  }
+  EXPECT_EQ(moved.method, "POST");
+  EXPECT_EQ(moved.headers.find("Accept")->second, "x/y");
 }
 
 }  // namespace

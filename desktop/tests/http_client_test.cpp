@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <variant>
 
 namespace quorvanta::platform::http {
 namespace {
@@ -61,6 +62,63 @@ TEST(HttpClient, KeepsOnlyTheFinalAnswersHeadersAcrossRedirects) {
   EXPECT_EQ(header(*result.response, "X-Echo"), "|*/*");
   EXPECT_EQ(header(*result.response, "Content-Encoding"), "gzip");
   EXPECT_EQ(result.response->body, std::string(4096, 'a'));
+}
+
+TEST(HttpClient, ARedirectKeepsCredentialsWithTheirOriginAndNeverStepsDownToHttp) {
+  Request post;
+  post.method = "POST";
+  post.url = "https://api.example/v1/sales";
+  post.body = "{}";
+  post.headers = {{"authorization", "Bearer a"}, {"cookie", "s=1"},     {"x-csrf-token", "c"},
+                  {"x-organization-id", "7"},    {"content-type", "j"}, {"accept", "*/*"}};
+  const auto names = [](const Request& r) {
+    std::string out;
+    for (const auto& h : r.headers) out += h.name + ",";
+    return out;
+  };
+  struct Case {
+    unsigned status;
+    std::string location;
+    std::string refused;  // empty: followed
+    std::string method, headers, body;
+  };
+  const std::string all = "authorization,cookie,x-csrf-token,x-organization-id,content-type,accept,";
+  const Case cases[] = {
+      {307, "https://api.example/v2/sales", "", "POST", all, "{}"},
+      {308, "https://API.example/v2", "", "POST", all, "{}"},
+      {307, "https://other.example/v2", "", "POST", "content-type,accept,", "{}"},
+      {307, "https://api.example:8443/v2", "", "POST", "content-type,accept,", "{}"},
+      {302, "https://api.example/done", "", "GET", "authorization,cookie,x-csrf-token,x-organization-id,accept,", ""},
+      {303, "https://other.example/done", "", "GET", "accept,", ""},
+      {301, "http://api.example/v1/sales", "refused a redirect from https to http", "", "", ""},
+      {307, "HTTP://api.example/", "refused a redirect from https to HTTP", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto next = follow(post, c.status, c.location);
+    if (!c.refused.empty()) {
+      ASSERT_TRUE(std::holds_alternative<std::string>(next)) << c.location;
+      EXPECT_EQ(std::get<std::string>(next), c.refused);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<Request>(next)) << c.location << ": " << std::get<std::string>(next);
+    const Request& r = std::get<Request>(next);
+    EXPECT_EQ(r.url, c.location);
+    EXPECT_EQ(r.method, c.method) << c.status << " " << c.location;
+    EXPECT_EQ(names(r), c.headers) << c.status << " " << c.location;
+    EXPECT_EQ(r.body, c.body) << c.status << " " << c.location;
+  }
+  // Plain http may go on to https or to another http server.
+  Request plain = post;
+  plain.url = "http://127.0.0.1:3005/x";
+  EXPECT_TRUE(std::holds_alternative<Request>(follow(plain, 307, "https://api.example/x")));
+}
+
+TEST(HttpClient, AConnectionRefusedNeverReachedAServer) {
+  Request req;
+  req.url = "http://127.0.0.1:9/x";  // the discard port: nothing listens on loopback
+  Result refused = perform(req);
+  EXPECT_FALSE(refused.response);
+  EXPECT_FALSE(refused.may_have_arrived) << refused.error;
 }
 
 TEST(HttpClient, RefusesWhatItMustNotSend) {

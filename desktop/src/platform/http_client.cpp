@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string_view>
+#include <variant>
 
 namespace quorvanta::platform::http {
 namespace {
@@ -118,22 +121,32 @@ std::unique_ptr<Client> Client::create(std::string& error) {
 
 Client::~Client() { curl_easy_cleanup(static_cast<CURL*>(handle_)); }
 
-Result Client::perform(const Request& request) {
-  CURL* curl = static_cast<CURL*>(handle_);
+namespace {
+
+// One exchange, redirects not followed: `next` is where a redirect answer points.
+struct Hop {
+  Result result;
+  std::optional<std::string> next;
+  unsigned status = 0;
+};
+
+Hop perform_once(void* handle, const Request& request) {
+  CURL* curl = static_cast<CURL*>(handle);
+  Hop hop;
+  Result& result = hop.result;
   // Keeps the connection and name caches of earlier requests, drops their options.
   curl_easy_reset(curl);
 
-  Result result;
   for (unsigned char c : request.url) {
     if (c <= 0x20 || c == 0x7F) {
       result.error = "URL contains a space or a control character";
-      return result;
+      return hop;
     }
   }
   for (const auto& h : request.headers) {
     if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) || h.name.find(':') != std::string::npos) {
       result.error = "invalid request header: " + h.name;
-      return result;
+      return hop;
     }
   }
 
@@ -153,7 +166,7 @@ Result Client::perform(const Request& request) {
     // "name;" is how libcurl is told to send a header with an empty value.
     if (!add(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) {
       result.error = "out of memory";
-      return result;
+      return hop;
     }
   }
   // libcurl would add a form content type and "Expect: 100-continue" to bodies; we add nothing.
@@ -169,9 +182,8 @@ Result Client::perform(const Request& request) {
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are followed by `perform`, which decides what the next server gets.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
@@ -211,9 +223,23 @@ Result Client::perform(const Request& request) {
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    hop.status = unsigned(status);
+    const char* location = nullptr;
+    if ((status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+      hop.next = location;
+    }
     result.response = Response{unsigned(status), std::move(ex.headers), std::move(ex.body)};
-    return result;
+    return hop;
   }
+
+  // Name not resolved, connection refused or not made in time: nothing reached a server.
+  curl_off_t connected_after = 0;
+  curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected_after);
+  const bool never_connected = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                               code == CURLE_COULDNT_CONNECT ||
+                               (code == CURLE_OPERATION_TIMEDOUT && connected_after == 0 && ex.status == 0);
+  result.may_have_arrived = !never_connected;
 
   if (ex.body_too_long) {
     result.error = "response body exceeds " + std::to_string(request.max_body_bytes) + " bytes";
@@ -222,7 +248,79 @@ Result Client::perform(const Request& request) {
   }
   const bool followed = ex.status >= 300 && ex.status < 400 && ex.has_location;
   if (ex.head_complete && !followed) result.head = Response{ex.status, std::move(ex.headers), {}};
-  return result;
+  return hop;
+}
+
+constexpr int kMaxRedirects = 10;
+
+bool starts_with_ci(std::string_view text, std::string_view lower_prefix) {
+  return text.size() >= lower_prefix.size() && iequals(text.substr(0, lower_prefix.size()), lower_prefix);
+}
+
+// "scheme://authority" in lower case: where credentials were meant to go.
+std::string origin_of(std::string_view url) {
+  const std::size_t scheme_end = url.find("://");
+  if (scheme_end == std::string_view::npos) return "";
+  const std::size_t end = url.find_first_of("/?#", scheme_end + 3);
+  std::string origin(url.substr(0, end));
+  for (char& c : origin) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+  return origin;
+}
+
+// The session and the organization belong to the server they were given for.
+bool is_credential(std::string_view name) {
+  for (std::string_view n : {"authorization", "proxy-authorization", "cookie", "x-csrf-token", "x-organization-id"})
+    if (iequals(name, n)) return true;
+  return false;
+}
+
+bool is_body_header(std::string_view name) {
+  for (std::string_view n : {"content-type", "content-encoding", "content-language", "content-location"})
+    if (iequals(name, n)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::variant<Request, std::string> follow(const Request& current, unsigned status, const std::string& location) {
+  if (starts_with_ci(current.url, "https://") && !starts_with_ci(location, "https://")) {
+    return "refused a redirect from https to " + location.substr(0, std::min(location.find(':'), std::size_t{16}));
+  }
+  Request next = current;
+  next.url = location;
+  if (origin_of(location) != origin_of(current.url)) {
+    std::erase_if(next.headers, [](const Header& h) { return is_credential(h.name); });
+  }
+  // As browsers do: 303 asks for a GET, and so do 301 and 302 after a POST.
+  if ((status == 303 && current.method != "HEAD") || ((status == 301 || status == 302) && current.method == "POST")) {
+    next.method = "GET";
+    next.body.clear();
+    next.send_empty_body = false;
+    std::erase_if(next.headers, [](const Header& h) { return is_body_header(h.name); });
+  }
+  return next;
+}
+
+Result Client::perform(const Request& request) {
+  Request current = request;
+  for (int redirects = 0;; ++redirects) {
+    Hop hop = perform_once(handle_, current);
+    // After a redirect the first server already had the request.
+    if (redirects > 0) hop.result.may_have_arrived = true;
+    if (!hop.next) return std::move(hop.result);
+    Result refused;
+    refused.may_have_arrived = true;
+    if (redirects == kMaxRedirects) {
+      refused.error = "Maximum (" + std::to_string(kMaxRedirects) + ") redirects followed";
+      return refused;
+    }
+    auto next = follow(current, hop.status, *hop.next);
+    if (auto* reason = std::get_if<std::string>(&next)) {
+      refused.error = std::move(*reason);
+      return refused;
+    }
+    current = std::move(std::get<Request>(next));
+  }
 }
 
 Result perform(const Request& request) {

@@ -1,13 +1,15 @@
 // A small blocking HTTP/1.1 + HTTP/2 client over libcurl.
 //
 // TLS is verified against the system's CA store; proxies come from the usual
-// environment variables; redirects are followed (at most 10, http and https only).
+// environment variables; redirects are followed (at most 10, http and https only, never from
+// https to http; the session, cookie and organization headers stay with the first origin).
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quorvanta::platform::http {
@@ -44,6 +46,9 @@ struct Result {
   // When the failure came after the final answer's status line and headers had
   // arrived (a body cut short, too long or stalled): that answer, with an empty body.
   std::optional<Response> head;
+  // On failure: false only when no connection was ever made (name not resolved, refused,
+  // connect time-out), so the request cannot have reached a server.
+  bool may_have_arrived = false;
 };
 
 // One client: its requests share connections and name lookups, nothing outlives it.
@@ -65,5 +70,10 @@ class Client {
 
 // A request on a client of its own.
 Result perform(const Request& request);
+
+// The request a redirect answer (`status`, to the absolute `location`) leads to, or why it is
+// refused: never from https to http; another origin gets none of the session, cookie or
+// organization headers; 303, and 301/302 after a POST, become a GET without the body.
+std::variant<Request, std::string> follow(const Request& current, unsigned status, const std::string& location);
 
 }  // namespace quorvanta::platform::http

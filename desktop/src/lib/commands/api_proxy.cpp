@@ -79,6 +79,7 @@ Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySett
   out.timeout_ms = settings.attempt_timeout_ms;
   out.max_body_bytes = settings.max_body_bytes;
 
+  const bool writes = out.method == "POST" || out.method == "PUT" || out.method == "PATCH" || out.method == "DELETE";
   std::string last_failure = "Nenhum servidor de API configurado";
   for (auto& url : proxy::candidate_urls(request.url, settings.servers)) {
     out.url = std::move(url);
@@ -86,6 +87,8 @@ Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySett
     const bool body_read = result.response.has_value();
     if (!body_read && !result.head) {
       last_failure = join({"Falha ao acessar ", out.url, ": ", result.error});
+      // A write that may have reached a server is never sent to a second one.
+      if (writes && result.may_have_arrived) return Outcome::failure(std::move(last_failure));
       continue;
     }
     http::Response& answer = body_read ? *result.response : *result.head;

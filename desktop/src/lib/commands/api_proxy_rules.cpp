@@ -140,13 +140,25 @@ bool is_header_name(std::string_view name) {
   return true;
 }
 
+bool is_forbidden_header(std::string_view lower_name) {
+  // Framing and the connection are the HTTP client's to set: a page's Content-Length or
+  // Transfer-Encoding would let the body carry a second request. Cookies are the client's too.
+  static constexpr std::string_view kForbidden[] = {
+      "host",    "origin", "content-length", "transfer-encoding", "connection", "keep-alive", "te", "trailer",
+      "upgrade", "expect", "cookie",         "proxy-connection",
+  };
+  for (auto name : kForbidden)
+    if (lower_name == name) return true;
+  return lower_name.starts_with("proxy-");
+}
+
 std::vector<platform::http::Header> outgoing_headers(const std::map<std::string, std::string>& headers) {
   std::vector<platform::http::Header> out;
   out.reserve(headers.size());
   for (const auto& [name, value] : headers) {
     if (!is_header_name(name) || !is_sendable_value(value)) continue;
     std::string lower = ascii_lowered(name);
-    if (lower == "host" || lower == "origin") continue;
+    if (is_forbidden_header(lower)) continue;
     out.push_back({std::move(lower), value});
   }
   return out;

@@ -17,8 +17,12 @@ std::vector<std::string> candidate_urls(std::string_view url, std::span<const st
 // "POST", "PUT", "PATCH", "DELETE", "HEAD" or "OPTIONS" after full Unicode upper-casing; else "GET".
 std::string_view method_for(std::string_view method);
 
-// The page's headers that may be sent, names lower-cased: no host or origin, no invalid
-// name or value.
+// Whether a page may not set the header `lower_name`: host, origin, framing, hop-by-hop,
+// proxy-* and cookie.
+bool is_forbidden_header(std::string_view lower_name);
+
+// The page's headers that may be sent, names lower-cased: no forbidden one, no invalid name or
+// value.
 std::vector<platform::http::Header> outgoing_headers(const std::map<std::string, std::string>& headers);
 
 // Lower-case name to value; values that are not visible ASCII or tab are left out and a
