@@ -500,6 +500,17 @@ TEST_F(UpdateCommands, PageApiServesCheckDownloadInstallAndClose) {
 
   EXPECT_EQ(call("close", rid), std::make_pair(true, std::string("null")));
   EXPECT_EQ(call("download", rid).first, false);
+
+  // A time-out past any long is clamped, not converted; checks never closed are not all kept.
+  std::vector<Json> rids;
+  for (int i = 0; i < 20; ++i) {
+    auto [checked, answer] = call("check", {{"timeout", 1e300}});
+    ASSERT_TRUE(checked) << answer;
+    rids.push_back(Json::parse(answer)["rid"]);
+  }
+  EXPECT_EQ(call("download", {{"rid", rids.front()}}).second,
+            "the update resource " + rids.front().dump() + " does not exist");
+  EXPECT_EQ(call("download", {{"rid", rids.back()}}).first, true);
 }
 
 TEST(UpdateRegistration, TheBuildSettingsRegisterTheServiceAndTheCommandsNeedIt) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -197,8 +198,9 @@ Json Service::serve(std::string_view command, const Json& args) {
         if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string())
           options.headers.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
     }
+    // Clamped before the conversion: a double past the range of long has no defined value.
     if (auto it = args.find("timeout"); it != args.end() && it->is_number() && it->get<double>() > 0)
-      options.timeout_ms = static_cast<long>(it->get<double>());
+      options.timeout_ms = static_cast<long>(std::min(it->get<double>(), double(kMaxCheckTimeoutMs)));
     auto checked = check(options);
     if (!checked) throw Failure(checked.error());
     if (!*checked) return nullptr;
@@ -206,6 +208,8 @@ Json Service::serve(std::string_view command, const Json& args) {
     const std::uint32_t rid = next_rid_++;
     auto held = std::make_shared<Held>(Held{std::move(**checked), std::nullopt});
     held_[rid] = held;
+    // A page that never closes what it checked keeps only the latest few.
+    while (held_.size() > kMaxHeld) held_.erase(held_.begin());
     return update_json(rid, held->update);
   }
 

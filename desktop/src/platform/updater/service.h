@@ -89,6 +89,8 @@ class Service final : public Plugin, public std::enable_shared_from_this<Service
   PublicKey key_;
   std::mutex mutex_;
   std::map<std::uint32_t, std::shared_ptr<Held>> held_;
+  static constexpr std::size_t kMaxHeld = 16;
+  static constexpr long kMaxCheckTimeoutMs = 600000;
   std::uint32_t next_rid_ = 1;
 };
 
