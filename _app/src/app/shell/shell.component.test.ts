@@ -106,6 +106,8 @@ describe('ShellComponent', () => {
       [{ id: '10', name: 'Padaria', isOwner: true }],
     );
     store.setActiveOrganization(0, '10');
+    // The counters ask only for lists the user may read.
+    store.setPermissionsAndModules(['customers.read', 'suppliers.read', 'products.read'], []);
   });
 
   afterEach(() => {
