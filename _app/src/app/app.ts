@@ -1,11 +1,14 @@
+import { DOCUMENT } from '@angular/common';
 import { HttpClient } from '@angular/common/http';
-import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+import { ChangeDetectionStrategy, Component, DestroyRef, inject } from '@angular/core';
 import { RouterOutlet } from '@angular/router';
 
+import { I18nService } from './core/i18n/i18n.service';
 import { AppConfigService } from './core/session/app-config.service';
 import { AuthStore } from './core/session/auth-store';
 import { ThemeService } from './core/theme/theme.service';
 import { ToastContainerComponent } from './core/toast/toast-container.component';
+import { installFieldChecks } from './shared/components/form-field/field-check';
 
 const mainRegionId = 'conteudo-principal';
 
@@ -27,6 +30,8 @@ const mainRegionId = 'conteudo-principal';
 export class App {
   constructor() {
     inject(ThemeService);
+    const i18n = inject(I18nService);
+    inject(DestroyRef).onDestroy(installFieldChecks(inject(DOCUMENT), () => i18n.app().fieldCheck));
     const http = inject(HttpClient);
     const store = inject(AuthStore);
     const config = inject(AppConfigService);

@@ -86,6 +86,15 @@ const ptBR = {
     notPositive: 'Use um valor maior que zero.',
     fixFields: 'Corrija os campos destacados antes de salvar.',
   },
+  fieldCheck: {
+    required: 'Preencha este campo.',
+    email: 'Informe um e-mail válido.',
+    url: 'Informe um endereço válido, como https://exemplo.com.',
+    tooShort: 'Use ao menos {{min}} caracteres.',
+    belowMin: 'Use um valor a partir de {{min}}.',
+    aboveMax: 'Use um valor até {{max}}.',
+    invalid: 'Confira o valor deste campo.',
+  },
   modules: {
     settings: {
       eyebrow: 'Organização',
@@ -197,6 +206,15 @@ const en: AppTexts = {
     notPositive: 'Use a value greater than zero.',
     fixFields: 'Fix the highlighted fields before saving.',
   },
+  fieldCheck: {
+    required: 'Fill in this field.',
+    email: 'Enter a valid email address.',
+    url: 'Enter a valid address, such as https://example.com.',
+    tooShort: 'Use at least {{min}} characters.',
+    belowMin: 'Use a value of {{min}} or more.',
+    aboveMax: 'Use a value of {{max}} or less.',
+    invalid: 'Check the value of this field.',
+  },
   modules: {
     settings: {
       eyebrow: 'Organization',
@@ -305,6 +323,15 @@ const es: AppTexts = {
     aboveMax: 'Usa un valor hasta {{max}}.',
     notPositive: 'Usa un valor mayor que cero.',
     fixFields: 'Corrige los campos marcados antes de guardar.',
+  },
+  fieldCheck: {
+    required: 'Completa este campo.',
+    email: 'Introduce un correo válido.',
+    url: 'Introduce una dirección válida, como https://ejemplo.com.',
+    tooShort: 'Usa al menos {{min}} caracteres.',
+    belowMin: 'Usa un valor desde {{min}}.',
+    aboveMax: 'Usa un valor hasta {{max}}.',
+    invalid: 'Revisa el valor de este campo.',
   },
   modules: {
     settings: {
