@@ -21,7 +21,7 @@ describe('getAvatarColor', () => {
   });
 
   it('gives #059669 for an empty seed', () => {
-    expect(getAvatarColor('')).toEqual({ bg: '#059669', color: '#ffffff' });
+    expect(getAvatarColor('')).toEqual({ bg: '#047857', color: '#ffffff' });
   });
 
   it.each([
@@ -48,20 +48,33 @@ describe('getAvatarColor', () => {
 
   it('has twelve pairs in order with white text', () => {
     expect(avatarPalette.map((p) => p.bg)).toEqual([
-      '#059669',
-      '#10b981',
+      '#047857',
+      '#065f46',
       '#4f244e',
       '#2563eb',
-      '#0891b2',
-      '#d97706',
+      '#0e7490',
+      '#b45309',
       '#7c3aed',
       '#e11d48',
-      '#0d9488',
+      '#0f766e',
       '#4338ca',
-      '#16a34a',
-      '#8b5cf6',
+      '#15803d',
+      '#6d28d9',
     ]);
     expect(new Set(avatarPalette.map((p) => p.color))).toEqual(new Set(['#ffffff']));
+  });
+
+  it('keeps white initials readable on every disc', () => {
+    const luminance = (hex: string) => {
+      const [r, g, b] = [1, 3, 5].map((i) => {
+        const c = parseInt(hex.slice(i, i + 2), 16) / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    for (const { bg } of avatarPalette) {
+      expect(1.05 / (luminance(bg) + 0.05), bg).toBeGreaterThanOrEqual(4.5);
+    }
   });
 });
 

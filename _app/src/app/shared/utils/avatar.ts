@@ -5,19 +5,20 @@ export interface AvatarColor {
 
 const WHITE = '#ffffff';
 
+// The darker shade of each hue, so the white initials read (at least 4.5:1) on every disc.
 export const avatarPalette: readonly AvatarColor[] = [
-  '#059669',
-  '#10b981',
+  '#047857',
+  '#065f46',
   '#4f244e',
   '#2563eb',
-  '#0891b2',
-  '#d97706',
+  '#0e7490',
+  '#b45309',
   '#7c3aed',
   '#e11d48',
-  '#0d9488',
+  '#0f766e',
   '#4338ca',
-  '#16a34a',
-  '#8b5cf6',
+  '#15803d',
+  '#6d28d9',
 ].map((bg) => ({ bg, color: WHITE }));
 
 /** A stable colour pair for a name, an e-mail or an id. */
