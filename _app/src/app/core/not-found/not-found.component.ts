@@ -62,8 +62,8 @@ function attemptedAddress(): string {
       letter-spacing: 0.08em;
       padding: 6px 10px;
       border-radius: 999px;
-      color: var(--purple);
-      background: color-mix(in srgb, var(--purple) 10%, transparent);
+      color: var(--purple-ink);
+      background: color-mix(in srgb, var(--purple-ink) 10%, transparent);
     }
     h1 {
       margin: 0;

@@ -94,8 +94,13 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
       color: color-mix(in srgb, var(--purple) 55%, var(--ink));
       margin-right: 6px;
     }
+    /* A step still to come: dashed and muted, not faded past reading. */
     .steps .muted {
-      opacity: 0.5;
+      border-style: dashed;
+      color: var(--muted);
+    }
+    .steps .muted b {
+      color: inherit;
     }
   `,
 })

@@ -59,8 +59,9 @@ import { I18nService } from '../../core/i18n/i18n.service';
       display: flex;
       gap: 10px;
     }
+    /* The outcome's light accent, deepened towards the ink so it reads on the card. */
     .index {
-      color: var(--signal, var(--purple));
+      color: color-mix(in srgb, var(--signal, var(--purple)) 40%, var(--ink));
     }
     .grid {
       display: grid;
@@ -85,7 +86,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
       line-height: 1.15;
     }
     em {
-      color: var(--signal, var(--purple));
+      color: color-mix(in srgb, var(--signal, var(--purple)) 40%, var(--ink));
     }
     .notes {
       display: flex;
@@ -140,7 +141,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
       line-height: 1;
     }
     .ready {
-      color: #2f8f5b;
+      color: var(--success);
       font-weight: 700;
     }
     @media (max-width: 900px) {
