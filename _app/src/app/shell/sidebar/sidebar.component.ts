@@ -98,6 +98,17 @@ import { WorkspacePickerComponent } from '../workspaces/workspace-picker.compone
     :host-context([data-theme='dark']) .env {
       color: var(--gold);
     }
+    /* The narrower sidebar of mid-size windows keeps the whole name beside its badge. */
+    @media (max-width: 980px) {
+      .sidebar:not(.collapsed) .brand {
+        gap: 8px;
+        padding-inline: 12px;
+      }
+      .brand-text strong {
+        font-size: 14px;
+        letter-spacing: 0.03em;
+      }
+    }
     .scroll {
       flex: 1;
       min-height: 0;
