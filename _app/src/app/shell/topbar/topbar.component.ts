@@ -27,7 +27,7 @@ import {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [NgTemplateOutlet, IconComponent, SyncStatusButtonComponent],
   templateUrl: './topbar.component.html',
-  styleUrl: './topbar.component.css',
+  styleUrls: ['../popover-look.css', './topbar.component.css'],
 })
 export class TopbarComponent {
   readonly notificationCount = input(0);

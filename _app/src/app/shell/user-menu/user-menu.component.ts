@@ -34,7 +34,7 @@ import {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent],
   templateUrl: './user-menu.component.html',
-  styleUrl: './user-menu.component.css',
+  styleUrls: ['../popover-look.css', './user-menu.component.css'],
 })
 export class UserMenuComponent {
   readonly collapsed = input(false);

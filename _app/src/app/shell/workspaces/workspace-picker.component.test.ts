@@ -142,7 +142,7 @@ describe('workspace picker', () => {
     t.$('.picker-trigger')!.click();
     await t.render();
     expect(t.$('.menu-empty')!.textContent).toContain('Nenhuma organização');
-    t.$('.picker-backdrop')!.click();
+    t.$('.backdrop')!.click();
     await t.render();
     expect(t.$('.picker-menu')).toBeNull();
     window.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));

@@ -36,7 +36,7 @@ const cachedLogo = (id: string) => readOrganizationProfile(id)?.orgLogoUrl;
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent, OrgLogoComponent, CreateOrganizationModalComponent],
   templateUrl: './workspace-picker.component.html',
-  styleUrl: './workspace-picker.component.css',
+  styleUrls: ['../popover-look.css', './workspace-picker.component.css'],
   host: { '[class.collapsed]': 'collapsed()' },
 })
 export class WorkspacePickerComponent {
