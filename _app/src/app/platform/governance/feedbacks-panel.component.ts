@@ -14,6 +14,7 @@ import {
   DataTableColumn,
 } from '../../shared/components/data-table/data-table.models';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import {
   Feedback,
@@ -50,6 +51,7 @@ interface FeedbackEditor {
   selector: 'app-console-feedbacks',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    DialogActionsComponent,
     ListPanelComponent,
     DialogComponent,
     StatusBadgeComponent,

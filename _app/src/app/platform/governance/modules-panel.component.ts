@@ -14,6 +14,7 @@ import {
   DataTableColumn,
 } from '../../shared/components/data-table/data-table.models';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
@@ -28,7 +29,13 @@ import { filterByText } from './user-values';
 @Component({
   selector: 'app-console-modules',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ListPanelComponent, DialogComponent, StatusBadgeComponent, RowMenuComponent],
+  imports: [
+    DialogActionsComponent,
+    ListPanelComponent,
+    DialogComponent,
+    StatusBadgeComponent,
+    RowMenuComponent,
+  ],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / MÓDULOS"
@@ -122,18 +129,15 @@ import { filterByText } from './user-values';
         Deseja {{ switchingOff() ? 'desativar' : 'ativar' }}
         <strong>{{ switching()?.name }}</strong> para a plataforma?
       </p>
-      <div dialog-footer class="dialog-actions">
-        <button type="button" class="console-btn" [disabled]="busy()" (click)="switching.set(null)">
-          Cancelar
-        </button>
-        <button
-          type="button"
-          class="console-btn console-btn--primary"
-          [disabled]="busy()"
-          (click)="confirmSwitch()"
-        >
-          {{ busy() ? 'Salvando…' : 'Confirmar' }}
-        </button>
+      <div dialog-footer>
+        <app-dialog-actions
+          busyLabel="Salvando…"
+          cancelLabel="Cancelar"
+          [busy]="busy()"
+          confirmLabel="Confirmar"
+          (confirmed)="confirmSwitch()"
+          (cancelled)="switching.set(null)"
+        />
       </div>
     </app-dialog>
   `,

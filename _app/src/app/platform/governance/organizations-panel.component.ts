@@ -14,6 +14,7 @@ import {
   DataTableColumn,
 } from '../../shared/components/data-table/data-table.models';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { consoleDate, consoleDateTime } from '../console/console-dates';
 import { ConsoleState } from '../console/console-state';
 import { ListPanelComponent } from '../console/list-panel.component';
@@ -33,7 +34,7 @@ interface OrganizationEditor {
 @Component({
   selector: 'app-console-organizations',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ListPanelComponent, DialogComponent, RowMenuComponent],
+  imports: [DialogActionsComponent, ListPanelComponent, DialogComponent, RowMenuComponent],
   templateUrl: './organizations-panel.component.html',
 })
 export class OrganizationsPanelComponent {

@@ -17,6 +17,7 @@ import {
   DataTableColumn,
 } from '../../shared/components/data-table/data-table.models';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import { consoleDateTime } from '../console/console-dates';
 import { ConsoleState } from '../console/console-state';
@@ -46,6 +47,7 @@ interface UserEditor extends UserUpdateBody {
   selector: 'app-console-users',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    DialogActionsComponent,
     ListPanelComponent,
     DialogComponent,
     StatusBadgeComponent,

@@ -11,6 +11,7 @@ import {
   signal,
 } from '@angular/core';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { BusinessType, DataModelStatus } from '../platform.models';
 import { ModelFieldComponent } from './model-field.component';
 import {
@@ -30,7 +31,7 @@ const SECTIONS_PER_FRAME = 2;
 @Component({
   selector: 'app-model-editor',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ModelFieldComponent],
+  imports: [DialogActionsComponent, DialogComponent, ModelFieldComponent],
   template: `
     @let d = draft();
     <app-dialog
@@ -172,18 +173,16 @@ const SECTIONS_PER_FRAME = 2;
           }
         </div>
       </form>
-      <div dialog-footer class="dialog-actions">
-        <button type="button" class="console-btn" [disabled]="busy()" (click)="dismissed.emit()">
-          Cancelar
-        </button>
-        <button
-          type="submit"
+      <div dialog-footer>
+        <app-dialog-actions
+          busyLabel="Salvando…"
+          cancelLabel="Cancelar"
+          [busy]="busy()"
+          confirmLabel="Salvar modelo"
+          confirmType="submit"
           form="model-editor-form"
-          class="console-btn console-btn--primary"
-          [disabled]="busy()"
-        >
-          {{ busy() ? 'Salvando…' : 'Salvar modelo' }}
-        </button>
+          (cancelled)="dismissed.emit()"
+        />
       </div>
     </app-dialog>
   `,

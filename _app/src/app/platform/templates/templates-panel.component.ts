@@ -15,6 +15,7 @@ import {
   DataTableColumn,
 } from '../../shared/components/data-table/data-table.models';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SkeletonComponent } from '../../shared/components/skeleton/skeleton.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
@@ -42,6 +43,7 @@ interface TypeDraft extends BusinessTypeBody {
   selector: 'app-console-templates',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    DialogActionsComponent,
     DataToolbarComponent,
     DataTableComponent,
     DialogComponent,

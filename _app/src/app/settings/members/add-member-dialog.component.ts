@@ -1,12 +1,13 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { MembersState } from './members-state';
 
 @Component({
   selector: 'app-settings-add-member-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent],
+  imports: [DialogActionsComponent, DialogComponent],
   template: `
     @let roles = state.roles();
     @let loading = state.isLoadingRoles();
@@ -71,18 +72,17 @@ import { MembersState } from './members-state';
           </select>
         </label>
       </form>
-      <div dialog-footer class="actions">
-        <button type="button" class="btn" [disabled]="state.isAddingMember()" (click)="close()">
-          Cancelar
-        </button>
-        <button
-          type="submit"
+      <div dialog-footer>
+        <app-dialog-actions
+          cancelLabel="Cancelar"
+          [busy]="state.isAddingMember()"
+          confirmLabel="+ Adicionar membro"
+          busyLabel="Adicionando…"
+          [confirmDisabled]="loading || !state.addMemberRoleId()"
+          confirmType="submit"
           form="add-member-form"
-          class="btn btn-primary"
-          [disabled]="loading || !state.addMemberRoleId() || state.isAddingMember()"
-        >
-          {{ state.isAddingMember() ? 'Adicionando…' : '+ Adicionar membro' }}
-        </button>
+          (cancelled)="close()"
+        />
       </div>
     </app-dialog>
   `,

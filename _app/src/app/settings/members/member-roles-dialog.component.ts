@@ -1,13 +1,14 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
 
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { memberDisplayName } from './member-identity';
 import { MembersState } from './members-state';
 
 @Component({
   selector: 'app-settings-member-roles-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent],
+  imports: [DialogActionsComponent, DialogComponent],
   template: `
     <app-dialog
       [open]="state.memberRolesDialog() !== null"
@@ -34,23 +35,15 @@ import { MembersState } from './members-state';
           <p class="empty">Nenhum papel encontrado na organização.</p>
         }
       </div>
-      <div dialog-footer class="actions">
-        <button
-          type="button"
-          class="btn"
-          [disabled]="state.isUpdatingRoles()"
-          (click)="state.closeMemberRoles()"
-        >
-          Cancelar
-        </button>
-        <button
-          type="button"
-          class="btn btn-primary"
-          [disabled]="state.isUpdatingRoles()"
-          (click)="state.saveMemberRoles()"
-        >
-          {{ state.isUpdatingRoles() ? 'Salvando acessos…' : 'Salvar acessos' }}
-        </button>
+      <div dialog-footer>
+        <app-dialog-actions
+          cancelLabel="Cancelar"
+          [busy]="state.isUpdatingRoles()"
+          confirmLabel="Salvar acessos"
+          busyLabel="Salvando acessos…"
+          (confirmed)="state.saveMemberRoles()"
+          (cancelled)="state.closeMemberRoles()"
+        />
       </div>
     </app-dialog>
   `,
