@@ -22,6 +22,10 @@ import {
   sortChoices,
 } from '../../shared/registry/registry-menus';
 import { RegistryPagerComponent } from '../../shared/registry/registry-pager.component';
+import {
+  RegistrySelectAllComponent,
+  RegistrySelectRowComponent,
+} from '../../shared/registry/registry-select-cells.component';
 import { RegistrySelection } from '../../shared/registry/registry-selection';
 import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
 import { registrySyncBadge } from '../../shared/registry/registry-sync';
@@ -52,6 +56,8 @@ import {
     RegistryFiltersMenuComponent,
     RegistryLoadErrorComponent,
     RegistryPagerComponent,
+    RegistrySelectAllComponent,
+    RegistrySelectRowComponent,
     RegistrySortMenuComponent,
   ],
   templateUrl: './customer-registry.component.html',

@@ -2,6 +2,7 @@ export * from './column-preference';
 export * from './registry-page-list';
 export * from './registry-pager.component';
 export * from './registry-selection';
+export * from './registry-select-cells.component';
 export * from './registry-bulk-bar.component';
 export * from './registry-load-error.component';
 export * from './registry-menus';
