@@ -307,6 +307,11 @@ describe('sales page', () => {
       .getByRole('textbox', { name: 'Quantidade', exact: true });
     await quantity.fill('4');
     await quantity.blur();
+    await until(
+      async () =>
+        /R\$\s128,00/.test(await page.locator('.composer-checkout .composer-summary').innerText()),
+      { message: 'quantity 4' },
+    );
     await button('Finalizar venda').click();
     await toast('Estoque insuficiente para Bolo de cenoura. Venda registrada como pendente.');
     assert.equal(await page.getByText('quando a conexão estabilizar').count(), 0);

@@ -123,6 +123,7 @@ import { ItemForm, availableUnits, unitOptionLabel } from '../products/products-
     }
     .item-field {
       display: grid;
+      align-content: start;
       gap: 6px;
       font-size: var(--text-sm);
       font-weight: 600;

@@ -44,9 +44,7 @@ import { brl, eventValue, reais } from './composer-view';
       gap: 6px;
       align-items: center;
     }
-    .composer-payments input {
-      width: 110px;
-    }
+
     .composer-total-line,
     .composer-grand-total {
       display: flex;

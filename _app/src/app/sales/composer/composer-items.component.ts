@@ -81,18 +81,16 @@ const POLICY_WARNING = 'Atenção: o desconto informado ultrapassa a margem reco
     .composer-line__price {
       display: grid;
     }
-    .composer-line__price input {
-      width: 96px;
-    }
+
+    /* A field error takes the row under the three controls, which keep their places. */
     .composer-qty {
-      display: inline-flex;
+      display: inline-grid;
+      grid-template-columns: 28px 56px 28px;
+      grid-auto-flow: dense;
       align-items: center;
       gap: 4px;
     }
-    .composer-qty input {
-      width: 56px;
-      text-align: center;
-    }
+
     .composer-qty button {
       width: 28px;
       height: 28px;

@@ -35,6 +35,7 @@ let nextId = 0;
       [attr.aria-invalid]="error() ? 'true' : null"
       [attr.aria-describedby]="error() ? errorId : null"
       [attr.placeholder]="placeholder() || null"
+      [style.width]="width() || null"
       [required]="required()"
       [disabled]="disabled()"
       [value]="text()"
@@ -83,6 +84,8 @@ export class DecimalFieldComponent {
   readonly placeholder = input('');
   readonly required = input(false);
   readonly disabled = input(false);
+  /** A fixed width for a box inside a row of controls ("56px"); otherwise it fills its cell. */
+  readonly width = input('');
 
   readonly valueChange = output<number | null>();
 
