@@ -380,7 +380,7 @@ describe('catalog and stock', () => {
     assert.equal(app.api.db.inventoryCounts.at(-1).status, 'completed');
   });
 
-  it('asks for no suppliers without suppliers.read and offers no stock writes to a reader', async () => {
+  it('asks for no suppliers without suppliers.read, not even for the frame counters, and offers no stock writes to a reader', async () => {
     const reader = await launchBrowser();
     try {
       await reader.context.request.post(app.url + '/api/v1/auth/login', {
@@ -394,11 +394,16 @@ describe('catalog and stock', () => {
       await reader.page.click('[role=tab]:has-text("Depósitos")');
       assert.equal(await reader.page.locator('button:has-text("Novo depósito")').count(), 0);
       assert.equal(await reader.page.locator('button:has-text("Movimentar")').count(), 0);
+      // The frame's counters have been asked for, so none for suppliers follows later.
+      const counted = (log) =>
+        log.some((r) => r.path === '/api/v1/products' && r.query.limit === '1');
+      await until(async () => counted(await app.requests()), { message: 'frame counters' });
       const log = await app.requests();
       assert.ok(log.some((r) => r.path === '/api/v1/products/1'));
-      // The catalog's supplier choices are the first 100 active suppliers.
-      const choices = log.filter((r) => r.path === '/api/v1/suppliers' && r.query.limit === '100');
-      assert.deepEqual(choices, []);
+      assert.deepEqual(
+        log.filter((r) => r.path.startsWith('/api/v1/suppliers')).map((r) => r.path),
+        [],
+      );
     } finally {
       await reader.close();
     }
