@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
 
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsSwitchComponent } from '../shared/settings-switch.component';
 import { actionName, selectedCountText } from './permission-matrix';
@@ -9,7 +10,7 @@ import { RolesState } from './roles-state';
 @Component({
   selector: 'app-settings-role-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, IconComponent, SettingsSwitchComponent],
+  imports: [DialogActionsComponent, DialogComponent, IconComponent, SettingsSwitchComponent],
   templateUrl: './role-dialog.component.html',
   styleUrls: ['../shared/settings-dialog.css', './role-dialog.component.css'],
 })
