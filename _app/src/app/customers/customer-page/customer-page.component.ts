@@ -69,6 +69,13 @@ import {
   relatedDialogFields,
   relatedRowTexts,
 } from './customer-page.logic';
+import { statusLabel, statusTone } from '../registry/customer-registry';
+import {
+  classificationLabel,
+  consentStatusLabel,
+  historyActionLabel,
+  historyEntityLabel,
+} from '../customer-words';
 
 type Row = Record<string, unknown>;
 const RELATED: readonly CustomerRelated[] = [
@@ -198,6 +205,11 @@ export class CustomerPageComponent {
     writeCustomerField(field, value, this.formSources);
   protected readonly rowTexts = relatedRowTexts;
   protected readonly dateTime = (value: unknown) => formatDateTime(value, '');
+  protected readonly statusLabel = statusLabel;
+  protected readonly statusTone = statusTone;
+  protected readonly classificationLabel = classificationLabel;
+  protected readonly consentLabel = consentStatusLabel;
+  protected readonly actionLabel = historyActionLabel;
   protected readonly dash = (value: unknown) =>
     value === null || value === undefined || value === '' ? '—' : String(value);
 
@@ -557,7 +569,7 @@ export class CustomerPageComponent {
   }
 
   protected auditLine(row: Row): string {
-    const entity = String(row['entity'] ?? row['entity_type'] ?? '');
+    const entity = historyEntityLabel(row['entity'] ?? row['entity_type']);
     return `${this.auditAuthor(row)} · ${entity} · ${this.dateTime(row['created_at'])}`;
   }
 }

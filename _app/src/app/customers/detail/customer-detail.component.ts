@@ -21,7 +21,13 @@ import { formatDate, formatDateTime } from '../../shared/format/date';
 import { getInitials } from '../../shared/utils/avatar';
 import { customValuesFrom, customerRecordUrl, visibleDetailTabs } from '../customer-form.model';
 import { CustomerRow, customerBase } from '../customer-list.logic';
-import { customerAvatarName } from '../registry/customer-registry';
+import { customerAvatarName, statusLabel, statusTone } from '../registry/customer-registry';
+import {
+  classificationLabel,
+  customerStatusLabel,
+  historyActionLabel,
+  historyEntityLabel,
+} from '../customer-words';
 
 type Row = Record<string, unknown>;
 type Lists = Record<Exclude<CustomerRelated, never>, Row[]>;
@@ -74,6 +80,12 @@ export class CustomerDetailComponent {
   );
   protected readonly date = (v: unknown) => formatDate(v, '—');
   protected readonly dateTime = (v: unknown) => formatDateTime(v, '—');
+  protected readonly statusLabel = statusLabel;
+  protected readonly statusTone = statusTone;
+  protected readonly statusWord = customerStatusLabel;
+  protected readonly classificationLabel = classificationLabel;
+  protected readonly actionLabel = historyActionLabel;
+  protected readonly entityLabel = historyEntityLabel;
   protected readonly dash = (v: unknown) =>
     v === null || v === undefined || v === '' ? '—' : String(v);
 

@@ -14,7 +14,7 @@ import { CustomerHealth } from '../customer-list.logic';
       code="QV / DATA"
       [score]="score()"
       [summary]="score() >= 80 ? 'Base saudável' : 'Base em revisão'"
-      [attention]="(health()?.reviews ?? 0) + ' pontos pedem atenção'"
+      [attention]="attention()"
       [items]="items()"
       [pendingChanges]="pending()"
       (syncRequested)="syncRequested.emit()"
@@ -27,6 +27,10 @@ export class CustomerHealthComponent {
 
   private readonly sync = inject(SyncService);
   protected readonly score = computed(() => this.health()?.score ?? 0);
+  protected readonly attention = computed(() => {
+    const n = this.health()?.reviews ?? 0;
+    return n === 1 ? '1 ponto pede atenção' : `${n} pontos pedem atenção`;
+  });
   protected readonly pending = computed(() => this.sync.getModuleItems('customers').length);
   protected readonly items = computed(() => {
     const h = this.health();
