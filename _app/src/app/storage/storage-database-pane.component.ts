@@ -3,6 +3,7 @@ import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/c
 import { percentWidth, storageFigures } from '../core/api/storage-figures';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { StorageFilesStore } from './storage-files.store';
+import { localSizeText } from '../shared/format/number';
 
 const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
 
@@ -53,10 +54,10 @@ const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
                   <small>{{ row.table.description }}</small>
                 </td>
                 <td>{{ row.records }}</td>
-                <td>{{ row.table.formatted_size }}</td>
-                <td>{{ row.table.formatted_index }}</td>
+                <td>{{ size(row.table.formatted_size) }}</td>
+                <td>{{ size(row.table.formatted_index) }}</td>
                 <td>
-                  <strong>{{ row.table.formatted_total }}</strong>
+                  <strong>{{ size(row.table.formatted_total) }}</strong>
                 </td>
                 <td>
                   <span class="share">
@@ -87,6 +88,7 @@ const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
   styleUrl: './storage-panes.css',
 })
 export class StorageDatabasePaneComponent {
+  protected readonly size = localSizeText;
   private readonly store = inject(StorageFilesStore);
   protected readonly figures = computed(() => storageFigures(this.store.metrics()));
   protected readonly rows = computed(() =>

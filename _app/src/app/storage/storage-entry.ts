@@ -1,5 +1,6 @@
 import type { StorageFile } from '../core/api/storage.models';
 import { categoryLabel } from './storage-categories';
+import { localSizeText } from '../shared/format/number';
 
 const categoryIcons: Record<string, string> = {
   image: 'image',
@@ -18,5 +19,5 @@ export function entryType(item: StorageFile): string {
 }
 
 export function entrySize(item: StorageFile): string {
-  return item.is_folder ? '—' : item.formatted_size || '—';
+  return item.is_folder ? '—' : localSizeText(item.formatted_size) || '—';
 }

@@ -1,19 +1,6 @@
 // Sizes, initials and the texts that carry an item's name, as the files screen shows them.
 
-const UNITS = ['B', 'KB', 'MB', 'GB'] as const;
-
-/** 0 gives "0 B"; else the largest unit not above the size, one decimal, a decimal zero dropped. */
-export function formatBytes(bytes: number | null | undefined): string {
-  const size = Number(bytes);
-  if (!Number.isFinite(size) || size <= 0) return '0 B';
-  let unit = 0;
-  let value = size;
-  while (value >= 1024 && unit < UNITS.length - 1) {
-    value /= 1024;
-    unit++;
-  }
-  return `${Number(value.toFixed(1))} ${UNITS[unit]}`;
-}
+export { formatBytes } from '../shared/format/number';
 
 /**
  * The first letters of a name's first two words (or its first two characters for one word),

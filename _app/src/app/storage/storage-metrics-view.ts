@@ -1,5 +1,6 @@
 import type { StorageMetrics } from '../core/api/storage.models';
 import { storageFigures } from '../core/api/storage-figures';
+import { localSizeText } from '../shared/format/number';
 
 /** The page header's figures: the quota share (0 when unknown) and what is still available. */
 export function headerFigures(metrics: StorageMetrics | null): {
@@ -12,7 +13,10 @@ export function headerFigures(metrics: StorageMetrics | null): {
   return {
     value: `${figures.usagePercent}%`,
     percent: figures.barWidth,
-    detail: typeof available === 'string' && available.trim() ? available : 'Cota disponível',
+    detail:
+      typeof available === 'string' && available.trim()
+        ? localSizeText(available)
+        : 'Cota disponível',
   };
 }
 

@@ -3,6 +3,7 @@ import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/c
 import { percentWidth, storageFigures } from '../core/api/storage-figures';
 import { StorageFilesStore } from './storage-files.store';
 import { uploaderInitials } from './storage-format';
+import { localSizeText } from '../shared/format/number';
 
 /** Who uploaded the organization's files, and how much each takes. */
 @Component({
@@ -39,7 +40,7 @@ import { uploaderInitials } from './storage-format';
                   </span>
                 </td>
                 <td>{{ row.uploader.files_count ?? 0 }} arquivos</td>
-                <td>{{ row.uploader.formatted_used }}</td>
+                <td>{{ size(row.uploader.formatted_used) }}</td>
                 <td>
                   <span class="share">
                     <span class="bar" aria-hidden="true"
@@ -87,6 +88,7 @@ import { uploaderInitials } from './storage-format';
   `,
 })
 export class StorageRulesPaneComponent {
+  protected readonly size = localSizeText;
   private readonly store = inject(StorageFilesStore);
   protected readonly rows = computed(() =>
     storageFigures(this.store.metrics()).topUploaders.map((uploader, index) => ({

@@ -17,7 +17,7 @@ import { SuppliersApiService } from '../core/api/suppliers-api.service';
 import { ToastService } from '../core/toast/toast.service';
 import { ButtonComponent } from '../shared/components/button/button.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
-import { formatKiB } from '../shared/format';
+import { formatBytes } from '../shared/format';
 import { saveBlob } from '../shared/utils/save-blob';
 
 /** Supplier import (template, preview, apply) and export as CSV. */
@@ -69,7 +69,7 @@ export class SupplierTransferComponent {
   protected readonly isImport = computed(() => this.mode() === 'import');
   protected readonly fileSize = computed(() => {
     const file = this.file();
-    return file ? formatKiB(file.size) : 'CSV · use o modelo do botão abaixo';
+    return file ? formatBytes(file.size) : 'CSV · use o modelo do botão abaixo';
   });
   protected readonly headers = computed(() => {
     const headers = this.preview()?.headers;

@@ -23,7 +23,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { formatKiB } from '../../shared/format';
+import { formatBytes } from '../../shared/format';
 import { saveBlob } from '../../shared/utils/save-blob';
 import { exportFileName, fileBaseKey } from './catalog-transfer';
 
@@ -45,7 +45,7 @@ export class CatalogTransferComponent {
   private readonly api = inject(CatalogApiService);
   private readonly toast = inject(ToastService);
   protected readonly t = inject(I18nService).copy('products');
-  protected readonly kib = formatKiB;
+  protected readonly fileSize = formatBytes;
 
   protected readonly busy = signal(false);
   protected readonly file = signal<File | null>(null);

@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { formatDate, formatDateTime, formatTime } from './date';
-import { formatBRL, formatKiB, formatPercent, formatQuantity, formatShare } from './number';
+import {
+  formatBRL,
+  formatBytes,
+  formatPercent,
+  formatQuantity,
+  formatShare,
+  localSizeText,
+} from './number';
 
 // The suite runs with TZ=America/Sao_Paulo (UTC-3).
 const nbsp = (text: string) => text.replace(/\u00a0/g, ' ');
@@ -51,10 +58,20 @@ describe('numbers', () => {
   ])('formatQuantity(%s)', (value, text) => expect(formatQuantity(value)).toBe(text));
 
   it.each([
-    [0, '0,0 KiB'],
-    [1536, '1,5 KiB'],
-    [10 * 1024 * 1024, '10.240,0 KiB'],
-  ])('formatKiB(%s)', (value, text) => expect(formatKiB(value)).toBe(text));
+    [0, '0 B'],
+    [35, '35 B'],
+    ['1536', '1,5 KB'],
+    [10 * 1024 * 1024, '10 MB'],
+  ])('formatBytes(%s)', (value, text) => expect(formatBytes(value)).toBe(text));
+
+  it.each([
+    ['83.4 KB', '83,4 KB'],
+    ['10.0 GB', '10 GB'],
+    ['275 MB', '275 MB'],
+    ['1,2 GB', '1,2 GB'],
+    ['Cota disponível', 'Cota disponível'],
+    [null, ''],
+  ])('localSizeText(%o)', (value, text) => expect(localSizeText(value)).toBe(text));
 
   it.each([
     [2.5, '2,5%'],

@@ -1,9 +1,10 @@
 export { formatDate, formatDateTime, formatTime, toLocalDate } from './date';
 export {
   formatBRL,
-  formatKiB,
+  formatBytes,
   formatPercent,
   formatQuantity,
   formatShare,
+  localSizeText,
   toNumber,
 } from './number';

@@ -7,7 +7,6 @@ const quantity = new Intl.NumberFormat(LOCALE, {
   maximumFractionDigits: 3,
   useGrouping: false,
 });
-const kib = new Intl.NumberFormat(LOCALE, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 const percent = new Intl.NumberFormat(LOCALE, {
   maximumFractionDigits: 1,
 });
@@ -33,9 +32,27 @@ export function formatQuantity(value: unknown): string {
   return quantity.format(n).replace(/^-(0(,0*)?)$/, '$1');
 }
 
-/** A byte count as kibibytes with one decimal: 1,5 KiB. */
-export function formatKiB(bytes: unknown): string {
-  return `${kib.format(toNumber(bytes) / 1024)} KiB`;
+const SIZE_UNITS = ['B', 'KB', 'MB', 'GB'] as const;
+const size = new Intl.NumberFormat(LOCALE, { maximumFractionDigits: 1, useGrouping: false });
+
+/** 0 or unreadable gives "0 B"; else the largest unit not above the size, one decimal: 1,5 KB. */
+export function formatBytes(bytes: unknown): string {
+  let value = toNumber(bytes);
+  if (value <= 0) return '0 B';
+  let unit = 0;
+  while (value >= 1024 && unit < SIZE_UNITS.length - 1) {
+    value /= 1024;
+    unit++;
+  }
+  return `${size.format(Number(value.toFixed(1)))} ${SIZE_UNITS[unit]}`;
+}
+
+/** A size the server wrote ("83.4 KB") with the locale's decimal comma; other texts as they came. */
+export function localSizeText(text: string | null | undefined): string {
+  const match = /^\s*(\d+)\.(\d+)(\s*[A-Za-z]+)\s*$/.exec(text ?? '');
+  if (!match) return text ?? '';
+  const [, whole, decimals, unit] = match;
+  return /^0+$/.test(decimals) ? `${whole}${unit}` : `${whole},${decimals}${unit}`;
 }
 
 /** A percentage with at most one decimal: 2,5%. */
