@@ -43,9 +43,10 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
               }}</span>
             </div>
             @if (canManage()) {
-              <div class="row-actions">
+              <div class="categories__actions">
                 <button
                   type="button"
+                  class="secondary-button button--sm"
                   [attr.aria-label]="'Editar ' + c.name"
                   (click)="openDialog(c)"
                 >
@@ -53,7 +54,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
                 </button>
                 <button
                   type="button"
-                  class="danger"
+                  class="secondary-button button--sm categories__remove"
                   [attr.aria-label]="'Excluir ' + c.name"
                   (click)="removed.emit(c)"
                 >
