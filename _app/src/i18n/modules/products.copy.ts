@@ -109,6 +109,9 @@ const ptBR = {
   'page.createAndOpen': 'Criar e abrir ficha',
   'form.yes': 'Sim',
   'form.select': 'Selecione…',
+  'form.nameRequired': 'Nome *',
+  'form.description': 'Descrição',
+  'form.noSupplier': 'Sem fornecedor definido',
   'page.fieldsPreparing': 'Aguarde a preparação dos campos do catálogo.',
   'page.fieldsUnavailable':
     'Os campos adicionais não puderam ser conferidos. Atualize a página antes de salvar.',
@@ -549,6 +552,9 @@ const en: Record<ProductsCopyKey, string> = {
   'page.createAndOpen': 'Create and open record',
   'form.yes': 'Yes',
   'form.select': 'Select…',
+  'form.nameRequired': 'Name *',
+  'form.description': 'Description',
+  'form.noSupplier': 'No supplier set',
   'page.fieldsPreparing': 'Please wait while the catalog fields are prepared.',
   'page.fieldsUnavailable':
     'The additional fields could not be checked. Refresh the page before saving.',
@@ -985,6 +991,9 @@ const es: Record<ProductsCopyKey, string> = {
   'page.createAndOpen': 'Crear y abrir ficha',
   'form.yes': 'Sí',
   'form.select': 'Selecciona…',
+  'form.nameRequired': 'Nombre *',
+  'form.description': 'Descripción',
+  'form.noSupplier': 'Sin proveedor definido',
   'page.fieldsPreparing': 'Espera mientras se preparan los campos del catálogo.',
   'page.fieldsUnavailable':
     'No se pudieron comprobar los campos adicionales. Actualiza la página antes de guardar.',

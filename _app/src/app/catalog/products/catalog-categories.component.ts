@@ -47,18 +47,18 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
                 <button
                   type="button"
                   class="secondary-button button--sm"
-                  [attr.aria-label]="'Editar ' + c.name"
+                  [attr.aria-label]="t('registry.edit') + ' ' + c.name"
                   (click)="openDialog(c)"
                 >
-                  Editar
+                  {{ t('registry.edit') }}
                 </button>
                 <button
                   type="button"
                   class="secondary-button button--sm categories__remove"
-                  [attr.aria-label]="'Excluir ' + c.name"
+                  [attr.aria-label]="t('registry.delete') + ' ' + c.name"
                   (click)="removed.emit(c)"
                 >
-                  Excluir
+                  {{ t('registry.delete') }}
                 </button>
               </div>
             }
@@ -86,7 +86,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
         (submit)="submit($event)"
       >
         <label class="cat-field field-full"
-          ><span>Nome *</span
+          ><span>{{ t('form.nameRequired') }}</span
           ><input
             name="name"
             required
@@ -111,7 +111,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
           {{ t('page.categoryAvailable') }}</label
         >
         <label class="cat-field field-full"
-          ><span>Descrição</span
+          ><span>{{ t('form.description') }}</span
           ><textarea
             name="description"
             rows="2"
