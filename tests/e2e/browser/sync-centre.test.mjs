@@ -23,7 +23,11 @@ describe('sync centre', () => {
   it('queues a change offline and sends it from the sync centre', async () => {
     browser = await launchBrowser();
     const { page, context } = browser;
-    await context.request.post(app.url + '/api/v1/auth/login', { data: ACCOUNTS.member });
+    const login = await context.request.post(app.url + '/api/v1/auth/login', {
+      data: ACCOUNTS.member,
+    });
+    assert.equal(login.ok(), true);
+    const me = await (await context.request.get(app.url + '/api/v1/auth/me')).json();
     await page.goto(app.url + '/');
     await untilPath(page, '/u/0/org/0/dashboard');
     const trigger = 'app-topbar app-sync-status-button .sync-trigger';
@@ -52,6 +56,8 @@ describe('sync centre', () => {
           label: 'Excluir cardapio.pdf',
           createdAt: Date.now(),
           attempts: 0,
+          // Queued changes belong to the user who made them.
+          ownerId: `user:${me.data?.id ?? me.id}`,
         },
       ],
     );
