@@ -1,3 +1,4 @@
+import { localSizeText } from '../../shared/format/number';
 import { StorageMetrics, StorageTableUsage, StorageUploader } from './storage.models';
 
 export const noStorageText = '0 B';
@@ -47,8 +48,9 @@ type Json = Record<string, unknown>;
 const objectOf = (value: unknown): Json =>
   typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Json) : {};
 
+// The server writes sizes with a decimal point ("2.1 GB"); the screens show the locale's comma.
 const textOf = (value: unknown, fallback: string): string =>
-  typeof value === 'string' && value.trim() !== '' ? value : fallback;
+  localSizeText(typeof value === 'string' && value.trim() !== '' ? value : fallback);
 
 function numberOf(value: unknown): number {
   const number = typeof value === 'string' && value.trim() !== '' ? Number(value) : value;

@@ -137,7 +137,7 @@ describe('payments and the checks before saving', () => {
     const short2 = { ...hundred(), payments: [pay('pix', 60), pay('card', 39.98)] };
     expect(validateForSave(short2)).toEqual({
       tone: 'warning',
-      message: 'Faltam R$ 0.02 para cobrir o total da operação.',
+      message: 'Faltam R$ 0,02 para cobrir o total da operação.',
     });
   });
 
@@ -145,7 +145,7 @@ describe('payments and the checks before saving', () => {
     const over = { ...hundred(), payments: [pay('pix', 100.5)] };
     expect(coverageText(remainingAmount(over))).toBe('Excede R$ 0,50');
     expect(validateForSave(over)?.message).toBe(
-      'O total dos pagamentos excede o valor da operação em R$ 0.50.',
+      'O total dos pagamentos excede o valor da operação em R$ 0,50.',
     );
     expect(validateForSave(operation())).toEqual({
       tone: 'error',

@@ -208,11 +208,11 @@ export function validateForSave(op: SalesOperation): Refusal | null {
   return remaining > 0
     ? {
         tone: 'warning',
-        message: `Faltam R$ ${centsText(remaining)} para cobrir o total da operação.`,
+        message: `Faltam R$ ${decimalBR(remaining)} para cobrir o total da operação.`,
       }
     : {
         tone: 'warning',
-        message: `O total dos pagamentos excede o valor da operação em R$ ${centsText(-remaining)}.`,
+        message: `O total dos pagamentos excede o valor da operação em R$ ${decimalBR(-remaining)}.`,
       };
 }
 
