@@ -184,6 +184,8 @@ const colorProperties = [
   'box-shadow',
   'text-shadow',
   'text-decoration-color',
+  // The renderer reads the text stroke too, and keeps its own computed copy of it.
+  '-webkit-text-stroke-color',
   'fill',
   'stroke',
 ];
