@@ -5,6 +5,7 @@ import {
   consentStatusLabel,
   historyActionLabel,
   historyEntityLabel,
+  purposeLabel,
 } from './customer-words';
 
 describe('customer words', () => {
@@ -14,6 +15,7 @@ describe('customer words', () => {
     [classificationLabel, 'sensitive', 'Sensível'],
     [classificationLabel, 'top_secret', 'top_secret'],
     [classificationLabel, null, ''],
+    [purposeLabel, 'customer_management', 'Gestão do cliente'],
     [consentStatusLabel, 'granted', 'Concedido'],
     [consentStatusLabel, 'revoked', 'Revogado'],
     [historyEntityLabel, 'customer', 'cliente'],

@@ -1,5 +1,5 @@
 // Server keys shown to the user read as pt-BR words; an unknown key is shown as it came.
-import { consentStatuses, customerFieldOptions } from './customer-form.model';
+import { consentPurposes, consentStatuses, customerFieldOptions } from './customer-form.model';
 
 interface Option {
   readonly value: string;
@@ -16,6 +16,8 @@ export const customerStatusLabel = (value: unknown): string =>
 
 export const classificationLabel = (value: unknown): string =>
   labelOf(customerFieldOptions['core:data_classification'], value);
+
+export const purposeLabel = (value: unknown): string => labelOf(consentPurposes, value);
 
 export const consentStatusLabel = (value: unknown): string => labelOf(consentStatuses, value);
 

@@ -75,6 +75,7 @@ import {
   consentStatusLabel,
   historyActionLabel,
   historyEntityLabel,
+  purposeLabel,
 } from '../customer-words';
 
 type Row = Record<string, unknown>;
@@ -209,6 +210,7 @@ export class CustomerPageComponent {
   protected readonly statusTone = statusTone;
   protected readonly classificationLabel = classificationLabel;
   protected readonly consentLabel = consentStatusLabel;
+  protected readonly purposeLabel = purposeLabel;
   protected readonly actionLabel = historyActionLabel;
   protected readonly dash = (value: unknown) =>
     value === null || value === undefined || value === '' ? '—' : String(value);

@@ -27,6 +27,7 @@ import {
   customerStatusLabel,
   historyActionLabel,
   historyEntityLabel,
+  purposeLabel,
 } from '../customer-words';
 
 type Row = Record<string, unknown>;
@@ -86,6 +87,7 @@ export class CustomerDetailComponent {
   protected readonly classificationLabel = classificationLabel;
   protected readonly actionLabel = historyActionLabel;
   protected readonly entityLabel = historyEntityLabel;
+  protected readonly purposeLabel = purposeLabel;
   protected readonly dash = (v: unknown) =>
     v === null || v === undefined || v === '' ? '—' : String(v);
 
