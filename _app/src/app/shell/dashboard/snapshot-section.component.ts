@@ -106,7 +106,7 @@ const headings = [
       font-size: 13px;
     }
     .delta {
-      color: #2f8f5b;
+      color: var(--success);
       font-weight: 700;
       font-size: 13px;
     }
