@@ -160,7 +160,7 @@ import { ConsoleList } from './list-state';
       overflow: hidden;
       border-radius: 10px;
       background: var(--paper);
-      color: var(--purple);
+      color: var(--purple-ink);
       font-size: var(--text-xs);
       font-weight: 800;
     }

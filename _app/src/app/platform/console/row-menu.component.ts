@@ -81,7 +81,7 @@ import { RowMenuEntry, menuKeyTarget } from './row-menu';
     .user-menu__trigger[aria-expanded='true'],
     .user-menu__trigger:hover {
       border-color: var(--purple);
-      color: var(--purple);
+      color: var(--purple-ink);
     }
     .user-menu__panel {
       position: fixed;

@@ -122,7 +122,7 @@ import { StructureCardComponent } from '../../shared/components/structure-card/s
       padding: 0 6px;
       font-size: var(--text-sm);
       font-weight: 700;
-      color: var(--purple);
+      color: var(--purple-ink);
     }
   `,
 })

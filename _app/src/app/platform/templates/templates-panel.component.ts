@@ -136,7 +136,7 @@ interface TypeDraft extends BusinessTypeBody {
       height: 34px;
       border-radius: 10px;
       background: var(--paper);
-      color: var(--purple);
+      color: var(--purple-ink);
       font-size: var(--text-xs);
       font-weight: 800;
     }

@@ -91,7 +91,7 @@ import { AuditState } from './audit-state';
       height: 34px;
       border-radius: 10px;
       background: color-mix(in srgb, var(--purple) 10%, var(--card));
-      color: var(--purple);
+      color: var(--purple-ink);
     }
     .event-text {
       flex: 1;

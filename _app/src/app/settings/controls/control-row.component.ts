@@ -57,7 +57,7 @@ export interface ControlRow {
       height: 38px;
       border-radius: 12px;
       background: color-mix(in srgb, var(--purple) 10%, var(--card));
-      color: var(--purple);
+      color: var(--purple-ink);
       font-size: 1.1rem;
     }
     :host-context([data-theme='dark']) .icon {

@@ -67,7 +67,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
       line-height: var(--leading-tight);
     }
     h2 span {
-      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
+      color: var(--purple-ink);
     }
     .text {
       margin: 0;
@@ -91,7 +91,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
     }
     .steps b {
       font-family: var(--font-mono);
-      color: color-mix(in srgb, var(--purple) 55%, var(--ink));
+      color: var(--purple-ink);
       margin-right: 6px;
     }
     /* A step still to come: dashed and muted, not faded past reading. */
