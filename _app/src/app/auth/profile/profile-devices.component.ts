@@ -1,11 +1,13 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
 
+import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SessionDevice } from './profile-model';
 
 /** The account's signed-in devices, as the devices tab and the security tab list them. */
 @Component({
   selector: 'app-profile-devices',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent],
   template: `
     @if (loading() && devices().length === 0) {
       <p class="empty">Carregando dispositivos…</p>
@@ -15,9 +17,9 @@ import { SessionDevice } from './profile-model';
       <ul class="rows">
         @for (device of devices(); track device.id) {
           <li class="row" [class.current]="device.current" [attr.data-device-id]="device.id">
-            <span class="glyph" aria-hidden="true">{{
-              device.device_type === 'mobile' ? '▯' : '▭'
-            }}</span>
+            <span class="glyph" aria-hidden="true"
+              ><app-icon [name]="device.device_type === 'mobile' ? 'phone' : 'laptop'"
+            /></span>
             <span class="what">
               <strong>
                 {{ device.device_name || 'Dispositivo desconhecido' }}

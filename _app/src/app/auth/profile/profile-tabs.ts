@@ -9,6 +9,7 @@ export type ProfileTab =
 
 export interface ProfileTabEntry {
   id: ProfileTab;
+  /** The `app-icon` name of the tab. */
   icon: string;
   title: string;
   subtitle: string;
@@ -21,7 +22,7 @@ export interface ProfileTabEntry {
 export const profileTabs: readonly ProfileTabEntry[] = [
   {
     id: 'personal',
-    icon: '◉',
+    icon: 'user',
     title: 'Dados pessoais',
     subtitle: 'Identidade, contato e biografia',
     index: '01',
@@ -31,7 +32,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'security',
-    icon: '⚿',
+    icon: 'lock',
     title: 'Segurança e acesso',
     subtitle: 'Senha, 2FA e sessões ativas',
     index: '02',
@@ -41,7 +42,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'preferences',
-    icon: '◔',
+    icon: 'preferences',
     title: 'Notificações',
     subtitle: 'Canais e alertas essenciais',
     index: '03',
@@ -51,7 +52,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'danger',
-    icon: '⚠',
+    icon: 'alert',
     title: 'Zona de controle',
     subtitle: 'Exportar dados e encerramento',
     index: '04',
@@ -61,7 +62,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'devices',
-    icon: '▭',
+    icon: 'laptop',
     title: 'Dispositivos e sessões',
     subtitle: 'Onde você está conectado agora',
     index: '05',
@@ -71,7 +72,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'organizations',
-    icon: '▦',
+    icon: 'organizations',
     title: 'Organizações',
     subtitle: 'Espaços aos quais você pertence',
     index: '06',
@@ -81,7 +82,7 @@ export const profileTabs: readonly ProfileTabEntry[] = [
   },
   {
     id: 'notifications',
-    icon: '✉',
+    icon: 'mail',
     title: 'Notificações',
     subtitle: 'O que você quer receber e quando',
     index: '07',

@@ -17,6 +17,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
+import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor } from '../../shared/utils/avatar';
 import { menuInitials, userRoleLabel } from '../../shell/user-menu/user-avatar';
@@ -66,7 +67,7 @@ export const savedBadgeMs = 3000;
 @Component({
   selector: 'app-profile',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [PageHeaderComponent, ProfileDevicesComponent],
+  imports: [IconComponent, PageHeaderComponent, ProfileDevicesComponent],
   templateUrl: './profile.component.html',
   styleUrl: './profile.component.css',
 })

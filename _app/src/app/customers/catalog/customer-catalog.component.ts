@@ -30,6 +30,7 @@ import {
   filterCatalogRows,
   newCatalogRecord,
 } from './customer-catalog';
+import { IconComponent } from '../../shared/components/icon/icon.component';
 
 type CatalogRecord = Record<string, unknown>;
 
@@ -39,6 +40,7 @@ type CatalogRecord = Record<string, unknown>;
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     DialogActionsComponent,
+    IconComponent,
     DialogComponent,
     FormFieldComponent,
     PaginationComponent,

@@ -45,6 +45,7 @@ import {
   statusTone,
   tableMinWidth,
 } from './customer-registry';
+import { IconComponent } from '../../shared/components/icon/icon.component';
 
 /** The customer table with its toolbar, selection and pager; the page loads and writes. */
 @Component({
@@ -52,6 +53,7 @@ import {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     RegistryBulkBarComponent,
+    IconComponent,
     RegistryColumnsMenuComponent,
     RegistryFiltersMenuComponent,
     RegistryLoadErrorComponent,

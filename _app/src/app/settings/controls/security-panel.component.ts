@@ -13,7 +13,7 @@ const rows: ControlRow[] = [
   },
   {
     key: 'quarterly_review',
-    glyph: '↻',
+    icon: 'refresh',
     title: 'Revisão trimestral de acessos',
     text: 'Lembrete periódico para auditar permissões de membros.',
   },
@@ -75,7 +75,7 @@ const rows: ControlRow[] = [
       display: flex;
       align-items: baseline;
       gap: 2px;
-      color: var(--purple);
+      color: var(--purple-ink);
     }
     :host-context([data-theme='dark']) .value {
       color: var(--gold);

@@ -1,11 +1,13 @@
 import { ChangeDetectionStrategy, Component, input, model, output } from '@angular/core';
 
+import { IconComponent } from '../../shared/components/icon/icon.component';
 import { FeedbackType, feedbackTypeLabels, feedbackTypes } from './feedback-types';
 
 /** The feedback form: the optional screen area, the type and the message. */
 @Component({
   selector: 'app-feedback-compose',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [IconComponent],
   templateUrl: './feedback-compose.component.html',
   styleUrl: './feedback-compose.component.css',
 })
