@@ -73,7 +73,7 @@ import { ModulesState } from './modules-state';
     }
     .glyph {
       font-size: 1.5rem;
-      color: var(--purple);
+      color: var(--purple-ink);
     }
     :host-context([data-theme='dark']) .glyph {
       color: var(--gold);
@@ -96,8 +96,8 @@ import { ModulesState } from './modules-state';
       color: var(--ink);
     }
     .release-development {
-      background: color-mix(in srgb, #7c3aed 16%, transparent);
-      color: #7c3aed;
+      background: color-mix(in srgb, var(--violet-ink) 16%, transparent);
+      color: var(--violet-ink);
     }
     h3 {
       margin: 0;
