@@ -27,17 +27,31 @@ export class CustomerHealthComponent {
 
   private readonly sync = inject(SyncService);
   protected readonly score = computed(() => this.health()?.score ?? 0);
-  protected readonly attention = computed(() => {
-    const n = this.health()?.reviews ?? 0;
-    return n === 1 ? '1 ponto pede atenção' : `${n} pontos pedem atenção`;
-  });
   protected readonly pending = computed(() => this.sync.getModuleItems('customers').length);
+  protected readonly attention = computed(() =>
+    counted(this.health()?.reviews, 'ponto pede atenção', 'pontos pedem atenção'),
+  );
   protected readonly items = computed(() => {
     const h = this.health();
     return [
-      { label: `${h?.pendingDocuments ?? 0} documentos`, detail: 'aguardam validação' },
-      { label: `${h?.contactsWithoutEmail ?? 0} contatos`, detail: 'sem e-mail principal' },
-      { label: `${h?.addressesWithoutComplement ?? 0} endereços`, detail: 'pedem complemento' },
+      {
+        label: counted(h?.pendingDocuments, 'documento', 'documentos'),
+        detail: h?.pendingDocuments === 1 ? 'aguarda validação' : 'aguardam validação',
+      },
+      {
+        label: counted(h?.contactsWithoutEmail, 'contato', 'contatos'),
+        detail: 'sem e-mail principal',
+      },
+      {
+        label: counted(h?.addressesWithoutComplement, 'endereço', 'endereços'),
+        detail: h?.addressesWithoutComplement === 1 ? 'pede complemento' : 'pedem complemento',
+      },
     ];
   });
+}
+
+/** "1 documento", "0 documentos", "2 documentos". */
+export function counted(count: number | null | undefined, one: string, many: string): string {
+  const n = count ?? 0;
+  return `${n} ${n === 1 ? one : many}`;
 }
