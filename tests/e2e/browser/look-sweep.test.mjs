@@ -15,7 +15,6 @@ const axeSource = await readFile(
   'utf8',
 );
 const shots = process.env.LOOK_SWEEP_SHOTS || '';
-const enforce = false;
 
 const w = '/u/0/org/0';
 const click = (selector) => (page) => page.locator(selector).first().click();
@@ -346,7 +345,7 @@ describe('look sweep', { timeout: 30 * 60_000 }, () => {
             }
             for (const f of faults) t.diagnostic(f);
             found.push(...faults.map((f) => `${theme} ${size.width} ${screen.name}: ${f}`));
-            if (enforce) assert.deepEqual(faults, []);
+            assert.deepEqual(faults, []);
             assert.deepEqual(browser.errors.map(String), []);
           });
         }
