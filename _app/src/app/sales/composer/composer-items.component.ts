@@ -54,6 +54,8 @@ const POLICY_WARNING = 'Atenção: o desconto informado ultrapassa a margem reco
       cursor: pointer;
       font: inherit;
       text-align: left;
+      min-width: 0;
+      overflow-wrap: anywhere;
     }
     .composer-lines {
       list-style: none;
