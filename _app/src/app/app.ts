@@ -3,7 +3,7 @@ import { HttpClient } from '@angular/common/http';
 import { ChangeDetectionStrategy, Component, DestroyRef, inject } from '@angular/core';
 import { RouterOutlet } from '@angular/router';
 
-import { I18nService } from './core/i18n/i18n.service';
+import { lazyI18n } from './core/i18n/lazy-i18n';
 import { AppConfigService } from './core/session/app-config.service';
 import { AuthStore } from './core/session/auth-store';
 import { ThemeService } from './core/theme/theme.service';
@@ -30,8 +30,12 @@ const mainRegionId = 'conteudo-principal';
 export class App {
   constructor() {
     inject(ThemeService);
-    const i18n = inject(I18nService);
-    inject(DestroyRef).onDestroy(installFieldChecks(inject(DOCUMENT), () => i18n.app().fieldCheck));
+    const i18n = lazyI18n();
+    inject(DestroyRef).onDestroy(
+      installFieldChecks(inject(DOCUMENT), () =>
+        i18n().then((service) => service.app().fieldCheck),
+      ),
+    );
     const http = inject(HttpClient);
     const store = inject(AuthStore);
     const config = inject(AppConfigService);

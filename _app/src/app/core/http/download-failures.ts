@@ -1,7 +1,7 @@
 import { DestroyRef, inject } from '@angular/core';
 
-import { I18nService } from '../i18n/i18n.service';
-import { interpolate } from '../i18n/dictionary-merge';
+import { interpolate } from '../i18n/text-lookup';
+import { lazyI18n } from '../i18n/lazy-i18n';
 import { ToastService } from '../toast/toast.service';
 
 /** What the host raises on the window when it could not save a download. */
@@ -16,13 +16,13 @@ export function failedDownloadName(event: Event): string {
 /** Tells the user, with an error toast, of every download the host could not save. */
 export function reportFailedDownloads(target: EventTarget = window): void {
   const toast = inject(ToastService);
-  const i18n = inject(I18nService);
+  const i18n = lazyI18n();
   const onFailed = (event: Event) => {
-    const texts = i18n.app().notifications;
-    toast.error(
-      interpolate(texts.downloadNotSaved, { name: failedDownloadName(event) }),
-      texts.downloadNotSavedTitle,
-    );
+    const name = failedDownloadName(event);
+    void i18n().then((service) => {
+      const texts = service.app().notifications;
+      toast.error(interpolate(texts.downloadNotSaved, { name }), texts.downloadNotSavedTitle);
+    });
   };
   target.addEventListener(DOWNLOAD_FAILED_EVENT, onFailed);
   inject(DestroyRef).onDestroy(() => target.removeEventListener(DOWNLOAD_FAILED_EVENT, onFailed));

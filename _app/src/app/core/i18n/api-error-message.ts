@@ -1,5 +1,5 @@
 import type { AuthTexts } from '../../../i18n/auth.dictionary';
-import { lookupText } from './dictionary-merge';
+import { lookupText } from './text-lookup';
 
 const genericError = 'Ocorreu um erro. Tente novamente.';
 

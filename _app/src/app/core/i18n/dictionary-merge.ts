@@ -1,11 +1,10 @@
 import { authDictionary, type AuthTexts } from '../../../i18n/auth.dictionary';
 import { defaultLocale, type SupportedLocale } from './locales';
+import { interpolate, isRecord, lookupText } from './text-lookup';
+
+export { interpolate, lookupText } from './text-lookup';
 
 type Record_ = Record<string, unknown>;
-
-function isRecord(value: unknown): value is Record_ {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 /**
  * A locale's groups laid over the Portuguese base, key by key: texts replace, nested records
@@ -41,24 +40,6 @@ export function resolveDictionary(locale: SupportedLocale): AuthTexts {
     merged.set(locale, result);
   }
   return result;
-}
-
-/** Text at a dotted path, or undefined when the path does not end at a text. */
-export function lookupText(tree: unknown, dottedKey: string): string | undefined {
-  let node: unknown = tree;
-  for (const part of dottedKey.split('.')) {
-    if (!isRecord(node)) return undefined;
-    node = node[part];
-  }
-  return typeof node === 'string' ? node : undefined;
-}
-
-/** Replaces each `{{name}}` given among the values; other placeholders stay as written. */
-export function interpolate(text: string, values?: Readonly<Record<string, unknown>>): string {
-  if (!values) return text;
-  return text.replace(/\{\{(\w+)\}\}/g, (placeholder, name: string) =>
-    Object.prototype.hasOwnProperty.call(values, name) ? String(values[name]) : placeholder,
-  );
 }
 
 /** The merged sign-in text at a dotted key; the key itself when there is none. */

@@ -49,14 +49,16 @@ function clear(control: Control, message: HTMLElement): void {
  * (announced, and named by the field's `aria-describedby`), the first failed field focused.
  * The message goes once the field passes. Returns the function that stops it.
  */
-export function installFieldChecks(doc: Document, texts: () => FieldCheckTexts): () => void {
+export function installFieldChecks(
+  doc: Document,
+  texts: () => FieldCheckTexts | Promise<FieldCheckTexts>,
+): () => void {
   let focusedInTurn = false;
   let ids = 0;
   const onInvalid = (event: Event) => {
     const control = event.target as Control;
     if (!(control instanceof HTMLElement)) return;
     event.preventDefault();
-    const text = fieldCheckMessage(control as HTMLInputElement, texts());
     let message = messageOf(control);
     if (!message) {
       message = doc.createElement('span');
@@ -70,7 +72,12 @@ export function installFieldChecks(doc: Document, texts: () => FieldCheckTexts):
         described ? `${described} ${message.id}` : message.id,
       );
     }
-    message.textContent = text;
+    const shown = message;
+    const write = (given: FieldCheckTexts) =>
+      (shown.textContent = fieldCheckMessage(control as HTMLInputElement, given));
+    const given = texts();
+    if (given instanceof Promise) void given.then(write);
+    else write(given);
     control.setAttribute('aria-invalid', 'true');
     if (!focusedInTurn) {
       focusedInTurn = true;
