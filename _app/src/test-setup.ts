@@ -4,3 +4,11 @@
 import { vi } from 'vitest';
 
 vi.setConfig({ testTimeout: 30_000, hookTimeout: 30_000 });
+
+// jsdom fetches no style sheets: a linked one is answered as loaded, as a browser would.
+new MutationObserver((records) => {
+  for (const record of records)
+    for (const node of Array.from(record.addedNodes))
+      if (node instanceof HTMLLinkElement && node.rel === 'stylesheet')
+        node.dispatchEvent(new Event('load'));
+}).observe(document.head, { childList: true });

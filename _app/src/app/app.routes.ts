@@ -1,6 +1,7 @@
 import { Routes } from '@angular/router';
 
 import { authGuard, guestGuard, organizationRouteGuard, superAdminGuard } from './core/auth/guards';
+import { loadFrameStyles } from './core/routing/frame-styles';
 
 // The first page holds only what every route needs: the sign-in pages, the signed-in frame and
 // every business area are chunks of their own, fetched when a route first needs them.
@@ -21,7 +22,10 @@ const loadTerms = () => import('./auth/legal/terms.component').then((m) => m.Ter
 const loadPrivacy = () => import('./auth/legal/privacy.component').then((m) => m.PrivacyComponent);
 const loadNotFound = () =>
   import('./core/not-found/not-found.component').then((m) => m.NotFoundComponent);
-const loadShell = () => import('./shell/shell.component').then((m) => m.ShellComponent);
+const loadShell = () =>
+  Promise.all([import('./shell/shell.component'), loadFrameStyles()]).then(
+    ([m]) => m.ShellComponent,
+  );
 const authChildren: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'login' },
   { path: 'login', loadComponent: loadLogin },
