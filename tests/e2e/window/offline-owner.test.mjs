@@ -3,24 +3,17 @@ import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 import { makeProfile, poll, startWindow } from './harness.mjs';
+import { ORIGIN, salesWindow } from './sales-window.mjs';
 
 // Two users on one computer: a sale one of them saved without the API never goes with the
 // other's session, and goes once, with its own user's session, when that user is back.
-const ORIGIN = 'quorvanta://quorvanta.localhost';
-
 let fake;
 let profile;
 let window;
-const control = (method, path, body) =>
-  fetch(fake.url + path, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  }).then((r) => r.json());
-const salesPosts = async () =>
-  (await control('GET', '/__control/requests')).filter(
-    (r) => r.method === 'POST' && r.path === '/api/v1/sales',
-  );
+const { control, has, pageText, salesPosts, openSales, saveSaleOffline } = salesWindow(
+  () => fake,
+  () => window,
+);
 const whoseToken = async (authorization) => {
   const answer = await fetch(`${fake.url}/api/v1/auth/me`, { headers: { authorization } });
   return answer.ok ? (await answer.json()).email : `none (${answer.status})`;
@@ -37,8 +30,6 @@ after(async () => {
   await fake?.close();
 });
 
-const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
-const pageText = () => window.execute('return document.body.textContent;');
 const atPath = (part) => window.url().then((u) => u.includes(part));
 
 async function signIn(account) {
@@ -65,31 +56,12 @@ async function signOut() {
   await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
 }
 
-async function openSales() {
-  await window.navigate(`${ORIGIN}/preview/sales`);
-  await window.settled();
-  await poll(() => has('.composer-search--items input'), {
-    timeout: 30000,
-    message: 'the composer',
-  });
-}
-
 test('a sale saved offline by one user is never sent with the next user’s session, and is sent once when its user is back', async () => {
   window = await startWindow({ profile });
   await signIn(ACCOUNTS.member);
   await openSales();
-  await window.type('.composer-search--items input', 'pão\uE007');
-  await poll(() => has('.composer-lines li'), { timeout: 20000, message: 'the line' });
-  // Every API request now loses its connection: the sale stays on the device.
-  await control('POST', '/__control/failures', { path: '/api/*', drop: true, times: 0 });
-  await window.click('.composer-actions .secondary-button');
-  await poll(
-    () =>
-      pageText().then((t) =>
-        t.includes('Sem conexão estável. O rascunho foi protegido neste dispositivo.'),
-      ),
-    { timeout: 30000, message: 'the offline toast' },
-  );
+  // Every API request loses its connection: the sale stays on the device.
+  await saveSaleOffline();
   await control('DELETE', '/__control/failures');
   await window.navigate(`${ORIGIN}/`);
   await window.settled();

@@ -3,24 +3,17 @@ import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 import { makeProfile, poll, startWindow } from './harness.mjs';
+import { salesWindow } from './sales-window.mjs';
 
 // A sale saved inside the host while the API cannot be reached is kept on the device, and sent
 // once, with its idempotency key, when the program starts again with the API back.
-const ORIGIN = 'quorvanta://quorvanta.localhost';
-
 let fake;
 let profile;
 let window;
-const control = (method, path, body) =>
-  fetch(fake.url + path, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  }).then((r) => r.json());
-const salesPosts = async () =>
-  (await control('GET', '/__control/requests')).filter(
-    (r) => r.method === 'POST' && r.path === '/api/v1/sales',
-  );
+const { control, has, pageText, salesPosts, openSales, saveSaleOffline } = salesWindow(
+  () => fake,
+  () => window,
+);
 
 before(async () => {
   fake = await startFakeApi({ port: 3005 });
@@ -32,18 +25,6 @@ after(async () => {
   profile?.remove();
   await fake?.close();
 });
-
-const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
-const pageText = () => window.execute('return document.body.textContent;');
-
-async function openSales() {
-  await window.navigate(`${ORIGIN}/preview/sales`);
-  await window.settled();
-  await poll(() => has('.composer-search--items input'), {
-    timeout: 30000,
-    message: 'the composer',
-  });
-}
 
 test('"Salvar rascunho" without the API keeps the sale; after a restart with the API back it is sent once', async () => {
   window = await startWindow({ profile });
@@ -62,19 +43,8 @@ test('"Salvar rascunho" without the API keeps the sale; after a restart with the
   });
 
   await openSales();
-  await window.type('.composer-search--items input', 'pão\uE007');
-  await poll(() => has('.composer-lines li'), { timeout: 20000, message: 'the line' });
-
-  // Every API request now loses its connection: the host reports a failure, not an answer.
-  await control('POST', '/__control/failures', { path: '/api/*', drop: true, times: 0 });
-  await window.click('.composer-actions .secondary-button');
-  await poll(
-    () =>
-      pageText().then((t) =>
-        t.includes('Sem conexão estável. O rascunho foi protegido neste dispositivo.'),
-      ),
-    { timeout: 30000, message: 'the offline toast' },
-  );
+  // Every API request loses its connection: the host reports a failure, not an answer.
+  await saveSaleOffline();
   const before = (await control('GET', '/__control/db')).sales.length;
   await window.closeWindow();
   await window.waitForExit();
