@@ -50,8 +50,7 @@ export function passwordsMatch(group: AbstractControl): ValidationErrors | null 
             [required]="true"
             [help]="t().ui.passwordHelp"
             [error]="form.controls.password | fieldError: 'password'"
-            ><app-icon icon name="lock"
-          /></app-password-field>
+          />
           <app-password-field
             formControlName="confirm"
             autoComplete="new-password"
@@ -60,8 +59,7 @@ export function passwordsMatch(group: AbstractControl): ValidationErrors | null 
             [minLength]="8"
             [required]="true"
             [error]="form | fieldError: 'confirm'"
-            ><app-icon icon name="lock"
-          /></app-password-field>
+          />
           <app-form-status tone="error" [message]="errorMsg()" />
           <button
             appAuthSubmit

@@ -29,9 +29,11 @@ import { TextFieldComponent } from './text-field.component';
         [capitalizeWords]="true"
         [error]="form.controls.name | fieldError: 'firstName'"
       />
-      <app-text-field class="plain" formControlName="plain" id="own-id" />
-      <app-password-field formControlName="password" [minLength]="8" />
-      <app-phone-field formControlName="phone" />
+      <app-text-field class="plain" formControlName="plain" id="own-id" help="Opcional" />
+      <app-password-field formControlName="password" label="Senha" [minLength]="8">
+        <a action class="forgot" href="/auth/forgot-password">Esqueci</a>
+      </app-password-field>
+      <app-phone-field formControlName="phone" label="Telefone" />
       <app-checkbox formControlName="terms">Aceito</app-checkbox>
     </form>
   `,
@@ -84,6 +86,22 @@ describe('sign-in form controls', () => {
     expect(second[2]).not.toBe(first[2]);
   });
 
+  it('labels every control, with a page action beside the label and help below', () => {
+    const { q } = setup();
+    for (const [field, control] of [
+      ['.name', 'input'],
+      ['.plain', 'input'],
+      ['app-password-field', 'input'],
+      ['app-phone-field', 'input[type=tel]'],
+    ]) {
+      expect(q<HTMLLabelElement>(`${field} label`).htmlFor).toBe(q(`${field} ${control}`).id);
+    }
+    expect(q('app-password-field label').textContent).toBe('Senha');
+    expect(q('app-password-field .label-row a.forgot').textContent).toBe('Esqueci');
+    expect(q('.plain .field-help').textContent).toBe('Opcional');
+    expect(q('.name .field-help')).toBeNull();
+  });
+
   it('capitalises words while typing without moving the caret, and on blur', () => {
     const { form, q, type } = setup();
     const input = q<HTMLInputElement>('.name input');
@@ -113,6 +131,7 @@ describe('sign-in form controls', () => {
     expect(input.getAttribute('aria-invalid')).toBe('true');
     expect(input.getAttribute('aria-describedby')).toBe(line.id);
     expect(line.id).toBe(`${input.id}-error`);
+    expect(q('.name').classList).toContain('invalid');
     expect(form.controls.name.touched).toBe(true);
   });
 

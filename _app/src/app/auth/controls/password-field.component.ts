@@ -13,11 +13,12 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { nextControlId } from './control-ids';
 import { FieldControl } from './field-control';
+import { FieldFrameComponent } from './field-frame.component';
 
 @Component({
   selector: 'app-password-field',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent],
+  imports: [FieldFrameComponent, IconComponent],
   providers: [
     {
       provide: NG_VALUE_ACCESSOR,
@@ -26,13 +27,10 @@ import { FieldControl } from './field-control';
     },
   ],
   template: `
-    <div class="field" [class.invalid]="!!error()">
-      <div class="label-row">
-        <label [for]="inputId()">{{ label() }}</label>
-        <ng-content select="[action]" />
-      </div>
+    <app-field-frame [field]="this">
+      <ng-container ngProjectAs="[action]"><ng-content select="[action]" /></ng-container>
       <div class="box has-icon">
-        <span class="icon"><ng-content select="[icon]" /></span>
+        <span class="icon"><app-icon name="lock" /></span>
         <input
           [id]="inputId()"
           [type]="revealed() ? 'text' : 'password'"
@@ -59,21 +57,10 @@ import { FieldControl } from './field-control';
           <app-icon [name]="revealed() ? 'close' : 'eye'" />
         </button>
       </div>
-      @if (error()) {
-        <p class="error" [id]="errorId()">{{ error() }}</p>
-      } @else {
-        <p class="error" aria-hidden="true"></p>
-      }
-      @if (help()) {
-        <p class="field-help">{{ help() }}</p>
-      }
-    </div>
+    </app-field-frame>
   `,
   styleUrl: './field.css',
   styles: `
-    .box:not(:has(.icon:not(:empty))) input {
-      padding-left: 12px;
-    }
     input {
       padding-right: 44px;
     }

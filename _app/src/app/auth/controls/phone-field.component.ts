@@ -22,19 +22,18 @@ import {
   sanitizeCustomDdi,
 } from './phone-number';
 import { FieldControl } from './field-control';
+import { FieldFrameComponent } from './field-frame.component';
 
 @Component({
   selector: 'app-phone-field',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [FieldFrameComponent],
   providers: [
     { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => PhoneFieldComponent), multi: true },
   ],
   template: `
-    <div class="field" [class.invalid]="!!error()">
-      <div class="label-row">
-        <label [for]="inputId()">{{ label() }}</label>
-        <ng-content select="[action]" />
-      </div>
+    <app-field-frame [field]="this">
+      <ng-container ngProjectAs="[action]"><ng-content select="[action]" /></ng-container>
       <div class="row">
         @if (isCustomDdi()) {
           <div class="custom">
@@ -94,15 +93,7 @@ import { FieldControl } from './field-control';
           />
         </div>
       </div>
-      @if (error()) {
-        <p class="error" [id]="errorId()">{{ error() }}</p>
-      } @else {
-        <p class="error" aria-hidden="true"></p>
-      }
-      @if (help()) {
-        <p class="field-help">{{ help() }}</p>
-      }
-    </div>
+    </app-field-frame>
   `,
   styleUrl: './field.css',
   styles: `

@@ -4,19 +4,18 @@ import { NG_VALUE_ACCESSOR } from '@angular/forms';
 import { toTitleCase } from '../../core/auth/session-user';
 import { nextControlId } from './control-ids';
 import { FieldControl } from './field-control';
+import { FieldFrameComponent } from './field-frame.component';
 
 @Component({
   selector: 'app-text-field',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [FieldFrameComponent],
   providers: [
     { provide: NG_VALUE_ACCESSOR, useExisting: forwardRef(() => TextFieldComponent), multi: true },
   ],
   template: `
-    <div class="field" [class.invalid]="!!error()">
-      <div class="label-row">
-        <label [for]="inputId()">{{ label() }}</label>
-        <ng-content select="[action]" />
-      </div>
+    <app-field-frame [field]="this">
+      <ng-container ngProjectAs="[action]"><ng-content select="[action]" /></ng-container>
       <div class="box" [class.has-icon]="hasIcon()">
         <span class="icon"><ng-content select="[icon]" /></span>
         <input
@@ -35,15 +34,7 @@ import { FieldControl } from './field-control';
           (blur)="onBlur()"
         />
       </div>
-      @if (error()) {
-        <p class="error" [id]="errorId()">{{ error() }}</p>
-      } @else {
-        <p class="error" aria-hidden="true"></p>
-      }
-      @if (help()) {
-        <p class="field-help">{{ help() }}</p>
-      }
-    </div>
+    </app-field-frame>
   `,
   styleUrl: './field.css',
 })

@@ -47,8 +47,7 @@ import { authPageImports } from '../page-imports';
             [minLength]="8"
             [required]="true"
             [error]="form.controls.password | fieldError: 'password'"
-            ><app-icon icon name="lock"
-          /></app-password-field>
+          />
           <app-password-field
             formControlName="confirm"
             autoComplete="new-password"
@@ -57,8 +56,7 @@ import { authPageImports } from '../page-imports';
             [minLength]="8"
             [required]="true"
             [error]="form.controls.confirm | fieldError: 'confirm'"
-            ><app-icon icon name="lock"
-          /></app-password-field>
+          />
           <app-form-status tone="error" [message]="errorMsg()" />
           <button
             appAuthSubmit
