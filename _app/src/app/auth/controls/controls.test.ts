@@ -4,6 +4,7 @@ import { FormControl, FormGroup, ReactiveFormsModule, Validators } from '@angula
 import { provideRouter } from '@angular/router';
 
 import { I18nService } from '../../core/i18n/i18n.service';
+import { ICON_PATHS } from '../../shared/components/icon/icon-paths';
 import { CheckboxComponent } from './checkbox.component';
 import { FieldErrorPipe } from './field-error.pipe';
 import { FormStatusComponent } from './form-status.component';
@@ -318,5 +319,22 @@ describe('form status and state card', () => {
     fixture.detectChanges();
     expect(card().querySelector('a')).toBeNull();
     expect(card().querySelector('section')?.classList).toContain('success');
+  });
+
+  it('marks each tone with its own glyph, hidden from assistive technology', () => {
+    TestBed.configureTestingModule({ providers: [provideRouter([])] });
+    const fixture = TestBed.createComponent(StatusHost);
+    const drawing = (tone: 'neutral' | 'success' | 'error') => {
+      fixture.componentInstance.cardTone.set(tone);
+      fixture.detectChanges();
+      const svg = fixture.nativeElement.querySelector('.state-icon svg') as SVGElement;
+      expect(svg.closest('[aria-hidden="true"]')).not.toBeNull();
+      return Array.from(svg.querySelectorAll('path'), (p) => p.getAttribute('d')).join(' ');
+    };
+    const [neutral, success, error] = (['neutral', 'success', 'error'] as const).map(drawing);
+    expect(neutral).toBe(ICON_PATHS['info'].join(' '));
+    expect(success).toBe(ICON_PATHS['check'].join(' '));
+    expect(error).not.toBe(neutral);
+    expect(error).not.toBe('');
   });
 });

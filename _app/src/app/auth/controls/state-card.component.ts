@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, input } from '@angular/core';
 import { RouterLink } from '@angular/router';
 
+import { GlyphComponent } from '../../shared/components/icon/glyph.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 
 export type StateCardTone = 'neutral' | 'success' | 'error';
@@ -9,24 +10,12 @@ export type StateCardTone = 'neutral' | 'success' | 'error';
 @Component({
   selector: 'app-state-card',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent, RouterLink],
+  imports: [GlyphComponent, IconComponent, RouterLink],
   template: `
     <section class="state-card" [class]="tone()">
       <span class="state-icon">
         @if (tone() === 'error') {
-          <svg
-            viewBox="0 0 24 24"
-            width="1em"
-            height="1em"
-            fill="none"
-            stroke="currentColor"
-            stroke-width="1.8"
-            stroke-linecap="round"
-            aria-hidden="true"
-          >
-            <circle cx="12" cy="12" r="9" />
-            <path d="M12 7.5v5.5M12 16.4v.1" />
-          </svg>
+          <svg width="1em" height="1em" aria-hidden="true" [appGlyph]="errorMark"></svg>
         } @else {
           <app-icon [name]="tone() === 'success' ? 'check' : 'info'" />
         }
@@ -90,6 +79,8 @@ export type StateCardTone = 'neutral' | 'success' | 'error';
   `,
 })
 export class StateCardComponent {
+  /** An exclamation mark in a ring. */
+  protected readonly errorMark = ['M3 12a9 9 0 1 0 18 0a9 9 0 1 0-18 0', 'M12 7.5v5.5M12 16.4v.1'];
   readonly tone = input<StateCardTone>('neutral');
   readonly title = input.required<string>();
   readonly description = input.required<string>();

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
 
+import { GlyphComponent } from '../../shared/components/icon/glyph.component';
 import { navigationIconPaths } from './navigation-icons';
 
 /** A menu icon, inline; an unknown name draws nothing. */
@@ -7,22 +8,9 @@ import { navigationIconPaths } from './navigation-icons';
   selector: 'app-navigation-icon',
   changeDetection: ChangeDetectionStrategy.OnPush,
   host: { 'aria-hidden': 'true' },
+  imports: [GlyphComponent],
   template: `@if (paths().length) {
-    <svg
-      viewBox="0 0 24 24"
-      width="18"
-      height="18"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="1.8"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      focusable="false"
-    >
-      @for (d of paths(); track $index) {
-        <path [attr.d]="d" />
-      }
-    </svg>
+    <svg width="18" height="18" [appGlyph]="paths()"></svg>
   }`,
   styles: `
     :host {

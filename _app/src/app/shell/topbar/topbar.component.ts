@@ -11,6 +11,7 @@ import {
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
+import { GlyphComponent } from '../../shared/components/icon/glyph.component';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SyncStatusButtonComponent } from '../sync/sync-status-button.component';
 import {
@@ -25,7 +26,7 @@ import {
 @Component({
   selector: 'app-topbar',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [NgTemplateOutlet, IconComponent, SyncStatusButtonComponent],
+  imports: [NgTemplateOutlet, GlyphComponent, IconComponent, SyncStatusButtonComponent],
   templateUrl: './topbar.component.html',
   styleUrls: ['../popover-look.css', './topbar.component.css'],
 })
@@ -54,6 +55,7 @@ export class TopbarComponent {
   /** Flags whose picture could not be loaded show their code instead. */
   protected readonly brokenFlags = signal<ReadonlySet<LanguageCode>>(new Set());
   protected readonly flagOf = flagOf;
+  protected readonly bellGlyph = ['M6 16V11a6 6 0 0 1 12 0v5l1.5 2h-15z', 'M10 20.5h4'];
 
   protected readonly notificationsLabel = computed(() => {
     const count = this.notificationCount();

@@ -1,17 +1,16 @@
 import { ChangeDetectionStrategy, Component } from '@angular/core';
+import { GlyphComponent } from './glyph.component';
 import { ICON_PATHS } from './icon-paths';
 
 // Fixed glyphs of the sign-in forms: one drawing each, with a finer stroke.
 
-const GLYPH = `<svg viewBox="0 0 24 24" [attr.width]="size" [attr.height]="size" fill="none" stroke="currentColor"
-  stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round" focusable="false">
-  @for (d of paths; track $index) { <path [attr.d]="d" /> }
-</svg>`;
+const GLYPH = `<svg stroke-width="1.6" [attr.width]="size" [attr.height]="size" [appGlyph]="paths"></svg>`;
 const GLYPH_STYLE = `:host { display: inline-flex; line-height: 0; }`;
 const HOST = { 'aria-hidden': 'true' };
 
 @Component({
   selector: 'app-mail-icon',
+  imports: [GlyphComponent],
   template: GLYPH,
   styles: GLYPH_STYLE,
   host: HOST,
@@ -24,6 +23,7 @@ export class MailIconComponent {
 
 @Component({
   selector: 'app-lock-icon',
+  imports: [GlyphComponent],
   template: GLYPH,
   styles: GLYPH_STYLE,
   host: HOST,
@@ -36,6 +36,7 @@ export class LockIconComponent {
 
 @Component({
   selector: 'app-user-icon',
+  imports: [GlyphComponent],
   template: GLYPH,
   styles: GLYPH_STYLE,
   host: HOST,
@@ -48,6 +49,7 @@ export class UserIconComponent {
 
 @Component({
   selector: 'app-phone-icon',
+  imports: [GlyphComponent],
   template: GLYPH,
   styles: GLYPH_STYLE,
   host: HOST,
@@ -60,6 +62,7 @@ export class PhoneIconComponent {
 
 @Component({
   selector: 'app-arrow-icon',
+  imports: [GlyphComponent],
   template: GLYPH,
   styles: GLYPH_STYLE,
   host: HOST,

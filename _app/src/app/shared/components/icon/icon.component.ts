@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
+import { GlyphComponent } from './glyph.component';
 import { iconPaths } from './icon-paths';
 
 /** A named line glyph at 1em in the current text colour. */
@@ -6,21 +7,8 @@ import { iconPaths } from './icon-paths';
   selector: 'app-icon',
   changeDetection: ChangeDetectionStrategy.OnPush,
   host: { 'aria-hidden': 'true', class: 'app-icon' },
-  template: `<svg
-    viewBox="0 0 24 24"
-    width="1em"
-    height="1em"
-    fill="none"
-    stroke="currentColor"
-    stroke-width="1.8"
-    stroke-linecap="round"
-    stroke-linejoin="round"
-    focusable="false"
-  >
-    @for (d of paths(); track $index) {
-      <path [attr.d]="d" />
-    }
-  </svg>`,
+  imports: [GlyphComponent],
+  template: `<svg width="1em" height="1em" [appGlyph]="paths()"></svg>`,
   styles: `
     :host {
       display: inline-flex;
