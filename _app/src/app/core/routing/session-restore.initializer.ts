@@ -1,10 +1,10 @@
-import { Observable, firstValueFrom } from 'rxjs';
+import { firstValueFrom } from 'rxjs';
 
 import { AuthApiService } from '../auth/auth-api.service';
 import { toSessionUser } from '../auth/session-user';
 import { AuthStore } from '../session/auth-store';
 import { readOrganizationProfile } from '../session/organization-profile';
-import { loadWorkspaceAccess } from '../session/workspace-access';
+import { listOrEmpty, loadWorkspaceAccess } from '../session/workspace-access';
 import { AuthUser, OrganizationSummary, SessionUser } from '../session/session-models';
 import { pageStorage } from '../storage/page-storage';
 
@@ -40,16 +40,6 @@ function savedAvatar(userId: SessionUser['id'], storage: Storage | null): string
     return storage?.getItem(userAvatarKeyPrefix + String(userId)) || null;
   } catch {
     return null;
-  }
-}
-
-/** The answer when it is a list; a failed or malformed answer counts as an empty one. */
-async function listOrEmpty<T>(source: Observable<T[]>): Promise<T[]> {
-  try {
-    const value: unknown = await firstValueFrom(source);
-    return Array.isArray(value) ? (value as T[]) : [];
-  } catch {
-    return [];
   }
 }
 

@@ -6,7 +6,7 @@ import type { AuthStore } from './auth-store';
 export type WorkspaceAccessApi = Pick<AuthApiService, 'getPermissions' | 'getActiveModules'>;
 
 /** The answer when it is a list; a failed or malformed answer counts as an empty one. */
-async function listOrEmpty<T>(source: Observable<T[]>): Promise<T[]> {
+export async function listOrEmpty<T>(source: Observable<T[]>): Promise<T[]> {
   try {
     const value: unknown = await firstValueFrom(source);
     return Array.isArray(value) ? (value as T[]) : [];
