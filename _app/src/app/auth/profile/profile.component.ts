@@ -69,7 +69,7 @@ export const savedBadgeMs = 3000;
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent, PageHeaderComponent, ProfileDevicesComponent],
   templateUrl: './profile.component.html',
-  styleUrl: './profile.component.css',
+  styleUrls: ['../../shell/ink-button.css', './profile.component.css'],
 })
 export class ProfileComponent {
   private readonly http = inject(HttpClient);

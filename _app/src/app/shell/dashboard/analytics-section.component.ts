@@ -23,7 +23,7 @@ const periodKeys: Record<ChartPeriod, string> = {
   selector: 'app-analytics-section',
   changeDetection: ChangeDetectionStrategy.OnPush,
   templateUrl: './analytics-section.component.html',
-  styleUrls: ['./dashboard-panel.css', './analytics-section.component.css'],
+  styleUrls: ['../ink-button.css', './dashboard-panel.css', './analytics-section.component.css'],
 })
 export class AnalyticsSectionComponent {
   readonly solution = input<Outcome>(dashboardOutcomes.relationship);

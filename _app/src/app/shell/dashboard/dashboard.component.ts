@@ -48,7 +48,7 @@ export function requestedMode(value: string | null, superAdmin: boolean): Dashbo
   ],
   host: { '[attr.data-dashboard]': 'dashboardMode()' },
   templateUrl: './dashboard.component.html',
-  styleUrl: './dashboard.component.css',
+  styleUrls: ['../ink-button.css', '../segmented-look.css', './dashboard.component.css'],
 })
 export class DashboardComponent {
   private readonly doc = inject(DOCUMENT);

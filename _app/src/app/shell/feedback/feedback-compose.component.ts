@@ -9,7 +9,7 @@ import { FeedbackType, feedbackTypeLabels, feedbackTypes } from './feedback-type
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [IconComponent],
   templateUrl: './feedback-compose.component.html',
-  styleUrl: './feedback-compose.component.css',
+  styleUrls: ['../ink-button.css', '../tile-look.css', './feedback-compose.component.css'],
 })
 export class FeedbackComposeComponent {
   readonly type = model.required<FeedbackType>();

@@ -34,7 +34,7 @@ export const submittedMs = 2500;
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [FeedbackComposeComponent, FeedbackHistoryComponent, FeedbackSelectionComponent],
   templateUrl: './feedback-modal.component.html',
-  styleUrls: ['../dialog-look.css', './feedback-modal.component.css'],
+  styleUrls: ['../dialog-look.css', '../segmented-look.css', './feedback-modal.component.css'],
 })
 export class FeedbackModalComponent {
   private readonly doc = inject(DOCUMENT);

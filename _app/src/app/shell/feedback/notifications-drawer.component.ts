@@ -15,7 +15,12 @@ import { Feedback } from './feedback-types';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DrawerComponent, SkeletonComponent],
   templateUrl: './notifications-drawer.component.html',
-  styleUrls: ['../dialog-look.css', '../empty-state.css', './notifications-drawer.component.css'],
+  styleUrls: [
+    '../dialog-look.css',
+    '../empty-state.css',
+    '../tile-look.css',
+    './notifications-drawer.component.css',
+  ],
 })
 export class NotificationsDrawerComponent {
   private readonly doc = inject(DOCUMENT);

@@ -31,7 +31,7 @@ const choices = [
             @for (choice of choices; track choice.id) {
               <button
                 type="button"
-                class="choice"
+                class="tile choice"
                 [attr.data-choice]="choice.id"
                 (click)="closeRequested.emit()"
               >
@@ -45,7 +45,7 @@ const choices = [
       </div>
     }
   `,
-  styleUrls: ['../dialog-look.css', './movement-modal.component.css'],
+  styleUrls: ['../dialog-look.css', '../tile-look.css', './movement-modal.component.css'],
 })
 export class MovementModalComponent extends FrameModal {
   protected readonly choices = choices;
