@@ -8,6 +8,7 @@ import { CatalogItemPageComponent } from './catalog/catalog-item-page/catalog-it
 import { ProductsComponent } from './catalog/products/products.component';
 import { NotFoundComponent } from './core/not-found/not-found.component';
 import { AuthStore } from './core/session/auth-store';
+import { signInForTest, testUser } from './core/session/session-testing';
 import { CustomerPageComponent } from './customers/customer-page/customer-page.component';
 import { PlatformSettingsComponent } from './platform/platform-settings.component';
 import { SalesComponent } from './sales/sales.component';
@@ -20,20 +21,10 @@ type Session = 'anonymous' | 'member' | 'superAdmin';
 function signIn(session: Session, permissions: string[] = []): void {
   const store = TestBed.inject(AuthStore);
   if (session === 'anonymous') return store.setUnauthenticated();
-  store.setAuthenticated(
-    {
-      id: 1,
-      firstName: 'Ana',
-      lastName: 'Souza',
-      name: 'Ana Souza',
-      email: 'a@b.c',
-      status: 'active',
-      isSuperAdmin: session === 'superAdmin',
-    },
-    [{ id: '10', name: 'Padaria', role: 'member', isOwner: false }],
-  );
-  store.setActiveOrganization(0, '10');
-  store.setPermissionsAndModules(permissions, []);
+  signInForTest(store, [{ id: '10', name: 'Padaria', role: 'member', isOwner: false }], {
+    user: testUser({ isSuperAdmin: session === 'superAdmin' }),
+    permissions,
+  });
 }
 
 /** The innermost activated route. */

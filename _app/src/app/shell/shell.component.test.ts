@@ -8,6 +8,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 
 import { desktopAccessTokenKey, desktopRefreshTokenKey } from '../core/auth/auth-transport.service';
 import { AuthStore } from '../core/session/auth-store';
+import { signInForTest } from '../core/session/session-testing';
 import { counterRefreshMs } from './navigation/main-navigation.component';
 import { ShellComponent } from './shell.component';
 import { compactSidebarKey } from './shell-preferences';
@@ -93,21 +94,10 @@ describe('ShellComponent', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 7,
-        firstName: 'Ana',
-        lastName: 'Lima',
-        name: 'Ana Lima',
-        email: 'ana@x.test',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [{ id: '10', name: 'Padaria', isOwner: true }],
-    );
-    store.setActiveOrganization(0, '10');
     // The counters ask only for lists the user may read.
-    store.setPermissionsAndModules(['customers.read', 'suppliers.read', 'products.read'], []);
+    signInForTest(store, [{ id: '10', name: 'Padaria', isOwner: true }], {
+      permissions: ['customers.read', 'suppliers.read', 'products.read'],
+    });
   });
 
   afterEach(() => {

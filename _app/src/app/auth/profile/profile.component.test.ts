@@ -4,6 +4,7 @@ import { TestBed } from '@angular/core/testing';
 
 import { requestLine } from '../../core/api/api-testing';
 import { AuthStore } from '../../core/session/auth-store';
+import { signInForTest } from '../../core/session/session-testing';
 import { ToastService } from '../../core/toast/toast.service';
 import { AVATAR_FROM_FILE, ProfileComponent, profileTexts } from './profile.component';
 import {
@@ -97,18 +98,7 @@ describe('ProfileComponent', () => {
       ],
     });
     http = TestBed.inject(HttpTestingController);
-    TestBed.inject(AuthStore).setAuthenticated(
-      {
-        id: 1,
-        firstName: 'Ana',
-        lastName: 'Souza',
-        name: 'Ana Souza',
-        email: 'ana@quorvanta.test',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [],
-    );
+    signInForTest(TestBed.inject(AuthStore));
   });
   afterEach(() => vi.restoreAllMocks());
 

@@ -5,6 +5,7 @@ import { Router, UrlTree, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../session/auth-store';
 import type { OrganizationSummary } from '../session/session-models';
+import { signInForTest } from '../session/session-testing';
 import {
   OrganizationRouteActivator,
   resolveWorkspace,
@@ -63,20 +64,7 @@ describe('OrganizationRouteActivator', () => {
     store = TestBed.inject(AuthStore);
     activator = TestBed.inject(OrganizationRouteActivator);
     router = TestBed.inject(Router);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: '',
-        lastName: '',
-        name: '',
-        email: '',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      orgs,
-    );
-    store.setActiveOrganization(0, '10');
-    store.setPermissionsAndModules(['a.b'], []);
+    signInForTest(store, orgs, { permissions: ['a.b'] });
   });
 
   it('redirects a URL that is not written canonically to its dashboard', () => {

@@ -5,6 +5,7 @@ import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../session/auth-store';
+import { testUser } from '../session/session-testing';
 import { desktopAccessTokenKey, desktopRefreshTokenKey } from './auth-transport.service';
 import { SignOutService, forcedSignOutTarget } from './sign-out';
 
@@ -41,18 +42,7 @@ describe('SignOutService', () => {
     router = TestBed.inject(Router);
     store = TestBed.inject(AuthStore);
     http = TestBed.inject(HttpTestingController);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: '',
-        lastName: '',
-        name: '',
-        email: '',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [{ id: '1', name: 'A', isOwner: true }],
-    );
+    store.setAuthenticated(testUser(), [{ id: '1', name: 'A', isOwner: true }]);
     (window as unknown as Record<string, unknown>)['__DESKTOP_INTERNALS__'] = {};
     localStorage.setItem(desktopAccessTokenKey, 'A');
     localStorage.setItem(desktopRefreshTokenKey, 'R');

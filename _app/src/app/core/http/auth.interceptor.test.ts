@@ -1,58 +1,34 @@
 import { Component } from '@angular/core';
-import {
-  HttpClient,
-  HttpErrorResponse,
-  provideHttpClient,
-  withInterceptors,
-} from '@angular/common/http';
-import {
-  HttpTestingController,
-  TestRequest,
-  provideHttpClientTesting,
-} from '@angular/common/http/testing';
+import { HttpErrorResponse } from '@angular/common/http';
+import { HttpTestingController, TestRequest } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
 import { AuthStore } from '../session/auth-store';
+import { testUser } from '../session/session-testing';
 import { authInterceptor } from './auth.interceptor';
+import { interceptedHttp } from './http-testing';
 
 @Component({ template: '' })
 class Blank {}
 
 const globals = globalThis as unknown as Record<string, unknown>;
-const user = {
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'a@b.c',
-  status: 'active',
-  isSuperAdmin: false,
-};
 const unauthorized = (body: object = { error: 'token_expired' }) => ({
   body,
   opts: { status: 401, statusText: 'Unauthorized' },
 });
 
 async function setUp(url = '/u/0/org/0/customers?page=2') {
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(withInterceptors([authInterceptor])),
-      provideHttpClientTesting(),
-      provideRouter([{ path: '**', component: Blank }]),
-    ],
-  });
+  const { http, ctrl } = interceptedHttp(
+    [authInterceptor],
+    [provideRouter([{ path: '**', component: Blank }])],
+  );
   const router = TestBed.inject(Router);
   await router.navigateByUrl(url);
   const store = TestBed.inject(AuthStore);
-  store.setAuthenticated(user, [{ id: '10', name: 'Org', isOwner: true }]);
-  return {
-    http: TestBed.inject(HttpClient),
-    ctrl: TestBed.inject(HttpTestingController),
-    store,
-    navigate: vi.spyOn(router, 'navigate'),
-  };
+  store.setAuthenticated(testUser(), [{ id: '10', name: 'Org', isOwner: true }]);
+  return { http, ctrl, store, navigate: vi.spyOn(router, 'navigate') };
 }
 
 /** The request to `url` once the interceptors have sent it (they read the host first). */

@@ -1,19 +1,12 @@
-import {
-  HttpClient,
-  HttpErrorResponse,
-  HttpHeaders,
-  HttpParams,
-  HttpRequest,
-  provideHttpClient,
-  withInterceptors,
-} from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpErrorResponse, HttpHeaders, HttpParams, HttpRequest } from '@angular/common/http';
+import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { firstValueFrom } from 'rxjs';
 
 import { base64ToBytes, bytesToBase64 } from '../encoding/base64';
 import { buildDesktopApiRequest } from './desktop-bridge';
 import { desktopBridgeInterceptor } from './desktop-bridge.interceptor';
+import { interceptedHttp } from './http-testing';
 import {
   DesktopApiRequest,
   desktopBridgeUnavailableMessage,
@@ -36,13 +29,7 @@ function hostAnswering(answer: (args: DesktopApiRequest) => unknown) {
 }
 
 function setUp() {
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(withInterceptors([desktopBridgeInterceptor])),
-      provideHttpClientTesting(),
-    ],
-  });
-  return TestBed.inject(HttpClient);
+  return interceptedHttp([desktopBridgeInterceptor]).http;
 }
 
 async function failureOf(promise: Promise<unknown>): Promise<unknown> {

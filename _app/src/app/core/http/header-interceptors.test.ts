@@ -1,11 +1,12 @@
-import { HttpClient, HttpHeaders, provideHttpClient, withInterceptors } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpHeaders } from '@angular/common/http';
 import { TestBed } from '@angular/core/testing';
 
 import { AuthStore, OrganizationSummary } from '../session/auth-store';
+import { testUser } from '../session/session-testing';
 import { isOwnApiUrl } from './api-url';
 import { acceptLanguageFor } from './cookies';
 import { csrfInterceptor } from './csrf.interceptor';
+import { interceptedHttp } from './http-testing';
 import { localeInterceptor } from './locale.interceptor';
 import { organizationInterceptor } from './organization.interceptor';
 
@@ -17,31 +18,16 @@ function clearCookies(): void {
 }
 
 function setUp() {
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(
-        withInterceptors([localeInterceptor, csrfInterceptor, organizationInterceptor]),
-      ),
-      provideHttpClientTesting(),
-    ],
-  });
-  return {
-    http: TestBed.inject(HttpClient),
-    ctrl: TestBed.inject(HttpTestingController),
-    store: TestBed.inject(AuthStore),
-  };
+  const { http, ctrl } = interceptedHttp([
+    localeInterceptor,
+    csrfInterceptor,
+    organizationInterceptor,
+  ]);
+  return { http, ctrl, store: TestBed.inject(AuthStore) };
 }
 
 const org = (id: string): OrganizationSummary => ({ id, name: `Org ${id}`, isOwner: false });
-const user = {
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'a@b.c',
-  status: 'active',
-  isSuperAdmin: false,
-};
+const user = testUser();
 
 afterEach(clearCookies);
 

@@ -5,10 +5,8 @@ import {
   HttpParams,
   HttpRequest,
   HttpResponse,
-  provideHttpClient,
-  withInterceptors,
 } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { IDBFactory, IDBObjectStore } from 'fake-indexeddb';
 import { firstValueFrom } from 'rxjs';
@@ -25,6 +23,7 @@ import {
   offlineCacheKey,
   requestOrganizationId,
 } from './offline-cache.interceptor';
+import { interceptedHttp } from './http-testing';
 
 let http: HttpClient;
 let backend: HttpTestingController;
@@ -71,14 +70,7 @@ function failNext(url: string, status: number): Promise<unknown> {
 beforeEach(() => {
   (globalThis as { indexedDB: IDBFactory }).indexedDB = new IDBFactory();
   setOfflineUser('a');
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(withInterceptors([offlineCacheInterceptor])),
-      provideHttpClientTesting(),
-    ],
-  });
-  http = TestBed.inject(HttpClient);
-  backend = TestBed.inject(HttpTestingController);
+  ({ http, ctrl: backend } = interceptedHttp([offlineCacheInterceptor]));
 });
 
 afterEach(() => {

@@ -25,7 +25,7 @@ import {
   queueDraft,
   saveDraft,
 } from './sales-offline';
-import { OfflineStoreName, SalesDraft } from './offline-models';
+import { OfflineCacheEntry, OfflineStoreName, SalesDraft } from './offline-models';
 import { ownerForUser } from './offline-owner';
 import { AuthStore } from '../session/auth-store';
 import { SessionUser } from '../session/session-models';
@@ -52,6 +52,11 @@ async function rawPut(store: OfflineStoreName, value: unknown): Promise<void> {
 
 function setOwner(id: string | null): void {
   setOfflineUser(id);
+}
+
+/** A cached answer of organization 1, kept for `ownerId`. */
+function cachedAnswer(key: string, ownerId: string): OfflineCacheEntry<number[]> {
+  return { key, ownerId, organizationId: '1', data: [1], status: 200, updatedAt: 0 };
 }
 
 function draft(id: string, extra: Record<string, unknown> = {}): SalesDraft {
@@ -446,14 +451,7 @@ describe('owner and offline session', () => {
     await touchSession();
     await saveDraft(1, draft('ana-draft'));
     await queueDraft(1, draft('ana-draft'));
-    await putCachedResponse({
-      key: 'user:1:1:/api/v1/customers:""',
-      ownerId: 'user:1',
-      organizationId: '1',
-      data: [1],
-      status: 200,
-      updatedAt: 0,
-    });
+    await putCachedResponse(cachedAnswer('user:1:1:/api/v1/customers:""', 'user:1'));
 
     store.setUnauthenticated();
     store.setAuthenticated(user(2), []);
@@ -480,14 +478,7 @@ describe('owner and offline session', () => {
       await touchSession();
       await saveDraft(1, draft('d1'));
       await queueDraft(1, draft('d1'));
-      await putCachedResponse({
-        key: 'c',
-        ownerId: 'owner-a',
-        organizationId: '1',
-        data: [1],
-        status: 200,
-        updatedAt: 0,
-      });
+      await putCachedResponse(cachedAnswer('c', 'owner-a'));
       const sealedBefore = await seal('still readable');
       await spoil();
 

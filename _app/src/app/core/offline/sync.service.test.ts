@@ -46,6 +46,28 @@ function change(n: number, extra: Partial<NewSyncQueueItem> = {}): NewSyncQueueI
   };
 }
 
+/** An unsent item as another tab stored it. */
+function storedItem(id: string): SyncQueueItem {
+  return {
+    id,
+    resource: 'tags',
+    method: 'POST',
+    ownerId: 'anonymous',
+    url: '/api/v1/tags',
+    label: 'T',
+    createdAt: 1,
+    attempts: 0,
+  };
+}
+
+/** Web locks that grant every request at once, as in a tab alone. */
+function lockAtOnce(): void {
+  Object.defineProperty(navigator, 'locks', {
+    configurable: true,
+    value: { request: (_: string, cb: () => unknown) => cb() },
+  });
+}
+
 function stored(): SyncQueueItem[] {
   return JSON.parse(localStorage.getItem(KEY) ?? '[]');
 }
@@ -294,16 +316,7 @@ describe('SyncService storage', () => {
 
   it('another tab’s change reloads the queue without sending', async () => {
     const sync = make();
-    const item = {
-      id: 'queue_1_abc',
-      resource: 'tags',
-      method: 'POST',
-      ownerId: 'anonymous',
-      url: '/api/v1/tags',
-      label: 'T',
-      createdAt: 1,
-      attempts: 0,
-    };
+    const item = storedItem('queue_1_abc');
     localStorage.setItem(KEY, JSON.stringify([item]));
     window.dispatchEvent(new StorageEvent('storage', { key: 'other' }));
     expect(sync.queue()).toEqual([]);
@@ -326,10 +339,7 @@ describe('SyncService storage', () => {
       expect.any(DOMException),
     );
     // The pass keeps the unsaved queue rather than reading the stale stored one.
-    Object.defineProperty(navigator, 'locks', {
-      configurable: true,
-      value: { request: (_: string, cb: () => unknown) => cb() },
-    });
+    lockAtOnce();
     const pass = sync.retry();
     ok(await nextRequest());
     expect(await pass).toEqual({ sent: 1, failed: 0 });
@@ -376,21 +386,9 @@ describe('SyncService across tabs, with late local storage', () => {
   it('an item another tab already sent is dropped, not sent again', async () => {
     vi.useRealTimers(); // IndexedDB answers on later tasks
     (globalThis as { indexedDB?: IDBFactory }).indexedDB = new IDBFactory();
-    Object.defineProperty(navigator, 'locks', {
-      configurable: true,
-      value: { request: (_: string, cb: () => unknown) => cb() },
-    });
+    lockAtOnce();
     try {
-      const item = {
-        id: 'queue_1_a',
-        resource: 'tags',
-        method: 'POST',
-        ownerId: 'anonymous',
-        url: '/api/v1/tags',
-        label: 'T',
-        createdAt: 1,
-        attempts: 0,
-      };
+      const item = storedItem('queue_1_a');
       const stale = JSON.stringify([item]);
       localStorage.setItem(KEY, stale);
       const tabA = make();

@@ -2,17 +2,7 @@ import { TestBed } from '@angular/core/testing';
 
 import { AuthStore } from './auth-store';
 import type { OrganizationSummary, SessionUser } from './session-models';
-
-const user = (extra: Partial<SessionUser> = {}): SessionUser => ({
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Lima',
-  name: 'Ana Lima',
-  email: 'ana@example.com',
-  status: 'active',
-  isSuperAdmin: false,
-  ...extra,
-});
+import { testUser } from './session-testing';
 
 const org = (id: string, extra: Partial<OrganizationSummary> = {}): OrganizationSummary => ({
   id,
@@ -31,7 +21,7 @@ function storeWith(
 ): AuthStore {
   const store = TestBed.inject(AuthStore);
   const orgs = options.orgs ?? [org('10'), org('20')];
-  store.setAuthenticated(options.user ?? user(), orgs);
+  store.setAuthenticated(options.user ?? testUser(), orgs);
   const active = options.active === undefined ? 0 : options.active;
   store.setActiveOrganization(active, active === null ? null : (orgs[active]?.id ?? null));
   if (options.permissions) store.setPermissionsAndModules(options.permissions, []);
@@ -87,7 +77,7 @@ describe('AuthStore', () => {
     });
 
     it('a super administrator is owner and administrator without an active organization', () => {
-      const store = storeWith({ user: user({ isSuperAdmin: true }), orgs: [], active: null });
+      const store = storeWith({ user: testUser({ isSuperAdmin: true }), orgs: [], active: null });
       expect(store.isOrganizationOwner()).toBe(true);
       expect(store.isOrganizationAdmin()).toBe(true);
     });
@@ -107,28 +97,22 @@ describe('AuthStore', () => {
 
   it('setAuthenticated keeps the active organization and its permissions', () => {
     const store = storeWith({ permissions: ['a.b'] });
-    store.setAuthenticated(user({ name: 'Other' }), [org('10'), org('20')], 3);
+    store.setAuthenticated(testUser({ name: 'Other' }), [org('10'), org('20')], 3);
     expect(store.activeUserIndex()).toBe(3);
     expect(store.activeOrganizationId()).toBe('10');
     expect(store.permissions()).toEqual(['a.b']);
     expect(store.permissionsLoaded()).toBe(true);
   });
 
-  it('setUnauthenticated clears the session and marks permissions loaded', () => {
+  it('setUnauthenticated forgets the whole session, as a fresh store, but known anonymous', () => {
+    const fresh = TestBed.inject(AuthStore).snapshot();
     const store = storeWith({ permissions: ['a.b'] });
+    store.setPermissionsAndModules(['a.b'], [{ code: 'sales' }]);
     store.setActiveUserIndex(2);
     store.setUnauthenticated();
-    expect(store.snapshot()).toEqual({
-      status: 'anonymous',
-      user: null,
-      organizations: [],
-      activeUserIndex: 0,
-      activeOrganizationId: null,
-      activeOrganizationIndex: null,
-      permissions: [],
-      activeModules: [],
-      permissionsLoaded: true,
-    });
+    expect(store.snapshot()).toEqual({ ...fresh, status: 'anonymous', permissionsLoaded: true });
+    expect(store.user()).toBeNull();
+    expect(store.organizations()).toEqual([]);
   });
 
   it('changing the active organization empties and unloads its permissions', () => {
@@ -199,7 +183,7 @@ describe('AuthStore', () => {
       ['', undefined],
       [null, undefined],
     ])('with %j leaves %j', (url, expected) => {
-      const store = storeWith({ user: user({ avatarUrl: '/old.png' }) });
+      const store = storeWith({ user: testUser({ avatarUrl: '/old.png' }) });
       store.updateUserAvatar(url);
       expect(store.user()?.avatarUrl).toBe(expected);
       expect('avatarUrl' in (store.user() ?? {})).toBe(expected !== undefined);

@@ -4,6 +4,7 @@ import { HttpTestingController, provideHttpClientTesting } from '@angular/common
 
 import { AuthApiService } from '../auth/auth-api.service';
 import { AuthStore } from './auth-store';
+import { signInForTest } from './session-testing';
 import { loadWorkspaceAccess } from './workspace-access';
 
 describe('loadWorkspaceAccess', () => {
@@ -21,22 +22,10 @@ describe('loadWorkspaceAccess', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'A',
-        lastName: 'B',
-        name: 'A B',
-        email: '',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [
-        { id: '10', name: 'A', isOwner: true },
-        { id: '11', name: 'B', isOwner: false },
-      ],
-    );
-    store.setActiveOrganization(0, '10');
+    signInForTest(store, [
+      { id: '10', name: 'A', isOwner: true },
+      { id: '11', name: 'B', isOwner: false },
+    ]);
   });
   afterEach(() => http.verify());
 

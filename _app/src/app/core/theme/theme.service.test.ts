@@ -2,6 +2,7 @@ import { TestBed } from '@angular/core/testing';
 
 import { AuthStore } from '../session/auth-store';
 import { announceOrganizationProfile } from '../session/organization-profile';
+import { signInForTest } from '../session/session-testing';
 import { ThemeService } from './theme.service';
 
 const root = () => document.documentElement.style;
@@ -10,19 +11,7 @@ const colours = () =>
 
 function start(cached?: string) {
   const store = TestBed.inject(AuthStore);
-  store.setAuthenticated(
-    {
-      id: 1,
-      firstName: '',
-      lastName: '',
-      name: '',
-      email: '',
-      status: 'active',
-      isSuperAdmin: false,
-    },
-    [{ id: '10', name: 'Org', isOwner: true }],
-  );
-  store.setActiveOrganization(0, '10');
+  signInForTest(store, [{ id: '10', name: 'Org', isOwner: true }]);
   if (cached !== undefined) localStorage.setItem('quorvanta.org_settings.10', cached);
   return TestBed.inject(ThemeService);
 }

@@ -20,7 +20,7 @@ describe('getAvatarColor', () => {
     expect(getAvatarColor(seed)).toBe(avatarPalette[index as number]);
   });
 
-  it('gives #059669 for an empty seed', () => {
+  it('gives #047857 for an empty seed', () => {
     expect(getAvatarColor('')).toEqual({ bg: '#047857', color: '#ffffff' });
   });
 
@@ -46,21 +46,24 @@ describe('getAvatarColor', () => {
     expect(getAvatarColor(seed)).toBe(avatarPalette[8]);
   });
 
-  it('has twelve pairs in order with white text', () => {
-    expect(avatarPalette.map((p) => p.bg)).toEqual([
-      '#047857',
-      '#065f46',
-      '#4f244e',
-      '#2563eb',
-      '#0e7490',
-      '#b45309',
-      '#7c3aed',
-      '#e11d48',
-      '#0f766e',
-      '#4338ca',
-      '#15803d',
-      '#6d28d9',
-    ]);
+  it('keeps each name on its own disc, with white initials on all twelve', () => {
+    // What a person sees beside a name must not move between releases.
+    const discs = [
+      ['Gabriela Melo', '#047857'],
+      ['Nádia Prado', '#065f46'],
+      ['João Silva', '#4f244e'],
+      ['Marina Teixeira', '#2563eb'],
+      ['Ana Souza', '#0e7490'],
+      ['Elisa Rocha', '#b45309'],
+      ['Fábio Nunes', '#7c3aed'],
+      ['Ana Lima', '#e11d48'],
+      ['Hugo Pires', '#0f766e'],
+      ['Diego Alves', '#4338ca'],
+      ['Bruno Costa', '#15803d'],
+      ['Karina Lopes', '#6d28d9'],
+    ];
+    expect(discs.map(([name]) => getAvatarColor(name).bg)).toEqual(discs.map(([, bg]) => bg));
+    expect(new Set(discs.map(([, bg]) => bg)).size).toBe(avatarPalette.length);
     expect(new Set(avatarPalette.map((p) => p.color))).toEqual(new Set(['#ffffff']));
   });
 

@@ -5,20 +5,12 @@ import { BehaviorSubject } from 'rxjs';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
-import { SessionUser } from '../../core/session/session-models';
+import { testUser } from '../../core/session/session-testing';
 import { DashboardComponent } from './dashboard.component';
 import { SolutionEngineComponent, cycleMs } from './solution-engine.component';
 import { WelcomeLineComponent } from './welcome-line.component';
 
-const user = (isSuperAdmin: boolean): SessionUser => ({
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'ana@quorvanta.test',
-  status: 'active',
-  isSuperAdmin,
-});
+const user = (isSuperAdmin: boolean) => testUser({ isSuperAdmin });
 
 @Component({
   imports: [SolutionEngineComponent],

@@ -7,6 +7,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
+import { signInForTest } from '../../core/session/session-testing';
 import { MainNavigationComponent } from './main-navigation.component';
 
 @Component({ selector: 'app-page', template: 'page' })
@@ -33,19 +34,7 @@ describe('MainNavigationComponent', () => {
     http = TestBed.inject(HttpTestingController);
     TestBed.inject(I18nService).setLocale('pt-BR');
     const store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'A',
-        lastName: 'B',
-        name: 'A B',
-        email: 'a@b.test',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [{ id: '10', name: 'Org', isOwner: false }],
-    );
-    store.setActiveOrganization(0, '10');
+    signInForTest(store, [{ id: '10', name: 'Org', isOwner: false }]);
   });
 
   async function render() {

@@ -9,10 +9,11 @@ import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../../core/session/auth-store';
+import { signInForTest } from '../../core/session/session-testing';
 import { organizationUpdatedEvent } from '../../core/session/organization-profile';
 import { ToastService } from '../../core/toast/toast.service';
 import { CreateOrganizationModalComponent } from './create-organization-modal.component';
-import { signInAna } from './workspace-testing';
+import { renderingOf } from './workspace-testing';
 
 @Component({
   imports: [CreateOrganizationModalComponent],
@@ -45,22 +46,13 @@ describe('create organization dialog', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    signInAna(store, [{ id: '10', name: 'Padaria Aurora', isOwner: true }]);
+    signInForTest(store, [{ id: '10', name: 'Padaria Aurora', isOwner: true }]);
     navigate = vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
     const fixture = TestBed.createComponent(HostComponent);
     fixture.detectChanges();
     const doc = document;
     const $ = <T extends HTMLElement>(s: string) => doc.querySelector<T>(s)!;
-    const render = async () => {
-      await fixture.whenStable();
-      fixture.detectChanges();
-    };
-    /** Renders until `check` passes: answers and file reads land on later turns. */
-    const until = <T>(check: () => T) =>
-      vi.waitFor(() => {
-        fixture.detectChanges();
-        return check();
-      });
+    const { render, until } = renderingOf(fixture);
     const type = async (selector: string, value: string) => {
       const input = $<HTMLInputElement>(selector);
       input.value = value;

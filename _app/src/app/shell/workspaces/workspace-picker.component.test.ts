@@ -4,9 +4,10 @@ import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../../core/session/auth-store';
+import { signInForTest } from '../../core/session/session-testing';
 import { announceOrganizationProfile } from '../../core/session/organization-profile';
 import { WorkspacePickerComponent } from './workspace-picker.component';
-import { signInAna } from './workspace-testing';
+import { renderingOf } from './workspace-testing';
 
 describe('workspace picker', () => {
   let http: HttpTestingController;
@@ -31,21 +32,12 @@ describe('workspace picker', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    signInAna(store, organizations);
+    signInForTest(store, organizations);
     navigate = vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
     const fixture = TestBed.createComponent(WorkspacePickerComponent);
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;
-    const render = async () => {
-      await fixture.whenStable();
-      fixture.detectChanges();
-    };
-    /** Renders until `check` passes: answers land on later turns. */
-    const until = <T>(check: () => T) =>
-      vi.waitFor(() => {
-        fixture.detectChanges();
-        return check();
-      });
+    const { render, until } = renderingOf(fixture);
     const $ = <T extends HTMLElement>(s: string) => el.querySelector<T>(s);
     const $$ = (s: string) => Array.from(el.querySelectorAll<HTMLElement>(s));
     return { fixture, el, render, until, $, $$ };

@@ -1,19 +1,18 @@
-import { AuthStore } from '../../core/session/auth-store';
-import { OrganizationSummary } from '../../core/session/session-models';
+import type { ComponentFixture } from '@angular/core/testing';
 
-/** Test helper: Ana signed in with these organizations, the first one active. */
-export function signInAna(store: AuthStore, organizations: OrganizationSummary[]): void {
-  store.setAuthenticated(
-    {
-      id: 1,
-      firstName: 'Ana',
-      lastName: 'Lima',
-      name: 'Ana Lima',
-      email: 'ana@x',
-      status: 'active',
-      isSuperAdmin: false,
-    },
-    organizations,
-  );
-  if (organizations.length) store.setActiveOrganization(0, organizations[0].id);
+/**
+ * Test helper: `render` draws the fixture once its pending work is done; `until` draws it again
+ * and again until `check` passes, since answers and file reads land on later turns.
+ */
+export function renderingOf(fixture: ComponentFixture<unknown>) {
+  const render = async () => {
+    await fixture.whenStable();
+    fixture.detectChanges();
+  };
+  const until = <T>(check: () => T) =>
+    vi.waitFor(() => {
+      fixture.detectChanges();
+      return check();
+    });
+  return { render, until };
 }

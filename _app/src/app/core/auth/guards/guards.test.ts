@@ -5,6 +5,7 @@ import { RouterTestingHarness } from '@angular/router/testing';
 
 import { AuthStore } from '../../session/auth-store';
 import type { OrganizationSummary, SessionUser } from '../../session/session-models';
+import { testUser } from '../../session/session-testing';
 import {
   authGuard,
   guestGuard,
@@ -42,17 +43,6 @@ const routes: Routes = [
   { path: 'platform', canActivate: [superAdminGuard], children: pages },
 ];
 
-const member = (extra: Partial<SessionUser> = {}): SessionUser => ({
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Lima',
-  name: 'Ana Lima',
-  email: 'a@x.io',
-  status: 'active',
-  isSuperAdmin: false,
-  ...extra,
-});
-
 const orgs: OrganizationSummary[] = [
   { id: '10', name: 'A', isOwner: false, role: 'member' },
   { id: '20', name: 'B', isOwner: true },
@@ -70,7 +60,7 @@ async function visit(url: string, session: Session = {}): Promise<string> {
   TestBed.resetTestingModule();
   TestBed.configureTestingModule({ providers: [provideRouter(routes)] });
   const store = TestBed.inject(AuthStore);
-  const user = session.user === undefined ? member() : session.user;
+  const user = session.user === undefined ? testUser() : session.user;
   if (user) {
     const organizations = session.organizations ?? orgs;
     store.setAuthenticated(user, organizations, session.userIndex ?? 0);
@@ -111,7 +101,7 @@ describe('route guards', () => {
     [
       'super administrator on the console',
       '/platform/dashboard',
-      { user: member({ isSuperAdmin: true }) },
+      { user: testUser({ isSuperAdmin: true }) },
       '/platform/dashboard',
     ],
     [
@@ -130,7 +120,7 @@ describe('route guards', () => {
     [
       'super administrator without the permission',
       '/u/0/org/0/sales',
-      { user: member({ isSuperAdmin: true }) },
+      { user: testUser({ isSuperAdmin: true }) },
       '/u/0/org/0/sales',
     ],
     ['page without a permission', '/u/0/org/0/open', {}, '/u/0/org/0/open'],
