@@ -507,22 +507,16 @@ describe('owner and offline session', () => {
 
 describe('cached answers', () => {
   it('serves a stored answer and drops one that cannot be opened', async () => {
-    await putCachedResponse({
+    const answer = {
       key: 'k1',
       ownerId: 'o',
       organizationId: '1',
       data: { rows: ['é'] },
       status: 203,
       updatedAt: 9,
-    });
-    expect(await getCachedResponse('k1')).toEqual({
-      key: 'k1',
-      ownerId: 'o',
-      organizationId: '1',
-      data: { rows: ['é'] },
-      status: 203,
-      updatedAt: 9,
-    });
+    };
+    await putCachedResponse(structuredClone(answer));
+    expect(await getCachedResponse('k1')).toEqual(answer);
     const [stored] = await raw('http-cache');
     await rawPut('http-cache', { ...stored, key: 'k2', data: { __encrypted: '!!', iv: '' } });
     expect(await getCachedResponse('k2')).toBeUndefined();
