@@ -1,8 +1,8 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { firstValueFrom, type Observable } from 'rxjs';
 
+import { setupHttp } from '../api/api-testing';
 import { AuthApiService, toOrganizationSummaries } from './auth-api.service';
 
 describe('toOrganizationSummaries', () => {
@@ -45,11 +45,8 @@ describe('AuthApiService', () => {
 
   beforeEach(() => {
     TestBed.resetTestingModule();
-    TestBed.configureTestingModule({
-      providers: [provideHttpClient(), provideHttpClientTesting()],
-    });
+    http = setupHttp();
     api = TestBed.inject(AuthApiService);
-    http = TestBed.inject(HttpTestingController);
   });
   afterEach(() => http.verify());
 

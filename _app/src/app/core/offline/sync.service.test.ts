@@ -1,12 +1,8 @@
-import { provideHttpClient } from '@angular/common/http';
-import {
-  HttpTestingController,
-  TestRequest,
-  provideHttpClientTesting,
-} from '@angular/common/http/testing';
+import { HttpTestingController, TestRequest } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { IDBFactory } from 'fake-indexeddb';
 
+import { setupHttp } from '../api/api-testing';
 import { setOfflineUser } from './offline-owner';
 import { SyncService } from './sync.service';
 import {
@@ -110,8 +106,7 @@ beforeEach(() => {
   setOnline(true);
   // Delayed sends fire only when a test moves the clock.
   vi.useFakeTimers({ toFake: ['setTimeout'] });
-  TestBed.configureTestingModule({ providers: [provideHttpClient(), provideHttpClientTesting()] });
-  http = TestBed.inject(HttpTestingController);
+  http = setupHttp();
 });
 
 afterEach(() => {

@@ -1,7 +1,7 @@
 import { TestBed } from '@angular/core/testing';
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpTestingController } from '@angular/common/http/testing';
 
+import { setupHttp } from '../api/api-testing';
 import { AuthApiService } from '../auth/auth-api.service';
 import { AuthStore } from './auth-store';
 import { signInForTest } from './session-testing';
@@ -17,10 +17,7 @@ describe('loadWorkspaceAccess', () => {
   ];
 
   beforeEach(() => {
-    TestBed.configureTestingModule({
-      providers: [provideHttpClient(), provideHttpClientTesting()],
-    });
-    http = TestBed.inject(HttpTestingController);
+    http = setupHttp();
     store = TestBed.inject(AuthStore);
     signInForTest(store, [
       { id: '10', name: 'A', isOwner: true },
