@@ -59,11 +59,14 @@ import { ConsoleSettingsStore } from './console-settings.store';
           </span>
         </label>
       </div>
-      @if (store.transport() === 'smtp') {
-        <section class="console-card">
-          <span class="console-caption">CONFIGURAÇÃO SMTP</span>
-          <h3>Servidor de envio</h3>
-          <div class="console-grid">
+      @let smtp = store.transport() === 'smtp';
+      <section class="console-card">
+        <span class="console-caption">{{
+          smtp ? 'CONFIGURAÇÃO SMTP' : 'CONFIGURAÇÃO RESEND'
+        }}</span>
+        <h3>{{ smtp ? 'Servidor de envio' : 'Canal HTTPS' }}</h3>
+        <div class="console-grid">
+          @if (smtp) {
             <label class="console-field"
               >Host
               <input
@@ -101,23 +104,7 @@ import { ConsoleSettingsStore } from './console-settings.store';
                 (input)="set(store.smtpPassword, $event)"
               />
             </label>
-            <label class="console-field"
-              >Remetente
-              <input
-                name="smtp_from"
-                type="email"
-                placeholder="no-reply@exemplo.com"
-                [value]="store.emailFrom()"
-                (input)="set(store.emailFrom, $event)"
-              />
-            </label>
-          </div>
-        </section>
-      } @else {
-        <section class="console-card">
-          <span class="console-caption">CONFIGURAÇÃO RESEND</span>
-          <h3>Canal HTTPS</h3>
-          <div class="console-grid">
+          } @else {
             <label class="console-field"
               >API key
               <input
@@ -129,19 +116,19 @@ import { ConsoleSettingsStore } from './console-settings.store';
                 (input)="set(store.resendApiKey, $event)"
               />
             </label>
-            <label class="console-field"
-              >Remetente
-              <input
-                name="resend_from"
-                type="email"
-                placeholder="no-reply@exemplo.com"
-                [value]="store.emailFrom()"
-                (input)="set(store.emailFrom, $event)"
-              />
-            </label>
-          </div>
-        </section>
-      }
+          }
+          <label class="console-field"
+            >Remetente
+            <input
+              [name]="smtp ? 'smtp_from' : 'resend_from'"
+              type="email"
+              placeholder="no-reply@exemplo.com"
+              [value]="store.emailFrom()"
+              (input)="set(store.emailFrom, $event)"
+            />
+          </label>
+        </div>
+      </section>
       <section class="console-card">
         <span class="console-caption">TESTE DO PROVEDOR</span>
         <h3>Envie uma mensagem de verificação</h3>
