@@ -1,32 +1,29 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  ViewEncapsulation,
-  computed,
-  inject,
-  input,
-  output,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { DataToolbarComponent } from '../widgets/data-toolbar.component';
+import { ConsoleErrorComponent } from './console-error.component';
 import { ConsoleState } from './console-state';
 import { ConsoleList } from './list-state';
 
 /**
  * The frame every governance panel fills: header, toolbar with the search, the panel's own
  * filters and actions, "Atualizar" and the total, the offline note, then the error block or
- * the table with its pager. A panel brings its columns, its rows when it filters them, and
- * its row menus and dialogs.
+ * the table with its pager. A panel brings its columns with their cell templates,
+ * its rows when it filters them, its primary action, and its row menus and dialogs.
  */
 @Component({
   selector: 'app-console-list-panel',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  // Row cells and detail lists of every governance panel use these classes.
-  encapsulation: ViewEncapsulation.None,
-  imports: [IconComponent, PaginationComponent, DataToolbarComponent, DataTableComponent],
+  imports: [
+    IconComponent,
+    PaginationComponent,
+    DataToolbarComponent,
+    DataTableComponent,
+    ConsoleErrorComponent,
+  ],
   template: `
     <header class="panel-head">
       <div>
@@ -62,7 +59,17 @@ import { ConsoleList } from './list-state';
       >
         Atualizar
       </button>
-      <ng-content select="[panel-actions]" ngProjectAs="[toolbar-actions]" />
+      @if (createLabel()) {
+        <button
+          toolbar-actions
+          type="button"
+          class="console-btn console-btn--primary"
+          [disabled]="!state.online()"
+          (click)="create.emit()"
+        >
+          {{ createLabel() }}
+        </button>
+      }
     </app-data-toolbar>
     @if (!state.online()) {
       <p class="console-offline" role="status">
@@ -71,12 +78,9 @@ import { ConsoleList } from './list-state';
       </p>
     }
     @if (list().error(); as error) {
-      <div class="console-error" role="alert">
-        <span class="console-error__mark" aria-hidden="true">!</span>
-        <strong>{{ errorTitle() }}</strong>
-        <p>{{ error }}</p>
+      <app-console-error [heading]="errorTitle()" [text]="error">
         <button type="button" class="console-btn" (click)="list().load()">Tentar novamente</button>
-      </div>
+      </app-console-error>
     } @else {
       <app-data-table
         variant="embedded"
@@ -97,7 +101,7 @@ import { ConsoleList } from './list-state';
     }
   `,
   styles: `
-    app-console-list-panel {
+    :host {
       display: grid;
       gap: 16px;
       min-width: 0;
@@ -111,95 +115,6 @@ import { ConsoleList } from './list-state';
       border: 1px dashed var(--gold);
       border-radius: 12px;
       font-size: var(--text-sm);
-    }
-    .console-error {
-      display: grid;
-      justify-items: center;
-      gap: 8px;
-      padding: 28px;
-      border: 1px dashed var(--danger);
-      border-radius: 14px;
-      text-align: center;
-    }
-    .console-error__mark {
-      display: grid;
-      place-items: center;
-      width: 34px;
-      height: 34px;
-      border-radius: 50%;
-      background: var(--danger-fill);
-      color: #fff;
-      font-weight: 800;
-    }
-    .console-error p {
-      margin: 0;
-      color: var(--muted);
-    }
-    .cell-main {
-      display: flex;
-      align-items: center;
-      gap: 10px;
-      min-width: 0;
-    }
-    .cell-main > span:last-child {
-      display: grid;
-      min-width: 0;
-    }
-    .cell-main small {
-      color: var(--muted);
-      overflow: hidden;
-      text-overflow: ellipsis;
-      white-space: nowrap;
-    }
-    .console-avatar {
-      display: grid;
-      flex: none;
-      place-items: center;
-      width: 34px;
-      height: 34px;
-      overflow: hidden;
-      border-radius: 10px;
-      background: var(--paper);
-      color: var(--purple-ink);
-      font-size: var(--text-xs);
-      font-weight: 800;
-    }
-    .console-avatar img {
-      width: 100%;
-      height: 100%;
-      object-fit: cover;
-    }
-    .console-details {
-      display: grid;
-      grid-template-columns: repeat(2, minmax(0, 1fr));
-      gap: 12px;
-      margin: 0;
-    }
-    .console-details div {
-      display: grid;
-      gap: 2px;
-    }
-    .console-details .wide {
-      grid-column: 1 / -1;
-    }
-    .console-details dt {
-      font-size: var(--text-xs);
-      font-weight: 700;
-      color: var(--muted);
-    }
-    .console-details dd {
-      margin: 0;
-      white-space: pre-wrap;
-      overflow-wrap: anywhere;
-    }
-    .dialog-form {
-      display: grid;
-      gap: 12px;
-    }
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
     }
   `,
 })
@@ -221,6 +136,9 @@ export class ListPanelComponent {
   readonly searchPlaceholder = input.required<string>();
   readonly search = input.required<string>();
   readonly searchChange = output<string>();
+  /** The panel's primary action beside "Atualizar", when it has one. */
+  readonly createLabel = input('');
+  readonly create = output<void>();
 
   readonly columns = input.required<DataTableColumn<unknown>[]>();
   /** The rows to show when the panel narrows the list's page itself. */

@@ -1,21 +1,18 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
   viewChild,
 } from '@angular/core';
 import type { AuditEntry } from '../../core/api/audit.models';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ListPanelComponent } from '../console/list-panel.component';
+import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action } from '../console/row-menu';
 import { GovernanceLists } from './governance-lists';
@@ -25,7 +22,7 @@ import { filterByText } from './user-values';
 @Component({
   selector: 'app-console-audit',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ListPanelComponent, DialogComponent, RowMenuComponent],
+  imports: [ListPanelComponent, ConsoleDialogComponent, NameCellComponent, RowMenuComponent],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / AUDITORIA"
@@ -48,17 +45,9 @@ import { filterByText } from './user-values';
     </app-console-list-panel>
 
     <ng-template #actionCell let-e>
-      <span class="cell-main">
-        <span class="console-avatar" aria-hidden="true">{{
-          (e.action ?? '').slice(0, 2).toUpperCase()
-        }}</span>
-        <span
-          ><strong>{{ e.action }}</strong
-          ><small
-            >{{ e.module_name || 'plataforma' }} · {{ e.entity_type || 'registro' }}</small
-          ></span
-        >
-      </span>
+      <app-console-name-cell [name]="e.action">
+        {{ e.module_name || 'plataforma' }} · {{ e.entity_type || 'registro' }}
+      </app-console-name-cell>
     </ng-template>
     <ng-template #dateCell let-e>{{ dateTime(e.created_at, '') }}</ng-template>
     <ng-template #actionsCell let-e>
@@ -70,7 +59,7 @@ import { filterByText } from './user-values';
       />
     </ng-template>
 
-    <app-dialog
+    <app-console-dialog
       [open]="viewed() !== null"
       title="Evento de auditoria"
       description="Registro somente de leitura, preservado para rastreabilidade."
@@ -104,14 +93,10 @@ import { filterByText } from './user-values';
           </div>
         </dl>
       }
-      <div dialog-footer class="dialog-actions">
-        <button type="button" class="console-btn" (click)="viewed.set(null)">Fechar</button>
-      </div>
-    </app-dialog>
+    </app-console-dialog>
   `,
 })
 export class AuditPanelComponent {
-  protected readonly state = inject(ConsoleState);
   protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.audit;
   protected readonly dateTime = consoleDateTime;
@@ -126,21 +111,12 @@ export class AuditPanelComponent {
     ]),
   );
 
-  private readonly actionCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionCell');
-  private readonly dateCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('dateCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly actionCell = viewChild.required<ConsoleCell>('actionCell');
+  private readonly dateCell = viewChild.required<ConsoleCell>('dateCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<AuditEntry>[]>(() => [
     { key: 'action', header: 'Evento', width: '40%', cellTemplate: this.actionCell() },
     { key: 'created_at', header: 'Data', width: '25%', cellTemplate: this.dateCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '35%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('35%', this.actionsCell()),
   ]);
 }

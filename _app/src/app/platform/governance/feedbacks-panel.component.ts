@@ -1,20 +1,13 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
   viewChild,
 } from '@angular/core';
-import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import {
   Feedback,
@@ -28,9 +21,13 @@ import {
   feedbackTypeLabels,
   feedbackTypes,
 } from '../../shell/feedback/feedback-types';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ConsoleState } from '../console/console-state';
+import { consoleWriter } from '../console/console-write';
 import { ListPanelComponent } from '../console/list-panel.component';
+import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
 import { ImagePanViewerComponent } from '../widgets/image-pan-viewer.component';
@@ -51,9 +48,9 @@ interface FeedbackEditor {
   selector: 'app-console-feedbacks',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    DialogActionsComponent,
     ListPanelComponent,
-    DialogComponent,
+    ConsoleDialogComponent,
+    NameCellComponent,
     StatusBadgeComponent,
     RowMenuComponent,
     ImagePanViewerComponent,
@@ -63,6 +60,7 @@ interface FeedbackEditor {
 export class FeedbacksPanelComponent {
   private readonly api = inject(PlatformAdminService);
   private readonly toast = inject(ToastService);
+  private readonly write = consoleWriter();
   protected readonly state = inject(ConsoleState);
   protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.feedbacks;
@@ -79,28 +77,17 @@ export class FeedbacksPanelComponent {
   protected readonly initials = senderInitials;
   protected readonly dateTime = consoleDateTime;
 
-  private readonly senderCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('senderCell');
-  private readonly typeCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('typeCell');
-  private readonly statusCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
-  private readonly dateCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('dateCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly senderCell = viewChild.required<ConsoleCell>('senderCell');
+  private readonly typeCell = viewChild.required<ConsoleCell>('typeCell');
+  private readonly statusCell = viewChild.required<ConsoleCell>('statusCell');
+  private readonly dateCell = viewChild.required<ConsoleCell>('dateCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<Feedback>[]>(() => [
     { key: 'sender', header: 'Pessoa', width: '30%', cellTemplate: this.senderCell() },
     { key: 'type', header: 'Tipo', width: '16%', cellTemplate: this.typeCell() },
     { key: 'status', header: 'Status', width: '16%', cellTemplate: this.statusCell() },
     { key: 'created_at', header: 'Enviado em', width: '24%', cellTemplate: this.dateCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '14%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('14%', this.actionsCell()),
   ]);
 
   protected readonly viewed = signal<Feedback | null>(null);
@@ -200,17 +187,12 @@ export class FeedbacksPanelComponent {
           status: e.status,
           admin_response: e.admin_response.trim(),
         });
-    this.busy.set(true);
-    request.subscribe({
-      next: () => {
-        this.busy.set(false);
+    this.write(this.busy, request, {
+      success: creating ? 'Feedback registrado.' : 'Feedback atualizado.',
+      failure: 'Não foi possível salvar o feedback.',
+      done: () => {
         this.editor.set(null);
-        this.toast.success(creating ? 'Feedback registrado.' : 'Feedback atualizado.');
         this.list.load();
-      },
-      error: (error) => {
-        this.busy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível salvar o feedback.'));
       },
     });
   }
@@ -223,17 +205,12 @@ export class FeedbacksPanelComponent {
   protected confirmDelete(): void {
     const f = this.deleting();
     if (!f || this.busy()) return;
-    this.busy.set(true);
-    this.api.deleteFeedback(f.id).subscribe({
-      next: () => {
-        this.busy.set(false);
+    this.write(this.busy, this.api.deleteFeedback(f.id), {
+      success: 'Feedback excluído.',
+      failure: 'Não foi possível excluir o feedback.',
+      done: () => {
         this.deleting.set(null);
-        this.toast.success('Feedback excluído.');
         this.list.load();
-      },
-      error: (error) => {
-        this.busy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível excluir o feedback.'));
       },
     });
   }

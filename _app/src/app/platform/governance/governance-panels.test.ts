@@ -54,6 +54,13 @@ describe('governance panels', () => {
     expect(hub.http.match(() => true)).toHaveLength(0);
   });
 
+  it('draws one mark a row: the user avatar in place of the initials', async () => {
+    const c = await usersTab();
+    const marks = [...c.row('ana@x.test').querySelectorAll('.console-avatar')];
+    expect(marks.map((m) => m.textContent?.trim())).toEqual(['AN']);
+    expect(marks[0].closest('app-console-user-avatar')).not.toBeNull();
+  });
+
   it('keeps the editor and its input after a failed save', async () => {
     const c = await usersTab();
     await c.menu('ana@x.test', 'Editar dados');
@@ -178,6 +185,34 @@ describe('governance panels', () => {
     expect(dialog.textContent).toContain('relato completo de Bia');
     expect(dialog.textContent).not.toContain('Ana');
     expect(dialog.querySelector('app-image-pan-viewer')).toBeNull();
+  });
+
+  it('checks a new feedback on "Registrar feedback", then registers it and closes over the reloaded list', async () => {
+    const c = await openConsole('feedbacks');
+    c.answerStartup();
+    const list = 'GET /api/v1/platform/feedbacks?page=1&limit=10';
+    c.pending(list)[0].flush({ data: [], total: 0 });
+    await c.render();
+    c.button('Novo feedback').click();
+    await c.render();
+    const message = c.el.querySelector('[name=feedback_editor_message]') as HTMLTextAreaElement;
+    message.value = 'curto';
+    message.dispatchEvent(new Event('input'));
+    c.button('Registrar feedback').click();
+    expect(c.toasts.error).toHaveBeenCalledTimes(1);
+    expect(c.pending('POST')).toHaveLength(0);
+
+    message.value = 'O relatório de vendas demora a abrir.';
+    message.dispatchEvent(new Event('input'));
+    c.button('Registrar feedback').click();
+    const posts = c.pending('POST /api/v1/platform/feedbacks');
+    expect(posts).toHaveLength(1);
+    expect(posts[0].request.body).toMatchObject({ type: 'improvement' });
+    posts[0].flush({});
+    await c.render();
+    expect(c.toasts.success).toHaveBeenCalledWith('Feedback registrado.');
+    expect(c.el.querySelector('[role=dialog]')).toBeNull();
+    expect(c.pending(list)).toHaveLength(1);
   });
 
   it('saves an organization identifier trimmed and lower-cased, and names a taken one', async () => {

@@ -1,23 +1,19 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
   viewChild,
 } from '@angular/core';
-import { apiErrorText } from '../../core/i18n/api-error-message';
-import { ToastService } from '../../core/toast/toast.service';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ConsoleState } from '../console/console-state';
+import { consoleWriter } from '../console/console-write';
 import { ListPanelComponent } from '../console/list-panel.component';
+import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
 import { PlatformAdminService } from '../platform-admin.service';
@@ -30,9 +26,9 @@ import { filterByText } from './user-values';
   selector: 'app-console-modules',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    DialogActionsComponent,
     ListPanelComponent,
-    DialogComponent,
+    ConsoleDialogComponent,
+    NameCellComponent,
     StatusBadgeComponent,
     RowMenuComponent,
   ],
@@ -59,15 +55,9 @@ import { filterByText } from './user-values';
     </app-console-list-panel>
 
     <ng-template #nameCell let-m>
-      <span class="cell-main">
-        <span class="console-avatar" aria-hidden="true">{{
-          (m.name ?? '').slice(0, 2).toUpperCase()
-        }}</span>
-        <span
-          ><strong>{{ m.name }}</strong
-          ><small>{{ m.key }} · {{ m.type || 'business' }} · v{{ m.version }}</small></span
-        >
-      </span>
+      <app-console-name-cell [name]="m.name">
+        {{ m.key }} · {{ m.type || 'business' }} · v{{ m.version }}
+      </app-console-name-cell>
     </ng-template>
     <ng-template #statusCell let-m><app-status-badge [status]="m.status ?? ''" /></ng-template>
     <ng-template #actionsCell let-m>
@@ -79,7 +69,7 @@ import { filterByText } from './user-values';
       />
     </ng-template>
 
-    <app-dialog
+    <app-console-dialog
       [open]="viewed() !== null"
       title="Detalhes do módulo"
       description="Consulta somente de leitura do catálogo global."
@@ -113,38 +103,27 @@ import { filterByText } from './user-values';
           </div>
         </dl>
       }
-      <div dialog-footer class="dialog-actions">
-        <button type="button" class="console-btn" (click)="viewed.set(null)">Fechar</button>
-      </div>
-    </app-dialog>
+    </app-console-dialog>
 
-    <app-dialog
+    <app-console-dialog
       [open]="switching() !== null"
       [title]="switchingOff() ? 'Desativar módulo' : 'Ativar módulo'"
       description="A alteração será aplicada globalmente e registrada na auditoria."
       [busy]="busy()"
+      confirmLabel="Confirmar"
+      (confirmed)="confirmSwitch()"
       (closed)="switching.set(null)"
     >
       <p>
         Deseja {{ switchingOff() ? 'desativar' : 'ativar' }}
         <strong>{{ switching()?.name }}</strong> para a plataforma?
       </p>
-      <div dialog-footer>
-        <app-dialog-actions
-          busyLabel="Salvando…"
-          cancelLabel="Cancelar"
-          [busy]="busy()"
-          confirmLabel="Confirmar"
-          (confirmed)="confirmSwitch()"
-          (cancelled)="switching.set(null)"
-        />
-      </div>
-    </app-dialog>
+    </app-console-dialog>
   `,
 })
 export class ModulesPanelComponent {
   private readonly api = inject(PlatformAdminService);
-  private readonly toast = inject(ToastService);
+  private readonly write = consoleWriter();
   protected readonly state = inject(ConsoleState);
   protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.modules;
@@ -158,22 +137,13 @@ export class ModulesPanelComponent {
     ]),
   );
 
-  private readonly nameCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('nameCell');
-  private readonly statusCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly nameCell = viewChild.required<ConsoleCell>('nameCell');
+  private readonly statusCell = viewChild.required<ConsoleCell>('statusCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<PlatformModule>[]>(() => [
     { key: 'name', header: 'Módulo', width: '48%', cellTemplate: this.nameCell() },
     { key: 'status', header: 'Status', width: '22%', cellTemplate: this.statusCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '30%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('30%', this.actionsCell()),
   ]);
 
   protected readonly viewed = signal<PlatformModule | null>(null);
@@ -201,17 +171,12 @@ export class ModulesPanelComponent {
     const m = this.switching();
     if (!m || this.busy() || m.key === 'sales') return;
     const status = m.status === 'active' ? 'inactive' : 'active';
-    this.busy.set(true);
-    this.api.setModuleStatus(m.key, status).subscribe({
-      next: () => {
-        this.busy.set(false);
+    this.write(this.busy, this.api.setModuleStatus(m.key, status), {
+      success: `Módulo ${status === 'active' ? 'ativado' : 'desativado'}.`,
+      failure: 'Não foi possível atualizar o módulo.',
+      done: () => {
         this.switching.set(null);
-        this.toast.success(`Módulo ${status === 'active' ? 'ativado' : 'desativado'}.`);
         this.list.load();
-      },
-      error: (error) => {
-        this.busy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível atualizar o módulo.'));
       },
     });
   }

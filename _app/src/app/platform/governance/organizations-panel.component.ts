@@ -1,7 +1,6 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
@@ -9,15 +8,14 @@ import {
 } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDate, consoleDateTime } from '../console/console-dates';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ConsoleState } from '../console/console-state';
+import { consoleWriter } from '../console/console-write';
 import { ListPanelComponent } from '../console/list-panel.component';
+import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
 import { PlatformAdminService } from '../platform-admin.service';
@@ -34,34 +32,26 @@ interface OrganizationEditor {
 @Component({
   selector: 'app-console-organizations',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogActionsComponent, ListPanelComponent, DialogComponent, RowMenuComponent],
+  imports: [ListPanelComponent, ConsoleDialogComponent, NameCellComponent, RowMenuComponent],
   templateUrl: './organizations-panel.component.html',
 })
 export class OrganizationsPanelComponent {
   private readonly api = inject(PlatformAdminService);
   private readonly toast = inject(ToastService);
+  private readonly write = consoleWriter();
   protected readonly state = inject(ConsoleState);
   protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.organizations;
   protected readonly date = consoleDate;
   protected readonly dateTime = consoleDateTime;
 
-  private readonly nameCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('nameCell');
-  private readonly createdCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('createdCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly nameCell = viewChild.required<ConsoleCell>('nameCell');
+  private readonly createdCell = viewChild.required<ConsoleCell>('createdCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<PlatformOrganization>[]>(() => [
     { key: 'name', header: 'Organização', width: '47%', cellTemplate: this.nameCell() },
     { key: 'created_at', header: 'Criada em', width: '25%', cellTemplate: this.createdCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '28%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('28%', this.actionsCell()),
   ]);
 
   protected readonly viewed = signal<PlatformOrganization | null>(null);
@@ -69,10 +59,6 @@ export class OrganizationsPanelComponent {
   protected readonly editorBusy = signal(false);
   protected readonly deleting = signal<PlatformOrganization | null>(null);
   protected readonly deleteBusy = signal(false);
-
-  protected initials(name: string | undefined): string {
-    return (name ?? '').slice(0, 2).toUpperCase();
-  }
 
   protected search(text: string): void {
     this.lists.organizationSearch.set(text);
@@ -118,25 +104,18 @@ export class OrganizationsPanelComponent {
       return;
     }
     const creating = e.id === null;
-    this.editorBusy.set(true);
     const request = creating
       ? this.api.createOrganization(body)
       : this.api.updateOrganization(e.id!, body);
-    request.subscribe({
-      next: () => {
-        this.editorBusy.set(false);
+    this.write(this.editorBusy, request, {
+      success: creating ? 'Organização criada.' : 'Organização atualizada.',
+      failure: (error) =>
+        (error as { error?: { error?: unknown } })?.error?.error === 'slug_already_taken'
+          ? 'Este identificador já está em uso.'
+          : apiErrorText(error, 'Não foi possível salvar a organização.'),
+      done: () => {
         this.editor.set(null);
-        this.toast.success(creating ? 'Organização criada.' : 'Organização atualizada.');
         this.list.load(creating ? 1 : this.list.page());
-      },
-      error: (error) => {
-        this.editorBusy.set(false);
-        const code = (error as { error?: { error?: unknown } })?.error?.error;
-        this.toast.error(
-          code === 'slug_already_taken'
-            ? 'Este identificador já está em uso.'
-            : apiErrorText(error, 'Não foi possível salvar a organização.'),
-        );
       },
     });
   }
@@ -148,17 +127,12 @@ export class OrganizationsPanelComponent {
       this.toast.error('Reconecte-se para excluir organizações.');
       return;
     }
-    this.deleteBusy.set(true);
-    this.api.deleteOrganization(org.id).subscribe({
-      next: () => {
-        this.deleteBusy.set(false);
+    this.write(this.deleteBusy, this.api.deleteOrganization(org.id), {
+      success: 'Organização excluída.',
+      failure: 'Não foi possível excluir a organização.',
+      done: () => {
         this.deleting.set(null);
-        this.toast.success('Organização excluída.');
         this.list.load();
-      },
-      error: (error) => {
-        this.deleteBusy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível excluir a organização.'));
       },
     });
   }

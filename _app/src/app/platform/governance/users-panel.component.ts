@@ -1,7 +1,6 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
@@ -12,16 +11,15 @@ import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ConsoleState } from '../console/console-state';
+import { consoleWriter } from '../console/console-write';
 import { ListPanelComponent } from '../console/list-panel.component';
+import { NameCellComponent } from '../console/name-cell.component';
 import { PAGE_RELOAD } from '../console/page-reload';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
@@ -47,9 +45,9 @@ interface UserEditor extends UserUpdateBody {
   selector: 'app-console-users',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    DialogActionsComponent,
     ListPanelComponent,
-    DialogComponent,
+    ConsoleDialogComponent,
+    NameCellComponent,
     StatusBadgeComponent,
     RowMenuComponent,
     UserAvatarComponent,
@@ -62,6 +60,7 @@ export class UsersPanelComponent {
   private readonly auth = inject(AuthStore);
   private readonly transport = inject(AuthTransportService);
   private readonly reload = inject(PAGE_RELOAD);
+  private readonly write = consoleWriter();
   protected readonly state = inject(ConsoleState);
   protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.users;
@@ -72,22 +71,13 @@ export class UsersPanelComponent {
     filterUsers(this.list.rows(), this.lists.userSearch(), this.lists.userStatus()),
   );
 
-  private readonly userCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('userCell');
-  private readonly statusCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly userCell = viewChild.required<ConsoleCell>('userCell');
+  private readonly statusCell = viewChild.required<ConsoleCell>('statusCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<PlatformUser>[]>(() => [
     { key: 'user', header: 'Usuário', width: '48%', cellTemplate: this.userCell() },
     { key: 'status', header: 'Status', width: '20%', cellTemplate: this.statusCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '32%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('32%', this.actionsCell()),
   ]);
 
   protected readonly pending = signal<{ action: UserAction; user: PlatformUser } | null>(null);
@@ -221,18 +211,13 @@ export class UsersPanelComponent {
       this.toast.error('Reconecte-se para atualizar dados pessoais.');
       return;
     }
-    this.editorBusy.set(true);
     const { id, ...body } = e;
-    this.api.updateUser(id, body).subscribe({
-      next: () => {
-        this.editorBusy.set(false);
+    this.write(this.editorBusy, this.api.updateUser(id, body), {
+      success: 'Dados do usuário atualizados.',
+      failure: 'Não foi possível atualizar este usuário.',
+      done: () => {
         this.editor.set(null);
-        this.toast.success('Dados do usuário atualizados.');
         this.list.load();
-      },
-      error: (error) => {
-        this.editorBusy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível atualizar este usuário.'));
       },
     });
   }
@@ -253,17 +238,13 @@ export class UsersPanelComponent {
       this.toast.error('Reconecte-se para enviar um convite.');
       return;
     }
-    this.inviteBusy.set(true);
-    this.api.inviteUser(body, this.auth.activeOrganization()?.id ?? null).subscribe({
-      next: () => {
-        this.inviteBusy.set(false);
+    const organization = this.auth.activeOrganization()?.id ?? null;
+    this.write(this.inviteBusy, this.api.inviteUser(body, organization), {
+      success: 'Convite enviado. A pessoa definirá a própria senha.',
+      failure: 'Não foi possível enviar o convite.',
+      done: () => {
         this.invitation.set(null);
-        this.toast.success('Convite enviado. A pessoa definirá a própria senha.');
         this.list.load(1);
-      },
-      error: (error) => {
-        this.inviteBusy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível enviar o convite.'));
       },
     });
   }

@@ -10,8 +10,7 @@ import {
   output,
   signal,
 } from '@angular/core';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { BusinessType, DataModelStatus } from '../platform.models';
 import { ModelFieldComponent } from './model-field.component';
 import {
@@ -31,15 +30,17 @@ const SECTIONS_PER_FRAME = 2;
 @Component({
   selector: 'app-model-editor',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogActionsComponent, DialogComponent, ModelFieldComponent],
+  imports: [ConsoleDialogComponent, ModelFieldComponent],
   template: `
     @let d = draft();
-    <app-dialog
+    <app-console-dialog
       [open]="true"
       [busy]="busy()"
       maxWidth="960px"
       [title]="editing() ? 'Editar modelo' : 'Novo modelo'"
       description="Defina o catálogo, o estado de publicação e os campos reutilizáveis."
+      confirmLabel="Salvar modelo"
+      form="model-editor-form"
       (closed)="dismissed.emit()"
     >
       <form
@@ -173,18 +174,7 @@ const SECTIONS_PER_FRAME = 2;
           }
         </div>
       </form>
-      <div dialog-footer>
-        <app-dialog-actions
-          busyLabel="Salvando…"
-          cancelLabel="Cancelar"
-          [busy]="busy()"
-          confirmLabel="Salvar modelo"
-          confirmType="submit"
-          form="model-editor-form"
-          (cancelled)="dismissed.emit()"
-        />
-      </div>
-    </app-dialog>
+    </app-console-dialog>
   `,
   styles: `
     .model-structure {

@@ -1,24 +1,22 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  TemplateRef,
   computed,
   inject,
   signal,
   viewChild,
 } from '@angular/core';
-import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
 import { DataTableComponent } from '../../shared/components/data-table/data-table.component';
-import {
-  DataTableCellContext,
-  DataTableColumn,
-} from '../../shared/components/data-table/data-table.models';
-import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
+import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SkeletonComponent } from '../../shared/components/skeleton/skeleton.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { ConsoleCell, actionsColumn } from '../console/console-cell';
+import { ConsoleDialogComponent } from '../console/console-dialog.component';
+import { ConsoleErrorComponent } from '../console/console-error.component';
+import { consoleWriter } from '../console/console-write';
+import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action } from '../console/row-menu';
 import { DataToolbarComponent } from '../widgets/data-toolbar.component';
@@ -38,15 +36,36 @@ interface TypeDraft extends BusinessTypeBody {
   id: number | null;
 }
 
+/** What the toolbar and the error block say in each view of the catalog. */
+const viewTexts = {
+  models: {
+    toolbar: 'Busca e ações de modelos',
+    total: 'modelos',
+    search: 'Buscar modelo',
+    searchName: 'model_search',
+    create: 'Novo modelo',
+    error: 'Modelos indisponíveis',
+  },
+  types: {
+    toolbar: 'Busca e ações de tipos de atuação',
+    total: 'tipos',
+    search: 'Catálogo de tipos',
+    searchName: 'type_search',
+    create: 'Novo tipo',
+    error: 'Tipos indisponíveis',
+  },
+};
+
 /** The catalog of business types and the data models organizations receive. */
 @Component({
   selector: 'app-console-templates',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    DialogActionsComponent,
     DataToolbarComponent,
     DataTableComponent,
-    DialogComponent,
+    ConsoleDialogComponent,
+    ConsoleErrorComponent,
+    NameCellComponent,
     IconComponent,
     SkeletonComponent,
     StatusBadgeComponent,
@@ -118,78 +137,26 @@ interface TypeDraft extends BusinessTypeBody {
       justify-content: space-between;
       align-items: center;
     }
-    .cell-main {
-      display: flex;
-      align-items: center;
-      gap: 10px;
-    }
-    .cell-main > span:last-child {
-      display: grid;
-    }
-    .cell-main small {
-      color: var(--muted);
-    }
-    .console-avatar {
-      display: grid;
-      place-items: center;
-      width: 34px;
-      height: 34px;
-      border-radius: 10px;
-      background: var(--paper);
-      color: var(--purple-ink);
-      font-size: var(--text-xs);
-      font-weight: 800;
-    }
-    .console-error {
-      display: grid;
-      justify-items: center;
-      gap: 8px;
-      padding: 28px;
-      border: 1px dashed var(--danger);
-      border-radius: 14px;
-    }
-    .console-error__mark {
-      display: grid;
-      place-items: center;
-      width: 34px;
-      height: 34px;
-      border-radius: 50%;
-      background: var(--danger-fill);
-      color: #fff;
-      font-weight: 800;
-    }
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
-    }
-    .dialog-form {
-      display: grid;
-      gap: 12px;
-    }
   `,
 })
 export class TemplatesPanelComponent {
   private readonly api = inject(PlatformAdminService);
   private readonly toast = inject(ToastService);
+  private readonly write = consoleWriter();
   protected readonly store = inject(TemplateCatalogStore);
+  protected readonly texts = computed(() => viewTexts[this.store.view()]);
+  /** All the models, but only the types that match the search. */
+  protected readonly total = computed(() =>
+    this.store.view() === 'models' ? this.store.models().length : this.store.shownTypes().length,
+  );
 
-  private readonly nameCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('nameCell');
-  private readonly statusCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('statusCell');
-  private readonly actionsCell =
-    viewChild.required<TemplateRef<DataTableCellContext<never>>>('actionsCell');
+  private readonly nameCell = viewChild.required<ConsoleCell>('nameCell');
+  private readonly statusCell = viewChild.required<ConsoleCell>('statusCell');
+  private readonly actionsCell = viewChild.required<ConsoleCell>('actionsCell');
   protected readonly columns = computed<DataTableColumn<DataModel>[]>(() => [
     { key: 'name', header: 'Modelo', width: '50%', cellTemplate: this.nameCell() },
     { key: 'status', header: 'Status', width: '22%', cellTemplate: this.statusCell() },
-    {
-      key: 'actions',
-      header: 'Ações',
-      width: '28%',
-      align: 'right',
-      cellTemplate: this.actionsCell(),
-    },
+    actionsColumn('28%', this.actionsCell()),
   ]);
   protected readonly modelMenu: RowMenuEntry[] = [action('edit', 'Editar modelo')];
 
@@ -201,6 +168,11 @@ export class TemplatesPanelComponent {
 
   protected setSearch(event: Event): void {
     this.store.search.set((event.target as HTMLInputElement).value);
+  }
+
+  protected openNew(): void {
+    if (this.store.view() === 'models') this.openNewModel();
+    else this.openNewType();
   }
 
   protected openNewModel(): void {
@@ -227,17 +199,12 @@ export class TemplatesPanelComponent {
       selected?.id !== undefined && selected !== null
         ? this.api.updateModel(selected.id, body)
         : this.api.createModel(body);
-    this.modelBusy.set(true);
-    request.subscribe({
-      next: () => {
-        this.modelBusy.set(false);
+    this.write(this.modelBusy, request, {
+      success: 'Modelo salvo.',
+      failure: 'Não foi possível salvar o modelo.',
+      done: () => {
         this.modelDraft.set(null);
-        this.toast.success('Modelo salvo.');
         this.store.load();
-      },
-      error: (error) => {
-        this.modelBusy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível salvar o modelo.'));
       },
     });
   }
@@ -281,17 +248,12 @@ export class TemplatesPanelComponent {
     };
     const request =
       d.id === null ? this.api.createBusinessType(body) : this.api.updateBusinessType(d.id, body);
-    this.typeBusy.set(true);
-    request.subscribe({
-      next: () => {
-        this.typeBusy.set(false);
+    this.write(this.typeBusy, request, {
+      success: 'Tipo de atuação salvo.',
+      failure: 'Não foi possível salvar o tipo de atuação.',
+      done: () => {
         this.typeDraft.set(null);
-        this.toast.success('Tipo de atuação salvo.');
         this.store.load();
-      },
-      error: (error) => {
-        this.typeBusy.set(false);
-        this.toast.error(apiErrorText(error, 'Não foi possível salvar o tipo de atuação.'));
       },
     });
   }
