@@ -8,7 +8,7 @@ import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } fro
 
 const base = '/u/0/org/0';
 const rowNames = (page) =>
-  page.$$eval('app-customer-registry tbody .customer-cell strong', (els) =>
+  page.$$eval('app-customer-registry tbody .registry-name-cell strong', (els) =>
     els.map((e) => e.textContent.trim()),
   );
 const toast = (page, text) =>

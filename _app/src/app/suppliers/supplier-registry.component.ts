@@ -7,12 +7,14 @@ import {
   RegistryBulkBarComponent,
   RegistryColumnsMenuComponent,
   RegistryFiltersMenuComponent,
-  RegistryLoadErrorComponent,
   RegistryMenus,
-  RegistryPagerComponent,
+  RegistryRefreshDirective,
+  RegistryRowActionsComponent,
   RegistrySelectAllComponent,
   RegistrySelectRowComponent,
   RegistrySortMenuComponent,
+  RegistryTableComponent,
+  RegistryToolbarComponent,
   activeFilterCount,
   sortChoices,
 } from '../shared/registry';
@@ -39,13 +41,15 @@ const statusFilters = [
   imports: [
     IconComponent,
     RegistryBulkBarComponent,
-    RegistryLoadErrorComponent,
-    RegistryPagerComponent,
     RegistryColumnsMenuComponent,
     RegistrySortMenuComponent,
     RegistryFiltersMenuComponent,
     RegistrySelectAllComponent,
     RegistrySelectRowComponent,
+    RegistryRefreshDirective,
+    RegistryRowActionsComponent,
+    RegistryToolbarComponent,
+    RegistryTableComponent,
   ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './supplier-registry.component.html',
@@ -82,8 +86,6 @@ export class SupplierRegistryComponent {
   protected readonly minWidth = computed(
     () => (this.visible().length + (this.store.canDelete() ? 1 : 0) + 1) * 150,
   );
-  protected readonly skeletonRows = [1, 2, 3, 4, 5];
-  protected readonly skeletonCells = [1, 2, 3, 4, 5, 6, 7, 8];
 
   protected readonly displayName = supplierDisplayName;
   protected readonly statusText = supplierStatusText;

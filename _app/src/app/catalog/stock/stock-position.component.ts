@@ -1,6 +1,10 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
 import { CatalogItem } from '../../core/api/catalog.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { RegistryRefreshDirective } from '../../shared/registry/registry-refresh.directive';
+import { RegistryRowActionsComponent } from '../../shared/registry/registry-row-actions.component';
+import { RegistrySearchComponent } from '../../shared/registry/registry-search.component';
+import { RegistryTableComponent } from '../../shared/registry/registry-table.component';
 import { PositionRow, STOCK_TONE_LABELS, StockFilter, quantityText } from './stock-rules';
 
 const FILTERS: readonly { id: StockFilter; label: string }[] = [
@@ -13,9 +17,15 @@ const FILTERS: readonly { id: StockFilter; label: string }[] = [
 @Component({
   selector: 'app-stock-position',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent],
+  imports: [
+    IconComponent,
+    RegistryRefreshDirective,
+    RegistryRowActionsComponent,
+    RegistrySearchComponent,
+    RegistryTableComponent,
+  ],
   templateUrl: './stock-position.component.html',
-  styleUrls: ['./stock-shared.css', './stock.css'],
+  styleUrls: ['../../shared/registry/registry-frame.css', './stock-shared.css', './stock.css'],
 })
 export class StockPositionComponent {
   readonly rows = input<readonly PositionRow[]>([]);
@@ -31,6 +41,5 @@ export class StockPositionComponent {
 
   protected readonly filters = FILTERS;
   protected readonly toneLabels = STOCK_TONE_LABELS;
-  protected readonly placeholders = [1, 2, 3, 4, 5];
   protected readonly quantity = quantityText;
 }

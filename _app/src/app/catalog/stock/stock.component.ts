@@ -73,7 +73,11 @@ const emptyWarehouseForm = (): WarehouseForm => ({
     DialogActionsComponent,
   ],
   templateUrl: './stock.component.html',
-  styleUrls: ['./stock-shared.css', './stock.component.css'],
+  styleUrls: [
+    '../../shared/registry/registry-frame.css',
+    './stock-shared.css',
+    './stock.component.css',
+  ],
 })
 export class StockComponent {
   private readonly api = inject(CatalogApiService);

@@ -26,13 +26,15 @@ import {
   RegistryBulkBarComponent,
   RegistryColumnsMenuComponent,
   RegistryFiltersMenuComponent,
-  RegistryLoadErrorComponent,
   RegistryMenus,
-  RegistryPagerComponent,
+  RegistryRefreshDirective,
+  RegistryRowActionsComponent,
   RegistrySelectAllComponent,
   RegistrySelectRowComponent,
   RegistrySelection,
   RegistrySortMenuComponent,
+  RegistryTableComponent,
+  RegistryToolbarComponent,
   activeFilterCount,
   registrySyncBadge,
   sortChoices,
@@ -69,9 +71,11 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     IconComponent,
-    RegistryPagerComponent,
+    RegistryTableComponent,
     RegistryBulkBarComponent,
-    RegistryLoadErrorComponent,
+    RegistryRefreshDirective,
+    RegistryRowActionsComponent,
+    RegistryToolbarComponent,
     RegistryColumnsMenuComponent,
     RegistrySortMenuComponent,
     RegistryFiltersMenuComponent,
@@ -80,7 +84,7 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
   ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './catalog-registry.component.html',
-  styleUrl: './catalog-registry.component.css',
+  styleUrls: ['../../shared/registry/registry-frame.css', './catalog-registry.component.css'],
 })
 export class CatalogRegistryComponent {
   readonly items = input<readonly CatalogItem[]>([]);
@@ -126,7 +130,6 @@ export class CatalogRegistryComponent {
   );
   protected readonly statusLabels = STATUS_LABEL_KEYS;
   protected readonly bulkLabels = BULK_LABELS;
-  protected readonly placeholders = [1, 2, 3, 4, 5, 6];
   protected readonly brl = formatBRL;
   protected readonly dateTime = formatDateTime;
   protected readonly code = itemCode;

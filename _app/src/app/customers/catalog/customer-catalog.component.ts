@@ -11,13 +11,17 @@ import {
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
+import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { ColumnPreference } from '../../shared/registry/column-preference';
 import { RegistryColumnsMenuComponent } from '../../shared/registry/registry-columns-menu.component';
 import { RegistryFiltersMenuComponent } from '../../shared/registry/registry-filters-menu.component';
-import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
+import { RegistryRefreshDirective } from '../../shared/registry/registry-refresh.directive';
+import { RegistryRowActionsComponent } from '../../shared/registry/registry-row-actions.component';
 import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
 import { RegistryMenus, sortChoices } from '../../shared/registry/registry-menus';
+import { RegistryTableComponent } from '../../shared/registry/registry-table.component';
+import { RegistryToolbarComponent } from '../../shared/registry/registry-toolbar.component';
 import { normalizeBaseType } from '../customer-form.model';
 import { recordCountText } from '../customer-list.logic';
 import {
@@ -26,11 +30,11 @@ import {
   catalogCell,
   catalogColumnOptions,
   catalogColumnPreference,
+  catalogFilterOptions,
   catalogDialogTitle,
   filterCatalogRows,
   newCatalogRecord,
 } from './customer-catalog';
-import { IconComponent } from '../../shared/components/icon/icon.component';
 
 type CatalogRecord = Record<string, unknown>;
 
@@ -40,17 +44,20 @@ type CatalogRecord = Record<string, unknown>;
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
     DialogActionsComponent,
-    IconComponent,
     DialogComponent,
     FormFieldComponent,
+    IconComponent,
     PaginationComponent,
-    RegistryLoadErrorComponent,
+    RegistryRefreshDirective,
+    RegistryRowActionsComponent,
+    RegistryTableComponent,
+    RegistryToolbarComponent,
     RegistryColumnsMenuComponent,
     RegistrySortMenuComponent,
     RegistryFiltersMenuComponent,
   ],
   templateUrl: './customer-catalog.component.html',
-  styleUrl: './customer-catalog.component.css',
+  styleUrls: ['../../shared/registry/registry-frame.css', './customer-catalog.component.css'],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
 })
 export class CustomerCatalogComponent {
@@ -87,6 +94,7 @@ export class CustomerCatalogComponent {
   );
   protected readonly sort = signal('');
   protected readonly activeFilter = signal<CatalogFilter>('all');
+  protected readonly filterOptions = catalogFilterOptions;
   protected readonly filtered = computed(() => filterCatalogRows(this.rows(), this.activeFilter()));
   protected readonly shownColumns = computed(() => {
     const visible = this.columns.visible();
@@ -112,17 +120,12 @@ export class CustomerCatalogComponent {
     catalogDialogTitle(this.sectionLabel(), this.editing() !== null),
   );
   protected readonly cell = catalogCell;
-  protected readonly placeholders = Array.from({ length: 6 }, (_, i) => i);
 
   constructor() {
     effect(() => {
       const kind = this.kind();
       untracked(() => this.columns.use(catalogColumnPreference(kind)));
     });
-  }
-
-  protected onSearch(event: Event): void {
-    this.searchChange.emit((event.target as HTMLInputElement).value);
   }
 
   protected chooseSort(key: string): void {

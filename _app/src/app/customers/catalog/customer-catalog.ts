@@ -3,6 +3,12 @@ import { ColumnPreferenceOptions } from '../../shared/registry/column-preference
 export type CatalogKind = 'types' | 'tags';
 export type CatalogFilter = 'all' | 'active' | 'inactive';
 
+export const catalogFilterOptions: readonly { value: CatalogFilter; label: string }[] = [
+  { value: 'all', label: 'Todas' },
+  { value: 'active', label: 'Ativos' },
+  { value: 'inactive', label: 'Inativos' },
+];
+
 export function catalogColumnOptions(kind: CatalogKind): { key: string; label: string }[] {
   return [
     { key: 'name', label: kind === 'types' ? 'Categoria' : 'Tag' },

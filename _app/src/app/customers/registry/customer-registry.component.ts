@@ -1,7 +1,6 @@
 import {
   ChangeDetectionStrategy,
   Component,
-  ElementRef,
   computed,
   inject,
   input,
@@ -10,24 +9,27 @@ import {
   viewChild,
 } from '@angular/core';
 import { SyncService } from '../../core/offline/sync.service';
+import { IconComponent } from '../../shared/components/icon/icon.component';
 import { formatDate, formatTime } from '../../shared/format/date';
 import { ColumnPreference } from '../../shared/registry/column-preference';
 import { RegistryBulkBarComponent } from '../../shared/registry/registry-bulk-bar.component';
 import { RegistryColumnsMenuComponent } from '../../shared/registry/registry-columns-menu.component';
 import { RegistryFiltersMenuComponent } from '../../shared/registry/registry-filters-menu.component';
-import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import {
   RegistryMenus,
   activeFilterCount,
   sortChoices,
 } from '../../shared/registry/registry-menus';
-import { RegistryPagerComponent } from '../../shared/registry/registry-pager.component';
+import { RegistryRefreshDirective } from '../../shared/registry/registry-refresh.directive';
+import { RegistryRowActionsComponent } from '../../shared/registry/registry-row-actions.component';
 import {
   RegistrySelectAllComponent,
   RegistrySelectRowComponent,
 } from '../../shared/registry/registry-select-cells.component';
 import { RegistrySelection } from '../../shared/registry/registry-selection';
 import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
+import { RegistryTableComponent } from '../../shared/registry/registry-table.component';
+import { RegistryToolbarComponent } from '../../shared/registry/registry-toolbar.component';
 import { registrySyncBadge } from '../../shared/registry/registry-sync';
 import { getInitials } from '../../shared/utils/avatar';
 import { CustomerRow, customerRowColour, recordCountText } from '../customer-list.logic';
@@ -45,25 +47,26 @@ import {
   statusTone,
   tableMinWidth,
 } from './customer-registry';
-import { IconComponent } from '../../shared/components/icon/icon.component';
 
 /** The customer table with its toolbar, selection and pager; the page loads and writes. */
 @Component({
   selector: 'app-customer-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    RegistryBulkBarComponent,
     IconComponent,
+    RegistryBulkBarComponent,
     RegistryColumnsMenuComponent,
     RegistryFiltersMenuComponent,
-    RegistryLoadErrorComponent,
-    RegistryPagerComponent,
+    RegistryRefreshDirective,
+    RegistryRowActionsComponent,
     RegistrySelectAllComponent,
     RegistrySelectRowComponent,
     RegistrySortMenuComponent,
+    RegistryTableComponent,
+    RegistryToolbarComponent,
   ],
   templateUrl: './customer-registry.component.html',
-  styleUrl: './customer-registry.component.css',
+  styleUrls: ['../../shared/registry/registry-frame.css', './customer-registry.component.css'],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
 })
 export class CustomerRegistryComponent {
@@ -96,7 +99,7 @@ export class CustomerRegistryComponent {
   readonly rowDeleted = output<CustomerRow>();
 
   private readonly sync = inject(SyncService);
-  private readonly searchInput = viewChild<ElementRef<HTMLInputElement>>('searchInput');
+  private readonly toolbar = viewChild.required(RegistryToolbarComponent);
 
   protected readonly columnOptions = customerColumnOptions;
   protected readonly maxColumns = maxVisibleColumns;
@@ -155,8 +158,6 @@ export class CustomerRegistryComponent {
   protected readonly summary = computed(
     () => `Mostrando ${this.rows().length} de ${this.total()} registros`,
   );
-  protected readonly placeholders = Array.from({ length: 6 }, (_, i) => i);
-  protected readonly placeholderCells = Array.from({ length: 8 }, (_, i) => i);
 
   protected readonly initials = (row: CustomerRow) => getInitials(customerAvatarName(row));
   protected readonly colour = customerRowColour;
@@ -173,11 +174,10 @@ export class CustomerRegistryComponent {
 
   /** Puts the cursor in the search box (the palette's "search" action). */
   focusSearch(): void {
-    this.searchInput()?.nativeElement.focus();
+    this.toolbar().focusSearch();
   }
 
-  protected onSearch(event: Event): void {
-    const text = (event.target as HTMLInputElement).value;
+  protected onSearch(text: string): void {
     this.search.set(text);
     this.searchChange.emit(text);
   }

@@ -8,6 +8,7 @@ import { RegistryFiltersMenuComponent } from './registry-filters-menu.component'
 import { RegistryMenus } from './registry-menus';
 import { RegistrySortMenuComponent } from './registry-sort-menu.component';
 import { RegistryPagerComponent } from './registry-pager.component';
+import { RegistryTableComponent } from './registry-table.component';
 import { RelatedField } from './related-record';
 import { RelatedRecordDialogComponent } from './related-record-dialog.component';
 
@@ -132,7 +133,7 @@ class DialogHost {
       [current]="sort()"
       (chosen)="sort.set($event)"
     />
-    <app-registry-filters-menu [menus]="menus" [count]="1">
+    <app-registry-filters-menu [menus]="menus" [count]="filters()" (cleared)="filters.set(0)">
       <button type="button">Ativos</button>
     </app-registry-filters-menu>
   `,
@@ -156,6 +157,7 @@ class MenusHost {
     { key: '-name', label: 'Nome · decrescente' },
   ];
   readonly sort = signal('name');
+  readonly filters = signal(1);
 }
 
 describe('registry toolbar menus', () => {
@@ -205,6 +207,11 @@ describe('registry toolbar menus', () => {
     expect(el.querySelector('.filters-badge')!.textContent).toBe('1');
     expect(el.querySelector('.filters-panel')!.textContent).toContain('Ativos');
     expect(el.querySelector('.dropdown-panel')).toBeNull();
+    const clear = el.querySelector<HTMLButtonElement>('.filters-panel .filters-clear')!;
+    expect(clear.textContent!.trim()).toBe('Limpar filtros');
+    click(clear);
+    expect(host.filters()).toBe(0);
+    expect(clear.disabled).toBe(true);
     click(document.body);
     expect(el.querySelector('.filters-panel')).toBeNull();
   });
@@ -245,5 +252,95 @@ describe('app-related-record-dialog', () => {
     fixture.detectChanges();
     form.dispatchEvent(new Event('submit', { cancelable: true }));
     expect(fixture.componentInstance.submits).toBe(1);
+  });
+});
+
+@Component({
+  imports: [RegistryTableComponent],
+  template: `
+    <app-registry-table
+      [loading]="loading()"
+      [empty]="rows().length === 0"
+      [columnCount]="3"
+      [placeholderRows]="4"
+      [placeholderCells]="cells()"
+      [loadError]="failed() ? 'Não foi possível carregar.' : null"
+      (retry)="retries = retries + 1"
+      [pager]="paged()"
+      [page]="1"
+      [totalPages]="2"
+      summary="Mostrando 1 de 21 registros"
+    >
+      <thead>
+        <tr>
+          <th>Nome</th>
+        </tr>
+      </thead>
+      @for (row of rows(); track row) {
+        <tr class="row">
+          <td>{{ row }}</td>
+        </tr>
+      }
+      <span registryEmpty>Nada por aqui</span>
+    </app-registry-table>
+  `,
+})
+class TableHost {
+  readonly loading = signal(true);
+  readonly rows = signal<string[]>([]);
+  readonly cells = signal(0);
+  readonly failed = signal(false);
+  readonly paged = signal(true);
+  retries = 0;
+}
+
+describe('app-registry-table', () => {
+  it('shows placeholders, then the rows or the empty words, and a failed load with its retry', () => {
+    const fixture = TestBed.createComponent(TableHost);
+    const host = fixture.componentInstance;
+    const el = fixture.nativeElement as HTMLElement;
+    const show = () => fixture.detectChanges();
+    const texts = (selector: string) =>
+      [...el.querySelectorAll(selector)].map((e) => e.textContent!.trim());
+    const retry = () =>
+      [...el.querySelectorAll<HTMLButtonElement>('.registry-load-error button')].forEach((b) =>
+        b.click(),
+      );
+    show();
+    expect(texts('thead th')).toEqual(['Nome']);
+    const skeleton = () => [...el.querySelectorAll('tr.skeleton-row')];
+    expect(skeleton()).toHaveLength(4);
+    expect(skeleton()[0].getAttribute('aria-hidden')).toBe('true');
+    expect(skeleton()[0].querySelector('td')!.getAttribute('colspan')).toBe('3');
+    host.cells.set(2);
+    show();
+    expect(skeleton()[0].querySelectorAll('td .skeleton-bar')).toHaveLength(2);
+
+    host.loading.set(false);
+    show();
+    expect(skeleton()).toHaveLength(0);
+    expect(el.querySelector('.empty-row td')!.getAttribute('colspan')).toBe('3');
+    expect(texts('.empty-row .empty-state')).toEqual(['Nada por aqui']);
+
+    host.failed.set(true);
+    show();
+    expect(texts('.empty-row .registry-load-error span')).toEqual(['Não foi possível carregar.']);
+    expect(el.textContent).not.toContain('Nada por aqui');
+    retry();
+    expect(host.retries).toBe(1);
+
+    // The rows read before stay under the error.
+    host.rows.set(['Ana', 'Bia']);
+    show();
+    expect(texts('tbody tr.row')).toEqual(['Ana', 'Bia']);
+    expect(el.querySelector('.empty-row')).toBeNull();
+    expect(texts('.registry-load-error span')).toEqual(['Não foi possível carregar.']);
+    retry();
+    expect(host.retries).toBe(2);
+
+    expect(el.textContent).toContain('Mostrando 1 de 21 registros');
+    host.paged.set(false);
+    show();
+    expect(el.querySelector('app-registry-pager')).toBeNull();
   });
 });

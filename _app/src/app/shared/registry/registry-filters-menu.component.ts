@@ -1,7 +1,16 @@
-import { ChangeDetectionStrategy, Component, ViewEncapsulation, input } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ViewEncapsulation,
+  input,
+  output,
+} from '@angular/core';
 import { RegistryMenus } from './registry-menus';
 
-/** The toolbar's "Filtros" button with its count; the caller's filters fill the panel. */
+/**
+ * The toolbar's "Filtros" button with its count; the caller's filters fill the panel, above
+ * "Limpar filtros" (off while no filter is set).
+ */
 @Component({
   selector: 'app-registry-filters-menu',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -24,6 +33,14 @@ import { RegistryMenus } from './registry-menus';
     @if (menus().isOpen('filters')) {
       <div class="filters-panel" role="group" [attr.aria-label]="panelLabel()">
         <ng-content />
+        <button
+          type="button"
+          class="filters-clear"
+          [disabled]="count() === 0"
+          (click)="cleared.emit()"
+        >
+          {{ clearLabel() }}
+        </button>
       </div>
     }
   `,
@@ -34,4 +51,6 @@ export class RegistryFiltersMenuComponent {
   readonly count = input(0);
   readonly label = input('Filtros ⌄');
   readonly panelLabel = input('Filtros');
+  readonly clearLabel = input('Limpar filtros');
+  readonly cleared = output<void>();
 }

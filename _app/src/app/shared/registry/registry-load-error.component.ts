@@ -1,5 +1,7 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
 
+export const registryRetryText = 'Tentar novamente';
+
 /** A list that could not be read: the caller's message and a retry, never an empty base. */
 @Component({
   selector: 'app-registry-load-error',
@@ -40,6 +42,6 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
 })
 export class RegistryLoadErrorComponent {
   readonly message = input.required<string>();
-  readonly retryLabel = input('Tentar novamente');
+  readonly retryLabel = input<string>(registryRetryText);
   readonly retry = output<void>();
 }

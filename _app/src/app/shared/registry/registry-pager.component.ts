@@ -1,5 +1,14 @@
 import { ChangeDetectionStrategy, Component, computed, input, output } from '@angular/core';
+import { canRequestPage } from '../components/pagination/page-list';
 import { registryPageList, registryPageSizes } from './registry-page-list';
+
+/** The pager's own words, for callers that pass them on. */
+export const registryPagerText = {
+  pageSize: 'Linhas por página',
+  navigation: 'Paginação',
+  previous: 'Página anterior',
+  next: 'Próxima página',
+} as const;
 
 /** The footer of a registry table: a caller's summary, the page size and the page list. */
 @Component({
@@ -118,24 +127,17 @@ export class RegistryPagerComponent {
   readonly pageSizes = input<readonly number[]>(registryPageSizes);
   /** "Mostrando 20 de 200 registros", built by the caller in its own words. */
   readonly summary = input('');
-  readonly pageSizeLabel = input('Linhas por página');
-  readonly navigationLabel = input('Paginação');
-  readonly previousLabel = input('Página anterior');
-  readonly nextLabel = input('Próxima página');
+  readonly pageSizeLabel = input<string>(registryPagerText.pageSize);
+  readonly navigationLabel = input<string>(registryPagerText.navigation);
+  readonly previousLabel = input<string>(registryPagerText.previous);
+  readonly nextLabel = input<string>(registryPagerText.next);
   readonly pageChange = output<number>();
   readonly pageSizeChange = output<number>();
 
   protected readonly pages = computed(() => registryPageList(this.page(), this.totalPages()));
 
   protected go(target: number): void {
-    if (
-      Number.isInteger(target) &&
-      target >= 1 &&
-      target <= this.totalPages() &&
-      target !== this.page()
-    ) {
-      this.pageChange.emit(target);
-    }
+    if (canRequestPage(target, this.page(), this.totalPages(), false)) this.pageChange.emit(target);
   }
 
   protected onSize(event: Event): void {
