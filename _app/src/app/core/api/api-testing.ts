@@ -23,6 +23,16 @@ export function flushEmpty(req: TestRequest): void {
   req.flush(req.request.responseType === 'blob' ? new Blob([]) : {});
 }
 
+/** Answers every pending request and gives back the bodies they sent, in order. */
+export function sentBodies(http: HttpTestingController): unknown[] {
+  return http
+    .match(() => true)
+    .map((req) => {
+      req.flush({});
+      return req.request.body;
+    });
+}
+
 /** A table row: a name, the call and the request line it must send. */
 export type RequestCase<S> = [
   name: string,

@@ -1,6 +1,6 @@
 import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { RequestCase, expectRequestLine, setupHttp } from './api-testing';
+import { RequestCase, expectRequestLine, sentBodies, setupHttp } from './api-testing';
 import { CatalogApiService, catalogPath } from './catalog-api.service';
 import { SKIP_OFFLINE_CACHE } from './offline-cache-context';
 
@@ -103,13 +103,7 @@ describe('CatalogApiService', () => {
     api.bulkUpdate('product', [1, 2], 'inactivate').subscribe();
     api.completeInventoryCount(3).subscribe();
     api.saveCustomFieldValues('product', 1, [{ custom_field_id: 2, value: ['a'] }]).subscribe();
-    const bodies = http
-      .match(() => true)
-      .map((r) => {
-        r.flush({});
-        return r.request.body;
-      });
-    expect(bodies).toEqual([
+    expect(sentBodies(http)).toEqual([
       { archived: false },
       { ids: [1, 2], action: 'inactivate' },
       {},

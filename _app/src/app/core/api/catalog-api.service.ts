@@ -1,8 +1,8 @@
-import { HttpClient, HttpParams } from '@angular/common/http';
-import { Injectable, inject } from '@angular/core';
+import { HttpParams } from '@angular/common/http';
+import { Injectable } from '@angular/core';
 import { Observable } from 'rxjs';
 import { DataResponse, ListResponse, RecordId } from './api-envelopes';
-import { API_BASE, QueryBuilder, hasId, noOfflineCache, query, seg } from './api-request';
+import { API_BASE, QueryBuilder, noOfflineCache, query, seg } from './api-request';
 import {
   CatalogAuditEntry,
   CatalogBulkAction,
@@ -23,6 +23,7 @@ import {
   Warehouse,
 } from './catalog.models';
 import { CustomFieldDefinition, CustomFieldValue } from './custom-field.models';
+import { RecordApi } from './record-api';
 
 /** Products live under `products`; every other kind under `services`. */
 export function catalogPath(kind: CatalogKind | string): string {
@@ -42,9 +43,7 @@ const CATALOG = `${API_BASE}/catalog`;
 const INVENTORY = `${API_BASE}/inventory`;
 
 @Injectable({ providedIn: 'root' })
-export class CatalogApiService {
-  private readonly http = inject(HttpClient);
-
+export class CatalogApiService extends RecordApi {
   list(
     kind: CatalogKind,
     page = 1,
@@ -118,9 +117,7 @@ export class CatalogApiService {
   }
 
   customFieldValues(kind: CatalogKind, id: RecordId): Observable<DataResponse<CustomFieldValue[]>> {
-    return this.http.get<DataResponse<CustomFieldValue[]>>(
-      `${catalogPath(kind)}/${seg(id)}/custom-fields`,
-    );
+    return this.customValuesAt(`${catalogPath(kind)}/${seg(id)}`);
   }
 
   saveCustomFieldValues(
@@ -128,9 +125,7 @@ export class CatalogApiService {
     id: RecordId,
     values: CustomFieldValue[],
   ): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${catalogPath(kind)}/${seg(id)}/custom-fields`, {
-      values,
-    });
+    return this.saveCustomValuesAt(`${catalogPath(kind)}/${seg(id)}`, values);
   }
 
   stockMovements(productId: RecordId): Observable<DataResponse<StockMovement[]>> {
@@ -210,9 +205,7 @@ export class CatalogApiService {
   }
 
   previewImport(kind: CatalogKind, file: File): Observable<TransferPreview> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    return this.http.post<TransferPreview>(`${catalogPath(kind)}/transfer/preview`, form);
+    return this.upload(`${catalogPath(kind)}/transfer/preview`, file);
   }
 
   importCSV(
@@ -220,13 +213,9 @@ export class CatalogApiService {
     file: File,
     duplicateStrategy: DuplicateStrategy,
   ): Observable<DataResponse<TransferResult>> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    form.append('duplicate_strategy', duplicateStrategy);
-    return this.http.post<DataResponse<TransferResult>>(
-      `${catalogPath(kind)}/transfer/import`,
-      form,
-    );
+    return this.upload(`${catalogPath(kind)}/transfer/import`, file, {
+      duplicate_strategy: duplicateStrategy,
+    });
   }
 
   exportCSV(
@@ -243,15 +232,5 @@ export class CatalogApiService {
       responseType: 'blob',
       context: noOfflineCache(),
     });
-  }
-
-  private saveAt<T>(
-    base: string,
-    body: unknown,
-    id?: RecordId | null,
-  ): Observable<DataResponse<T>> {
-    return hasId(id)
-      ? this.http.put<DataResponse<T>>(`${base}/${seg(id)}`, body)
-      : this.http.post<DataResponse<T>>(base, body);
   }
 }

@@ -1,3 +1,4 @@
+import { PostalAddress } from './address.models';
 import { CustomFieldType } from './custom-field.models';
 
 export type CustomerBaseType = 'individual' | 'business';
@@ -25,18 +26,8 @@ export interface CustomerContact {
   is_primary?: boolean;
 }
 
-export interface CustomerAddress {
-  id?: number;
+export interface CustomerAddress extends PostalAddress {
   address_type?: 'home' | 'work' | 'other';
-  country_code?: string;
-  postal_code?: string;
-  state_code?: string;
-  city?: string;
-  district?: string;
-  street?: string;
-  number?: string;
-  complement?: string;
-  is_primary?: boolean;
 }
 
 export interface Customer {

@@ -1,5 +1,4 @@
-import { HttpClient } from '@angular/common/http';
-import { Injectable, inject } from '@angular/core';
+import { Injectable } from '@angular/core';
 import { Observable, catchError, forkJoin, map, of } from 'rxjs';
 import { DataResponse, ListResponse, RecordId } from './api-envelopes';
 import { API_BASE, noOfflineCache, query, seg } from './api-request';
@@ -15,13 +14,12 @@ import {
   TransferJob,
 } from './customer.models';
 import { pickPrimary } from './primary-record';
+import { RecordApi } from './record-api';
 
 const CUSTOMERS = `${API_BASE}/customers`;
 
 @Injectable({ providedIn: 'root' })
-export class CustomersApiService {
-  private readonly http = inject(HttpClient);
-
+export class CustomersApiService extends RecordApi {
   list(
     page = 1,
     limit = 20,
@@ -131,16 +129,14 @@ export class CustomersApiService {
   }
 
   listCustomerCustomFields(id: RecordId): Observable<DataResponse<CustomFieldValue[]>> {
-    return this.http.get<DataResponse<CustomFieldValue[]>>(`${CUSTOMERS}/${seg(id)}/custom-fields`);
+    return this.customValuesAt(`${CUSTOMERS}/${seg(id)}`);
   }
 
   saveCustomerCustomFields(
     id: RecordId,
     values: CustomFieldValue[],
   ): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${CUSTOMERS}/${seg(id)}/custom-fields`, {
-      values,
-    });
+    return this.saveCustomValuesAt(`${CUSTOMERS}/${seg(id)}`, values);
   }
 
   listConsents(id: RecordId): Observable<DataResponse<CustomerConsent[]>> {
@@ -213,16 +209,11 @@ export class CustomersApiService {
   }
 
   previewImport(file: File): Observable<ImportPreview> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    return this.http.post<ImportPreview>(`${CUSTOMERS}/imports/preview`, form);
+    return this.upload(`${CUSTOMERS}/imports/preview`, file);
   }
 
   startImport(file: File, config: unknown): Observable<TransferJob> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    form.append('config', JSON.stringify(config));
-    return this.http.post<TransferJob>(`${CUSTOMERS}/imports`, form);
+    return this.upload(`${CUSTOMERS}/imports`, file, { config: JSON.stringify(config) });
   }
 
   importStatus(jobId: RecordId): Observable<TransferJob> {

@@ -75,6 +75,16 @@ describe('normalizeMembersPage', () => {
     expect({ ...rest, rows: data.length }).toEqual(expected);
   });
 
+  const fullMember = () => ({
+    id: 1,
+    user_id: 9,
+    first_name: 'Ana',
+    last_name: 'Lima',
+    email: 'a@x',
+    status: 'suspended',
+    is_owner: true,
+    roles: [{ role_id: 2 }],
+  });
   it.each([
     [
       'only user_id',
@@ -86,29 +96,7 @@ describe('normalizeMembersPage', () => {
       { id: 3, roles: 'admin' },
       { id: 3, user_id: 3, first_name: '', last_name: '', email: '', status: 'active', roles: [] },
     ],
-    [
-      'full member keeps its fields',
-      {
-        id: 1,
-        user_id: 9,
-        first_name: 'Ana',
-        last_name: 'Lima',
-        email: 'a@x',
-        status: 'suspended',
-        is_owner: true,
-        roles: [{ role_id: 2 }],
-      },
-      {
-        id: 1,
-        user_id: 9,
-        first_name: 'Ana',
-        last_name: 'Lima',
-        email: 'a@x',
-        status: 'suspended',
-        is_owner: true,
-        roles: [{ role_id: 2 }],
-      },
-    ],
+    ['full member keeps its fields', fullMember(), fullMember()],
   ])('member with %s', (_name, raw, expected) => {
     expect(normalizeMember(raw)).toEqual(expected);
   });

@@ -1,3 +1,5 @@
+import { PostalAddress } from './address.models';
+
 export interface SupplierInput {
   legal_name?: string;
   trade_name?: string;
@@ -26,18 +28,8 @@ export interface SupplierContact {
   is_primary?: boolean;
 }
 
-export interface SupplierAddress {
-  id?: number;
+export interface SupplierAddress extends PostalAddress {
   label?: string;
-  postal_code?: string;
-  state_code?: string;
-  city?: string;
-  district?: string;
-  street?: string;
-  number?: string;
-  complement?: string;
-  country_code?: string;
-  is_primary?: boolean;
 }
 
 export interface SupplierBankAccount {

@@ -1,6 +1,6 @@
 import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { RequestCase, expectRequestLine, setupHttp } from './api-testing';
+import { RequestCase, expectRequestLine, sentBodies, setupHttp } from './api-testing';
 import { SKIP_OFFLINE_CACHE } from './offline-cache-context';
 import { SuppliersApiService } from './suppliers-api.service';
 
@@ -65,13 +65,7 @@ describe('SuppliersApiService', () => {
     api.archive(1).subscribe();
     api.archive(1, false).subscribe();
     api.bulk('archive', [1, 2]).subscribe();
-    const bodies = http
-      .match(() => true)
-      .map((r) => {
-        r.flush({});
-        return r.request.body;
-      });
-    expect(bodies).toEqual([
+    expect(sentBodies(http)).toEqual([
       { archived: true },
       { archived: false },
       { ids: [1, 2], archived: true },

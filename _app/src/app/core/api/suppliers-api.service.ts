@@ -1,18 +1,16 @@
-import { HttpClient } from '@angular/common/http';
-import { Injectable, inject } from '@angular/core';
+import { Injectable } from '@angular/core';
 import { Observable } from 'rxjs';
 import { DataResponse, ListResponse, RecordId } from './api-envelopes';
-import { API_BASE, hasId, noOfflineCache, query, seg } from './api-request';
+import { API_BASE, noOfflineCache, query, seg } from './api-request';
 import { DuplicateStrategy, TransferPreview, TransferResult } from './catalog.models';
 import { CustomFieldDefinition, CustomFieldValue } from './custom-field.models';
+import { RecordApi } from './record-api';
 import { Supplier, SupplierBulkResult, SupplierInput, SupplierRelated } from './supplier.models';
 
 const SUPPLIERS = `${API_BASE}/suppliers`;
 
 @Injectable({ providedIn: 'root' })
-export class SuppliersApiService {
-  private readonly http = inject(HttpClient);
-
+export class SuppliersApiService extends RecordApi {
   list(
     page = 1,
     limit = 20,
@@ -71,10 +69,7 @@ export class SuppliersApiService {
     body: unknown,
     relatedId?: RecordId | null,
   ): Observable<DataResponse<T>> {
-    const base = `${SUPPLIERS}/${seg(id)}/${seg(related)}`;
-    return hasId(relatedId)
-      ? this.http.put<DataResponse<T>>(`${base}/${seg(relatedId)}`, body)
-      : this.http.post<DataResponse<T>>(base, body);
+    return this.saveAt(`${SUPPLIERS}/${seg(id)}/${seg(related)}`, body, relatedId);
   }
 
   deleteRelated(id: RecordId, related: SupplierRelated, relatedId: RecordId): Observable<unknown> {
@@ -86,19 +81,16 @@ export class SuppliersApiService {
   }
 
   previewImport(file: File): Observable<TransferPreview> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    return this.http.post<TransferPreview>(`${SUPPLIERS}/transfer/preview`, form);
+    return this.upload(`${SUPPLIERS}/transfer/preview`, file);
   }
 
   importCSV(
     file: File,
     duplicateStrategy: DuplicateStrategy,
   ): Observable<DataResponse<TransferResult>> {
-    const form = new FormData();
-    form.append('file', file, file.name);
-    form.append('duplicate_strategy', duplicateStrategy);
-    return this.http.post<DataResponse<TransferResult>>(`${SUPPLIERS}/transfer/import`, form);
+    return this.upload(`${SUPPLIERS}/transfer/import`, file, {
+      duplicate_strategy: duplicateStrategy,
+    });
   }
 
   exportCSV(): Observable<Blob> {
@@ -116,12 +108,7 @@ export class SuppliersApiService {
     body: CustomFieldDefinition,
     id?: RecordId | null,
   ): Observable<DataResponse<CustomFieldDefinition>> {
-    return hasId(id)
-      ? this.http.put<DataResponse<CustomFieldDefinition>>(
-          `${SUPPLIERS}/custom-fields/${seg(id)}`,
-          body,
-        )
-      : this.http.post<DataResponse<CustomFieldDefinition>>(`${SUPPLIERS}/custom-fields`, body);
+    return this.saveAt(`${SUPPLIERS}/custom-fields`, body, id);
   }
 
   removeCustomField(id: RecordId): Observable<unknown> {
@@ -129,15 +116,13 @@ export class SuppliersApiService {
   }
 
   customFieldValues(id: RecordId): Observable<DataResponse<CustomFieldValue[]>> {
-    return this.http.get<DataResponse<CustomFieldValue[]>>(`${SUPPLIERS}/${seg(id)}/custom-fields`);
+    return this.customValuesAt(`${SUPPLIERS}/${seg(id)}`);
   }
 
   saveCustomFieldValues(
     id: RecordId,
     values: CustomFieldValue[],
   ): Observable<DataResponse<unknown>> {
-    return this.http.put<DataResponse<unknown>>(`${SUPPLIERS}/${seg(id)}/custom-fields`, {
-      values,
-    });
+    return this.saveCustomValuesAt(`${SUPPLIERS}/${seg(id)}`, values);
   }
 }
