@@ -11,6 +11,7 @@ import {
 import { normalizeFormLayout } from '../shared/form-layout/form-layout';
 import { FormLayoutDocument, LayoutCoreField } from '../shared/form-layout/form-layout.models';
 import { ModuleTab } from '../shared/module-kit/module-tabs';
+import { defaultRecordLayout } from '../shared/registry/record-form-layout';
 
 export type CustomerControlType = 'TEXT' | 'SELECT' | 'BOOLEAN' | 'NUMBER' | 'DATE';
 
@@ -73,32 +74,14 @@ export const customerFieldOptions: Readonly<Record<string, readonly FieldOption[
   ]),
 };
 
-export const defaultCustomerFormLayout: FormLayoutDocument = {
-  requiredPlacement: 'separate_section',
-  tabs: [
-    {
-      id: 'tab_overview',
-      name: 'Geral',
-      sections: [
-        {
-          id: 'required-fields',
-          name: 'Campos obrigatórios',
-          description: 'Preencha estes dados para concluir o cadastro.',
-          columns: 2,
-          isRequiredSection: true,
-          fields: customerRequiredFieldIds.map((id) => ({ id })),
-        },
-        {
-          id: 'sec_main',
-          name: 'Dados Principais',
-          description: 'Informações essenciais do cliente',
-          columns: 2,
-          fields: [{ id: 'core:display_name' }, { id: 'core:status' }],
-        },
-      ],
-    },
-  ],
-};
+export const defaultCustomerFormLayout: FormLayoutDocument = defaultRecordLayout(
+  customerRequiredFieldIds,
+  {
+    name: 'Dados Principais',
+    description: 'Informações essenciais do cliente',
+    fields: ['core:display_name', 'core:status'],
+  },
+);
 
 /** The built-in layout as every screen uses it (required ids only in the required section). */
 export function normalizeCustomerLayout(

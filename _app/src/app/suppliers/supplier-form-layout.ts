@@ -1,4 +1,5 @@
 import type { FormLayoutDocument, LayoutCoreField } from '../shared/form-layout/form-layout.models';
+import { defaultRecordLayout } from '../shared/registry/record-form-layout';
 
 export const SUPPLIER_LAYOUT_MODULE = 'suppliers';
 export const SUPPLIER_LAYOUT_KEY = 'supplier_form_layout';
@@ -16,32 +17,14 @@ export const supplierCoreFields: readonly LayoutCoreField[] = [
   { id: 'core:notes', name: 'Observações', type: 'TEXT' },
 ];
 
-export const defaultSupplierFormLayout: FormLayoutDocument = {
-  requiredPlacement: 'separate_section',
-  tabs: [
-    {
-      id: 'tab_overview',
-      name: 'Geral',
-      sections: [
-        {
-          id: 'required-fields',
-          name: 'Campos obrigatórios',
-          description: 'Preencha estes dados para concluir o cadastro.',
-          columns: 2,
-          isRequiredSection: true,
-          fields: [{ id: 'core:legal_name' }],
-        },
-        {
-          id: 'sec_main',
-          name: 'Dados principais',
-          description: 'Informações essenciais do fornecedor.',
-          columns: 2,
-          fields: [{ id: 'core:trade_name' }, { id: 'core:tax_id' }, { id: 'core:status' }],
-        },
-      ],
-    },
-  ],
-};
+export const defaultSupplierFormLayout: FormLayoutDocument = defaultRecordLayout(
+  supplierRequiredFieldIds,
+  {
+    name: 'Dados principais',
+    description: 'Informações essenciais do fornecedor.',
+    fields: ['core:trade_name', 'core:tax_id', 'core:status'],
+  },
+);
 
 export const supplierPreviewHints: Readonly<Record<string, string>> = {
   'core:status': 'Selecione uma opção...',

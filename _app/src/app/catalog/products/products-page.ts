@@ -6,6 +6,7 @@ import {
 } from '../../core/api/catalog.models';
 import { FormLayoutDocument, LayoutCoreField } from '../../shared/form-layout/form-layout.models';
 import { ModuleTab } from '../../shared/module-kit/module-tabs';
+import { defaultRecordLayout } from '../../shared/registry/record-form-layout';
 
 export type CatalogSection = 'items' | 'categories' | 'fields';
 
@@ -150,29 +151,11 @@ export const catalogPreviewHints: Readonly<Record<string, string>> = {
   'core:is_active': 'Selecione uma opção...',
 };
 
-export const catalogDefaultLayout: FormLayoutDocument = {
-  requiredPlacement: 'separate_section',
-  tabs: [
-    {
-      id: 'tab_overview',
-      name: 'Geral',
-      sections: [
-        {
-          id: 'required-fields',
-          name: 'Campos obrigatórios',
-          description: 'Preencha estes dados para concluir o cadastro.',
-          columns: 2,
-          isRequiredSection: true,
-          fields: [{ id: 'core:name' }],
-        },
-        {
-          id: 'sec_main',
-          name: 'Dados principais',
-          description: 'Informações essenciais do item.',
-          columns: 2,
-          fields: [{ id: 'core:description' }, { id: 'core:category' }, { id: 'core:sale_price' }],
-        },
-      ],
-    },
-  ],
-};
+export const catalogDefaultLayout: FormLayoutDocument = defaultRecordLayout(
+  catalogRequiredFieldIds,
+  {
+    name: 'Dados principais',
+    description: 'Informações essenciais do item.',
+    fields: ['core:description', 'core:category', 'core:sale_price'],
+  },
+);
