@@ -4,6 +4,13 @@ import { CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
 import { FormLayoutDocument } from '../shared/form-layout/form-layout.models';
 import { CustomerFormLayoutService } from './customer-form-layout.service';
+import {
+  CustomerFormField,
+  CustomerFormModel,
+  CustomerFormSources,
+  readCustomerField,
+  writeCustomerField,
+} from './customer-form.model';
 
 /**
  * Reads what the customer form is drawn from: the organization's layout and the custom-field
@@ -25,4 +32,30 @@ export function loadCustomerFormContext(into: {
       // Without definitions the form shows its built-in fields.
       error: () => undefined,
     });
+}
+
+/**
+ * The reader and writer the customer form is drawn with, over a page's form, custom values and
+ * typed document.
+ */
+export function customerFormAccess(
+  form: WritableSignal<CustomerFormModel> | WritableSignal<CustomerFormModel | null>,
+  customValues: WritableSignal<Record<string, unknown>>,
+  identifierValue: WritableSignal<string>,
+) {
+  const held = form as WritableSignal<CustomerFormModel | null>;
+  const sources: CustomerFormSources = {
+    form: () => held(),
+    customValues: () => customValues(),
+    identifierValue: () => identifierValue(),
+    setFormField: (key, value) => held.update((f) => (f ? { ...f, [key]: value } : f)),
+    setCustomValue: (key, value) => customValues.update((values) => ({ ...values, [key]: value })),
+    setIdentifier: (value) => identifierValue.set(value),
+  };
+  return {
+    sources,
+    valueOf: (field: CustomerFormField) => readCustomerField(field, sources),
+    setValueOf: (field: CustomerFormField, value: unknown) =>
+      writeCustomerField(field, value, sources),
+  };
 }

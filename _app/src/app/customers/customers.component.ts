@@ -23,18 +23,13 @@ import { FormLayoutDocument } from '../shared/form-layout/form-layout.models';
 import { LayoutEditorComponent } from '../shared/form-layout/layout-editor.component';
 import { ModuleTabsComponent } from '../shared/module-kit/module-tabs.component';
 import { tabIdFromPath } from '../shared/module-kit/module-tabs';
-import {
-  answerId,
-  customFieldValuesOf,
-  saveRecordThenValues,
-} from '../shared/registry/save-record-then-values';
+import { customFieldValuesOf } from '../shared/registry/save-record-then-values';
 import { CustomerCatalogComponent } from './catalog/customer-catalog.component';
 import { CatalogKind } from './catalog/customer-catalog';
-import { loadCustomerFormContext } from './customer-form-context';
+import { customerFormAccess, loadCustomerFormContext } from './customer-form-context';
+import { saveCustomer } from './customer-save';
 import {
-  CustomerFormField,
   CustomerFormModel,
-  CustomerFormSources,
   buildCatalogPayload,
   customValuesFrom,
   customerCoreFields,
@@ -52,9 +47,7 @@ import {
   newCustomerUrl,
   normalizeCustomerLayout,
   readCustomerApiError,
-  readCustomerField,
   resolveCustomerFormTabs,
-  writeCustomerField,
 } from './customer-form.model';
 import {
   CustomerRow,
@@ -222,18 +215,14 @@ export class CustomersComponent {
     base_type: this.baseTypeFilter(),
   }));
 
-  readonly formSources: CustomerFormSources = {
-    form: () => this.form(),
-    customValues: () => this.customValues(),
-    identifierValue: () => this.identifierValue(),
-    setFormField: (key, value) => this.form.update((form) => ({ ...form, [key]: value })),
-    setCustomValue: (key, value) =>
-      this.customValues.update((values) => ({ ...values, [key]: value })),
-    setIdentifier: (value) => this.identifierValue.set(value),
-  };
-  readonly valueOf = (field: CustomerFormField) => readCustomerField(field, this.formSources);
-  readonly setValueOf = (field: CustomerFormField, value: unknown) =>
-    writeCustomerField(field, value, this.formSources);
+  private readonly formAccess = customerFormAccess(
+    this.form,
+    this.customValues,
+    this.identifierValue,
+  );
+  readonly formSources = this.formAccess.sources;
+  readonly valueOf = this.formAccess.valueOf;
+  readonly setValueOf = this.formAccess.setValueOf;
 
   readonly coreFields = customerCoreFields;
   readonly requiredFieldIds = customerRequiredFieldIds;
@@ -438,24 +427,15 @@ export class CustomersComponent {
       Object.fromEntries(Object.entries(this.customValues()).filter(([key]) => shown.has(key))),
     );
     this.saving.set(true);
-    const record =
-      editing?.id !== undefined ? this.api.update(editing.id, body) : this.api.create(body);
-    saveRecordThenValues(
-      record,
-      (answer) => (editing?.id !== undefined ? Number(editing.id) : answerId(answer)),
-      (id) => (values.length > 0 ? this.api.saveCustomerCustomFields(id, values) : null),
-    )
+    saveCustomer(this.api, this.toast, editing?.id, body, values)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe((outcome) => {
         this.saving.set(false);
-        if (outcome.kind === 'record-failed') {
-          this.toast.error(readCustomerApiError(outcome.error));
-          return;
-        }
+        if (outcome.kind === 'record-failed') return;
         this.dialogOpen.set(false);
         this.editing.set(null);
-        if (outcome.kind === 'values-failed') this.toast.error(readCustomerApiError(outcome.error));
-        else this.toast.success(editing ? 'Cliente atualizado.' : 'Cliente criado.');
+        if (outcome.kind === 'saved')
+          this.toast.success(editing ? 'Cliente atualizado.' : 'Cliente criado.');
         this.load();
       });
   }

@@ -25,17 +25,12 @@ import { ResourceConfirmDialogComponent } from '../../shared/components/resource
 import { formatDateTime } from '../../shared/format/date';
 import { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
 import { RelatedRecordDialogComponent } from '../../shared/registry/related-record-dialog.component';
-import {
-  answerId,
-  customFieldValuesOf,
-  saveRecordThenValues,
-} from '../../shared/registry/save-record-then-values';
+import { customFieldValuesOf } from '../../shared/registry/save-record-then-values';
 import { saveBlob } from '../../shared/utils/save-blob';
-import { loadCustomerFormContext } from '../customer-form-context';
+import { customerFormAccess, loadCustomerFormContext } from '../customer-form-context';
+import { saveCustomer } from '../customer-save';
 import {
-  CustomerFormField,
   CustomerFormModel,
-  CustomerFormSources,
   CustomerRecordTab,
   CustomerRelatedSchema,
   PickerOption,
@@ -52,12 +47,10 @@ import {
   newCustomerForm,
   normalizeCustomerLayout,
   readCustomerApiError,
-  readCustomerField,
   relatedSchemaOf,
   resolveCustomerFormTabs,
   toPickerOptions,
   visibleDetailTabs,
-  writeCustomerField,
 } from '../customer-form.model';
 import { customerBase } from '../customer-list.logic';
 import { CustomerFormComponent } from '../form/customer-form.component';
@@ -191,19 +184,14 @@ export class CustomerPageComponent {
     }),
   );
 
-  readonly formSources: CustomerFormSources = {
-    form: () => this.form(),
-    customValues: () => this.customValues(),
-    identifierValue: () => this.identifierValue(),
-    setFormField: (key, value) =>
-      this.form.update((form) => (form ? { ...form, [key]: value } : form)),
-    setCustomValue: (key, value) =>
-      this.customValues.update((values) => ({ ...values, [key]: value })),
-    setIdentifier: (value) => this.identifierValue.set(value),
-  };
-  readonly valueOf = (field: CustomerFormField) => readCustomerField(field, this.formSources);
-  readonly setValueOf = (field: CustomerFormField, value: unknown) =>
-    writeCustomerField(field, value, this.formSources);
+  private readonly formAccess = customerFormAccess(
+    this.form,
+    this.customValues,
+    this.identifierValue,
+  );
+  readonly formSources = this.formAccess.sources;
+  readonly valueOf = this.formAccess.valueOf;
+  readonly setValueOf = this.formAccess.setValueOf;
   protected readonly rowTexts = relatedRowTexts;
   protected readonly dateTime = (value: unknown) => formatDateTime(value, '');
   protected readonly statusLabel = statusLabel;
@@ -382,22 +370,14 @@ export class CustomerPageComponent {
     }
     this.saving.set(true);
     const body = customerSaveBody(form, this.identifierValue(), this.shownIdentifier);
-    const request = creating ? this.api.create(body) : this.api.update(record!.id!, body);
     const values = customFieldValuesOf(this.customValues());
-    saveRecordThenValues(
-      request,
-      (answer) => (creating ? answerId(answer) : Number(record!.id)),
-      (id) => (values.length > 0 ? this.api.saveCustomerCustomFields(id, values) : null),
-    )
+    saveCustomer(this.api, this.toast, creating ? undefined : record!.id, body, values)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe((outcome) => {
         this.saving.set(false);
-        if (outcome.kind === 'record-failed') {
-          this.toast.error(readCustomerApiError(outcome.error));
-          return;
-        }
-        if (outcome.kind === 'values-failed') this.toast.error(readCustomerApiError(outcome.error));
-        else this.toast.success(creating ? 'Cliente criado.' : 'Cliente atualizado.');
+        if (outcome.kind === 'record-failed') return;
+        if (outcome.kind === 'saved')
+          this.toast.success(creating ? 'Cliente criado.' : 'Cliente atualizado.');
         if (outcome.id > 0) {
           // The saved record is read back, so a created customer is updated by the next save.
           this.load(outcome.id);
