@@ -10,6 +10,7 @@ import {
   DialogActionsComponent,
   DialogConfirmTone,
 } from '../../shared/components/dialog/dialog-actions.component';
+import { titleInputHost } from '../../shared/utils/title-input-host';
 
 /**
  * A console dialog around the panel's content. With a `confirmLabel` its footer is
@@ -20,6 +21,7 @@ import {
 @Component({
   selector: 'app-console-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   // The panels' content uses these classes: detail lists and dialog forms.
   encapsulation: ViewEncapsulation.None,
   imports: [DialogComponent, DialogActionsComponent],

@@ -7,6 +7,7 @@ import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { ConsoleErrorComponent } from './console-error.component';
 import { ConsoleState } from './console-state';
 import { ConsoleList } from './list-state';
+import { titleInputHost } from '../../shared/utils/title-input-host';
 
 /**
  * The frame every governance panel fills: header, toolbar with the search, the panel's own
@@ -17,6 +18,7 @@ import { ConsoleList } from './list-state';
 @Component({
   selector: 'app-console-list-panel',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   imports: [
     IconComponent,
     PaginationComponent,

@@ -13,6 +13,7 @@ import {
 } from '@angular/core';
 import { OverlayFocus } from '../../utils/overlay-focus';
 import { IconComponent } from '../icon/icon.component';
+import { titleInputHost } from '../../utils/title-input-host';
 
 /**
  * The kit's modal window. Escape closes only the top-most overlay. While
@@ -21,6 +22,7 @@ import { IconComponent } from '../icon/icon.component';
 @Component({
   selector: 'app-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   imports: [IconComponent],
   templateUrl: './dialog.component.html',
   styleUrl: './dialog.component.css',

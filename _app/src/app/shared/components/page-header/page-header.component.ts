@@ -1,10 +1,12 @@
 import { NgTemplateOutlet } from '@angular/common';
 import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
+import { titleInputHost } from '../../utils/title-input-host';
 
 /** The dark banner at the top of a page; the compact form (no description) serves the sign-in pages. */
 @Component({
   selector: 'app-page-header',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   imports: [NgTemplateOutlet],
   templateUrl: './page-header.component.html',
   styleUrl: './page-header.component.css',

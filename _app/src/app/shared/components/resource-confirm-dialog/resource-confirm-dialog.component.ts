@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, input, model, output } from '@angular/core';
 import { DialogActionsComponent } from '../dialog/dialog-actions.component';
 import { DialogComponent } from '../dialog/dialog.component';
+import { titleInputHost } from '../../utils/title-input-host';
 
 /**
  * A yes-or-no question. Confirm only emits: the parent closes the dialog
@@ -9,6 +10,7 @@ import { DialogComponent } from '../dialog/dialog.component';
 @Component({
   selector: 'app-resource-confirm-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   imports: [DialogComponent, DialogActionsComponent],
   template: `
     <app-dialog
