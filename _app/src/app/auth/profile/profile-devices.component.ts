@@ -106,7 +106,9 @@ import { SessionDevice } from './profile-model';
       border-radius: 10px;
       background: var(--card);
       color: var(--ink);
-      font: 600 12px inherit;
+      font: inherit;
+      font-size: 12px;
+      font-weight: 600;
       cursor: pointer;
     }
     .end:disabled {
