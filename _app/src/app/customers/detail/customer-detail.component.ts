@@ -17,38 +17,30 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
 import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
+import { NgTemplateOutlet } from '@angular/common';
 import { formatDate, formatDateTime } from '../../shared/format/date';
 import { getInitials } from '../../shared/utils/avatar';
 import { customValuesFrom, customerRecordUrl, visibleDetailTabs } from '../customer-form.model';
 import { CustomerRow, customerBase } from '../customer-list.logic';
 import { customerAvatarName, statusLabel, statusTone } from '../registry/customer-registry';
+import { classificationLabel } from '../customer-words';
 import {
-  classificationLabel,
-  customerStatusLabel,
-  historyActionLabel,
-  historyEntityLabel,
-  purposeLabel,
-} from '../customer-words';
-
-type Row = Record<string, unknown>;
-type Lists = Record<Exclude<CustomerRelated, never>, Row[]>;
-
-const emptyLists = (): Lists => ({
-  identifiers: [],
-  addresses: [],
-  contacts: [],
-  types: [],
-  tags: [],
-  relationships: [],
-  notes: [],
-  audit: [],
-});
+  DetailLists,
+  DetailRow,
+  customFields,
+  detailEmptyText,
+  detailLines,
+  emptyDetailLists,
+  isDetailList,
+  overviewFields,
+  privacyFields,
+} from './customer-detail-lines';
 
 /** The read-only summary of a list row, with a link to the record page. */
 @Component({
   selector: 'app-customer-detail',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DrawerComponent, DrawerFooterDirective],
+  imports: [DrawerComponent, DrawerFooterDirective, NgTemplateOutlet],
   templateUrl: './customer-detail.component.html',
   styleUrl: './customer-detail.component.css',
 })
@@ -62,14 +54,23 @@ export class CustomerDetailComponent {
 
   protected readonly tab = signal<string>('overview');
   protected readonly loading = signal(false);
-  protected readonly lists = signal<Lists>(emptyLists());
+  protected readonly lists = signal<DetailLists>(emptyDetailLists());
   protected readonly customValues = signal<Record<string, unknown>>({});
   protected readonly tabs = computed(() => visibleDetailTabs((p) => this.can(p)));
-  protected readonly customEntries = computed(() =>
-    Object.entries(this.customValues()).filter(
-      ([, v]) => v !== null && v !== undefined && v !== '',
-    ),
-  );
+  protected readonly customEntries = computed(() => customFields(this.customValues()));
+  protected readonly fields = computed(() => {
+    const c = this.customer();
+    if (!c) return [];
+    return this.tab() === 'privacy' ? privacyFields(c) : overviewFields(c, this.date(c.created_at));
+  });
+  protected readonly lines = computed(() => {
+    const tab = this.tab();
+    return isDetailList(tab) ? detailLines(tab, this.lists()) : [];
+  });
+  protected readonly emptyText = computed(() => {
+    const tab = this.tab();
+    return isDetailList(tab) ? detailEmptyText[tab] : '';
+  });
   protected readonly initials = computed(() =>
     getInitials(customerAvatarName(this.customer() ?? {})),
   );
@@ -83,13 +84,7 @@ export class CustomerDetailComponent {
   protected readonly dateTime = (v: unknown) => formatDateTime(v, '—');
   protected readonly statusLabel = statusLabel;
   protected readonly statusTone = statusTone;
-  protected readonly statusWord = customerStatusLabel;
   protected readonly classificationLabel = classificationLabel;
-  protected readonly actionLabel = historyActionLabel;
-  protected readonly entityLabel = historyEntityLabel;
-  protected readonly purposeLabel = purposeLabel;
-  protected readonly dash = (v: unknown) =>
-    v === null || v === undefined || v === '' ? '—' : String(v);
 
   private request: Subscription | null = null;
 
@@ -116,13 +111,13 @@ export class CustomerDetailComponent {
     if (!customer || customer.id === undefined) return;
     const id = customer.id;
     this.loading.set(true);
-    this.lists.set(emptyLists());
+    this.lists.set(emptyDetailLists());
     this.customValues.set({});
-    const list = (related: CustomerRelated, allowed = true): Observable<Row[]> =>
+    const list = (related: CustomerRelated, allowed = true): Observable<DetailRow[]> =>
       allowed
-        ? this.api.listCustomerResource<Row>(id, related).pipe(
+        ? this.api.listCustomerResource<DetailRow>(id, related).pipe(
             map((answer) => (Array.isArray(answer?.data) ? answer.data : [])),
-            catchError(() => of([] as Row[])),
+            catchError(() => of([] as DetailRow[])),
           )
         : of([]);
     const lists$ = forkJoin({
@@ -158,13 +153,5 @@ export class CustomerDetailComponent {
       this.auth.activeOrganizationIndex(),
     );
     void this.router.navigateByUrl(customerRecordUrl(base, customer.id));
-  }
-
-  protected text(row: Row, ...keys: string[]): string {
-    for (const key of keys) {
-      const value = row[key];
-      if (value !== null && value !== undefined && value !== '') return String(value);
-    }
-    return '';
   }
 }
