@@ -17,6 +17,7 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
 import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
+import { RegistryDetailTabsComponent } from '../../shared/registry/registry-detail-tabs.component';
 import { NgTemplateOutlet } from '@angular/common';
 import { formatDate, formatDateTime } from '../../shared/format/date';
 import { getInitials } from '../../shared/utils/avatar';
@@ -40,9 +41,12 @@ import {
 @Component({
   selector: 'app-customer-detail',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DrawerComponent, DrawerFooterDirective, NgTemplateOutlet],
+  imports: [DrawerComponent, DrawerFooterDirective, RegistryDetailTabsComponent, NgTemplateOutlet],
   templateUrl: './customer-detail.component.html',
-  styleUrl: './customer-detail.component.css',
+  styleUrls: [
+    '../../shared/registry/registry-detail-header.css',
+    './customer-detail.component.css',
+  ],
 })
 export class CustomerDetailComponent {
   readonly customer = input<CustomerRow | null>(null);

@@ -23,6 +23,7 @@ import { SuppliersApiService } from '../../core/api/suppliers-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
 import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
+import { RegistryDetailTabsComponent } from '../../shared/registry/registry-detail-tabs.component';
 import { formatDate, formatDateTime } from '../../shared/format';
 import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
 import {
@@ -53,9 +54,12 @@ const valueText = (value: CustomFieldValue['value']) =>
 @Component({
   selector: 'app-supplier-detail',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DrawerComponent, DrawerFooterDirective],
+  imports: [DrawerComponent, DrawerFooterDirective, RegistryDetailTabsComponent],
   templateUrl: './supplier-detail.component.html',
-  styleUrl: './supplier-detail.component.css',
+  styleUrls: [
+    '../../shared/registry/registry-detail-header.css',
+    './supplier-detail.component.css',
+  ],
 })
 export class SupplierDetailComponent {
   private readonly api = inject(SuppliersApiService);
