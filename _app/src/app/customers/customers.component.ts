@@ -70,6 +70,7 @@ import { CustomerCommandId } from './widgets/customer-command';
 import { CustomerHealthComponent } from './widgets/customer-health.component';
 import { CustomerHeroComponent } from './widgets/customer-hero.component';
 import { CustomerStatsComponent } from './widgets/customer-stats.component';
+import { registryPageState } from '../shared/registry/registry-page-state';
 
 const sectionLabels: Readonly<Record<string, string>> = {
   customers: 'Clientes',
@@ -128,6 +129,7 @@ export class CustomersComponent {
   readonly pageSize = signal(20);
   readonly total = signal(0);
   readonly totalPages = signal(1);
+  protected readonly listPage = registryPageState(this);
   readonly statusFilter = signal('');
   readonly baseTypeFilter = signal('');
   readonly sort = signal('-created_at');

@@ -67,6 +67,7 @@ import {
   itemFormOf,
   quickFormIsHeavy,
 } from './products-page';
+import { registryPageState } from '../../shared/registry/registry-page-state';
 
 /** Products or services: the registry with its drawer and forms, categories and form layout. */
 @Component({
@@ -129,6 +130,7 @@ export class ProductsComponent {
   readonly transferMode = signal<'import' | 'export' | null>(null);
   readonly loading = signal(true);
   readonly loadFailed = signal(false);
+  protected readonly listPage = registryPageState(this);
   readonly categoriesFailed = signal(false);
   /** Whether a page of items has been read (its total then stands). */
   private itemsRead = false;

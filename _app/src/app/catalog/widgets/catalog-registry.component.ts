@@ -51,6 +51,7 @@ import {
   itemCode,
   statusTone,
 } from './catalog-registry';
+import { RegistryPageState, idleRegistryPage } from '../../shared/registry/registry-page-state';
 
 export interface CatalogRegistryFilters {
   status: string;
@@ -91,13 +92,8 @@ export class CatalogRegistryComponent {
   readonly categories = input<readonly CatalogCategory[]>([]);
   readonly suppliers = input<readonly Supplier[]>([]);
   readonly kind = input<CatalogKind>('product');
-  readonly loading = input(false);
-  /** The last load failed: the items shown (if any) are the ones read before. */
-  readonly loadFailed = input(false);
-  readonly total = input(0);
-  readonly page = input(1);
-  readonly totalPages = input(1);
-  readonly pageSize = input(20);
+  /** A failed load keeps the items read before; the table shows the failure over them. */
+  readonly list = input<RegistryPageState>(idleRegistryPage);
   readonly canCreate = input(false);
   readonly canUpdate = input(false);
   readonly canImport = input(false);
@@ -259,11 +255,11 @@ export class CatalogRegistryComponent {
   }
 
   protected totalText(): string {
-    const n = this.total();
+    const n = this.list().total;
     return `${n} ${this.t(n === 1 ? 'registry.countOne' : 'registry.countMany')} ${this.t('registry.singleBase')}`;
   }
 
   protected pagerSummary(): string {
-    return `${this.t('registry.showing')} ${this.items().length} ${this.t('registry.of')} ${this.total()} ${this.t('registry.countMany')}`;
+    return `${this.t('registry.showing')} ${this.items().length} ${this.t('registry.of')} ${this.list().total} ${this.t('registry.countMany')}`;
   }
 }

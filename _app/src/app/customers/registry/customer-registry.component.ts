@@ -47,6 +47,7 @@ import {
   statusTone,
   tableMinWidth,
 } from './customer-registry';
+import { RegistryPageState, idleRegistryPage } from '../../shared/registry/registry-page-state';
 
 /** The customer table with its toolbar, selection and pager; the page loads and writes. */
 @Component({
@@ -71,13 +72,8 @@ import {
 })
 export class CustomerRegistryComponent {
   readonly rows = input<CustomerRow[]>([]);
-  readonly loading = input(false);
-  /** The last load failed: the rows shown (if any) are the ones read before. */
-  readonly loadFailed = input(false);
-  readonly total = input(0);
-  readonly page = input(1);
-  readonly totalPages = input(1);
-  readonly pageSize = input(20);
+  /** A failed load keeps the rows read before; the table shows the failure over them. */
+  readonly list = input<RegistryPageState>(idleRegistryPage);
   readonly canCreate = input(false);
   readonly canUpdate = input(false);
   readonly canDelete = input(false);
@@ -126,7 +122,7 @@ export class CustomerRegistryComponent {
   );
   protected readonly countLine = computed(
     () =>
-      `${recordCountText(this.total())} · organize e mantenha o cadastro usado por toda a operação.`,
+      `${recordCountText(this.list().total)} · organize e mantenha o cadastro usado por toda a operação.`,
   );
   protected readonly badge = computed(() =>
     registrySyncBadge(
@@ -156,7 +152,7 @@ export class CustomerRegistryComponent {
     return `${n} ${n === 1 ? 'cliente selecionado' : 'clientes selecionados'}`;
   });
   protected readonly summary = computed(
-    () => `Mostrando ${this.rows().length} de ${this.total()} registros`,
+    () => `Mostrando ${this.rows().length} de ${this.list().total} registros`,
   );
 
   protected readonly initials = (row: CustomerRow) => getInitials(customerAvatarName(row));
