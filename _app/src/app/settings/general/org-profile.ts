@@ -21,20 +21,25 @@ export interface ProfileFields {
   activePaletteId: string;
 }
 
-export const profileStart: Readonly<ProfileFields> = {
+/** The texts a new organization starts with empty, and the logo it starts without. */
+const blankFields = {
   orgName: '',
   orgShortName: '',
   orgDescription: '',
   website: '',
   documentTaxId: '',
   orgLogoUrl: null,
-  country: 'Brasil',
   state: '',
   city: '',
   streetAddress: '',
   addressComplement: '',
   neighborhood: '',
   zipCode: '',
+} satisfies Partial<ProfileFields>;
+
+export const profileStart: Readonly<ProfileFields> = {
+  ...blankFields,
+  country: 'Brasil',
   currency: 'BRL',
   timezone: 'America/Sao_Paulo',
   language: 'pt-BR',
@@ -77,12 +82,11 @@ const stateNames: [string, string][] = [
   ['EX', 'Exterior / Internacional'],
 ];
 
+/** A list entry that reads as its code, then its name. */
+const coded = (value: string, name: string): Choice => ({ value, text: `${value} · ${name}` });
+
 export const brazilStates: readonly (Choice & { name: string })[] = stateNames.map(
-  ([value, name]) => ({
-    value,
-    name,
-    text: `${value} · ${name}`,
-  }),
+  ([value, name]) => ({ ...coded(value, name), name }),
 );
 
 export const countries: readonly string[] = [
@@ -99,28 +103,38 @@ export const countries: readonly string[] = [
   'Outro País',
 ];
 
-export const currencies: readonly Choice[] = [
-  { value: 'BRL', text: 'BRL · Real' },
-  { value: 'USD', text: 'USD · Dólar' },
-  { value: 'EUR', text: 'EUR · Euro' },
-  { value: 'CLP', text: 'CLP · Peso Chileno' },
-  { value: 'ARS', text: 'ARS · Peso Argentino' },
-  { value: 'UYU', text: 'UYU · Peso Uruguaio' },
+const currencyNames: Record<string, string> = {
+  BRL: 'Real',
+  USD: 'Dólar',
+  EUR: 'Euro',
+  CLP: 'Peso Chileno',
+  ARS: 'Peso Argentino',
+  UYU: 'Peso Uruguaio',
+};
+
+export const currencies: readonly Choice[] = Object.entries(currencyNames).map(([value, name]) =>
+  coded(value, name),
+);
+
+/** Zone, its offset and the region it reads as. */
+const zones: [string, string, string][] = [
+  ['America/Sao_Paulo', 'GMT-3', 'Brasília'],
+  ['America/Manaus', 'GMT-4', 'Amazonas'],
+  ['America/Belem', 'GMT-3', 'Pará'],
+  ['America/Fortaleza', 'GMT-3', 'Nordeste'],
+  ['America/Cuiaba', 'GMT-4', 'Centro-Oeste'],
+  ['America/Rio_Branco', 'GMT-5', 'Acre'],
+  ['America/Noronha', 'GMT-2', 'Fernando de Noronha'],
+  ['America/Santiago', 'GMT-4', 'Chile'],
+  ['America/Buenos_Aires', 'GMT-3', 'Argentina'],
+  ['America/New_York', 'GMT-5', 'EUA Oriental'],
+  ['Europe/Lisbon', 'GMT+0', 'Portugal'],
 ];
 
-export const timeZones: readonly Choice[] = [
-  { value: 'America/Sao_Paulo', text: 'America/Sao_Paulo (GMT-3) · Brasília' },
-  { value: 'America/Manaus', text: 'America/Manaus (GMT-4) · Amazonas' },
-  { value: 'America/Belem', text: 'America/Belem (GMT-3) · Pará' },
-  { value: 'America/Fortaleza', text: 'America/Fortaleza (GMT-3) · Nordeste' },
-  { value: 'America/Cuiaba', text: 'America/Cuiaba (GMT-4) · Centro-Oeste' },
-  { value: 'America/Rio_Branco', text: 'America/Rio_Branco (GMT-5) · Acre' },
-  { value: 'America/Noronha', text: 'America/Noronha (GMT-2) · Fernando de Noronha' },
-  { value: 'America/Santiago', text: 'America/Santiago (GMT-4) · Chile' },
-  { value: 'America/Buenos_Aires', text: 'America/Buenos_Aires (GMT-3) · Argentina' },
-  { value: 'America/New_York', text: 'America/New_York (GMT-5) · EUA Oriental' },
-  { value: 'Europe/Lisbon', text: 'Europe/Lisbon (GMT+0) · Portugal' },
-];
+export const timeZones: readonly Choice[] = zones.map(([value, offset, region]) => ({
+  value,
+  text: `${value} (${offset}) · ${region}`,
+}));
 
 /** Accents and case do not matter when matching a stored text to a list entry. */
 export function comparable(text: string): string {
@@ -250,21 +264,7 @@ export function applyOrgSettings(fields: ProfileFields, profile: unknown): Profi
 
 /** A new organization's fields: the texts emptied and the logo gone; country, money, zone, language and palette stay. */
 export function clearedFields(fields: ProfileFields): ProfileFields {
-  return {
-    ...fields,
-    orgName: '',
-    orgShortName: '',
-    orgDescription: '',
-    website: '',
-    documentTaxId: '',
-    orgLogoUrl: null,
-    state: '',
-    city: '',
-    streetAddress: '',
-    addressComplement: '',
-    neighborhood: '',
-    zipCode: '',
-  };
+  return { ...fields, ...blankFields };
 }
 
 const completionItems: [keyof ProfileFields, number][] = [

@@ -17,6 +17,7 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
+import { RosterHeadComponent } from '../shared/roster-head.component';
 import { SettingsContext } from '../shared/settings-context';
 import { AddMemberDialogComponent } from './add-member-dialog.component';
 import { MemberRolesDialogComponent } from './member-roles-dialog.component';
@@ -36,6 +37,7 @@ type Cell = TemplateRef<DataTableCellContext<Member>>;
   selector: 'app-settings-members',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    RosterHeadComponent,
     DataTableComponent,
     PaginationComponent,
     IconComponent,
@@ -73,6 +75,16 @@ export class MembersPanelComponent {
       cellTemplate: this.actionsCell(),
     },
   ]);
+
+  protected readonly figures = computed(() => {
+    const f = this.state.metrics();
+    return [
+      { label: 'MEMBROS ATIVOS', value: f.active, note: 'ACESSO LIBERADO' },
+      { label: 'ADMINISTRADORES', value: f.admins, note: 'GESTÃO & OPERAÇÃO' },
+      { label: 'SUSPENSOS / PENDENTES', value: f.inactive, note: 'RESTRIÇÃO TEMPORÁRIA' },
+      { label: 'TOTAL DE PESSOAS', value: f.total, note: 'NA ORGANIZAÇÃO' },
+    ];
+  });
 
   protected shownRoles(m: Member) {
     return shownMemberRoles(m.roles, this.state.roles());

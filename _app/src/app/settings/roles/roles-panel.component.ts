@@ -14,6 +14,7 @@ import {
 } from '../../shared/components/data-table/data-table.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
+import { RosterHeadComponent } from '../shared/roster-head.component';
 import { SettingsContext } from '../shared/settings-context';
 import { Role } from '../shared/settings.models';
 import { RoleDialogComponent } from './role-dialog.component';
@@ -24,7 +25,13 @@ type Cell = TemplateRef<DataTableCellContext<Role>>;
 @Component({
   selector: 'app-settings-roles',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DataTableComponent, IconComponent, ResourceConfirmDialogComponent, RoleDialogComponent],
+  imports: [
+    RosterHeadComponent,
+    DataTableComponent,
+    IconComponent,
+    ResourceConfirmDialogComponent,
+    RoleDialogComponent,
+  ],
   templateUrl: './roles-panel.component.html',
   styleUrls: ['../shared/settings-panel.css', './roles-panel.component.css'],
 })
@@ -54,6 +61,16 @@ export class RolesPanelComponent {
       cellTemplate: this.actionsCell(),
     },
   ]);
+
+  protected readonly figures = computed(() => {
+    const f = this.state.metrics();
+    return [
+      { label: 'TOTAL DE PAPÉIS', value: f.total, note: 'NESTA ORGANIZAÇÃO' },
+      { label: 'DO SISTEMA', value: f.system, note: 'PADRÃO PROTEGIDO' },
+      { label: 'PERSONALIZADOS', value: f.custom, note: 'GESTÃO CUSTOMIZADA' },
+      { label: 'CATÁLOGO DE PERMISSÕES', value: f.catalogue, note: 'AÇÕES DISPONÍVEIS' },
+    ];
+  });
 
   protected readonly deleteText = computed(
     () =>
