@@ -251,20 +251,8 @@ describe('form values', () => {
       primaryIdentifier: {},
       display_name: 'Ana',
     };
-    expect(Object.keys(pickCustomerPayload(form))).toEqual([
-      'display_name',
-      'status',
-      'data_classification',
-      'processing_purpose',
-      'data_origin',
-      'legal_basis',
-      'legal_hold',
-      'metadata',
-      'base_type',
-      'country_code',
-      'legal_name',
-      'trade_name',
-    ]);
+    // The record's own keys stay behind; every field the form edits goes as it is.
+    expect(pickCustomerPayload(form)).toStrictEqual({ ...newCustomerForm(), display_name: 'Ana' });
     expect(customerSaveBody(form, ' 123.456.789-09 ', '')['primary_identifier']).toBe(
       '123.456.789-09',
     );

@@ -9,6 +9,7 @@ import { Component, Provider } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { provideRouter } from '@angular/router';
 import { AuthStore } from '../core/session/auth-store';
+import { signInForTest, testUser } from '../core/session/session-testing';
 import { ToastService } from '../core/toast/toast.service';
 
 @Component({ template: '' })
@@ -23,23 +24,14 @@ export function setupCustomers(permissions: readonly string[], providers: Provid
       ...providers,
     ],
   });
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(
-    {
-      id: 1,
-      firstName: 'A',
-      lastName: 'B',
-      name: 'A B',
-      email: 'a@b',
-      status: 'active',
-      isSuperAdmin: false,
-      language: 'pt-BR',
-      avatarUrl: null,
-    } as never,
+  signInForTest(
+    TestBed.inject(AuthStore),
     [{ id: '10', name: 'Org', role: 'owner', isOwner: true }],
+    {
+      user: testUser({ language: 'pt-BR' }),
+      permissions: [...permissions],
+    },
   );
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(permissions, []);
   const http = TestBed.inject(HttpTestingController);
   const toasts = () =>
     TestBed.inject(ToastService)

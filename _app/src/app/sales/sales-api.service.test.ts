@@ -151,24 +151,30 @@ describe('SalesApiService', () => {
       outcome: 'completed' | 'insufficient' | 'http-error';
       movements?: { catalogItemId: number; error: boolean }[];
     }
+    /** The sale read, then these items; with `moves`, the status changed, then these items moved. */
+    const flow = (reads: number[], moves?: number[]) => [
+      'GET /api/v1/sales/7',
+      ...reads.map((id) => `GET /api/v1/products/${id}`),
+      ...(moves
+        ? [
+            'PATCH /api/v1/sales/7/status',
+            ...moves.map((id) => `POST /api/v1/products/${id}/stock-movements`),
+          ]
+        : []),
+    ];
     const cases: Case[] = [
       {
         name: '4.5 in stock for 5 is short',
         document: doc([line(1, 'product', 5)]),
         stock: { 1: '4.5' },
-        expectRequests: ['GET /api/v1/sales/7', 'GET /api/v1/products/1'],
+        expectRequests: flow([1]),
         outcome: 'insufficient',
       },
       {
         name: '5 in stock for 5 passes; status before the movement',
         document: doc([line(1, 'product', 5, 'Pão')]),
         stock: { 1: 5 },
-        expectRequests: [
-          'GET /api/v1/sales/7',
-          'GET /api/v1/products/1',
-          'PATCH /api/v1/sales/7/status',
-          'POST /api/v1/products/1/stock-movements',
-        ],
+        expectRequests: flow([1], [1]),
         outcome: 'completed',
         movements: [{ catalogItemId: 1, error: false }],
       },
@@ -176,22 +182,14 @@ describe('SalesApiService', () => {
         name: 'two lines of one item are summed (3 + 3 for 5 is short); the item is read once',
         document: doc([line(1, 'product', 3), line(1, 'product', 3)]),
         stock: { 1: 5 },
-        expectRequests: ['GET /api/v1/sales/7', 'GET /api/v1/products/1'],
+        expectRequests: flow([1]),
         outcome: 'insufficient',
       },
       {
         name: 'two lines of one item within its stock pass with one read',
         document: doc([line(1, 'product', 2), line(2, 'product', 1), line(1, 'product', 3)]),
         stock: { 1: 5, 2: 1 },
-        expectRequests: [
-          'GET /api/v1/sales/7',
-          'GET /api/v1/products/1',
-          'GET /api/v1/products/2',
-          'PATCH /api/v1/sales/7/status',
-          'POST /api/v1/products/1/stock-movements',
-          'POST /api/v1/products/2/stock-movements',
-          'POST /api/v1/products/1/stock-movements',
-        ],
+        expectRequests: flow([1, 2], [1, 2, 1]),
         outcome: 'completed',
         movements: [
           { catalogItemId: 1, error: false },
@@ -202,33 +200,28 @@ describe('SalesApiService', () => {
       {
         name: 'services only: no check, no movement',
         document: doc([line(4, 'service', 2)]),
-        expectRequests: ['GET /api/v1/sales/7', 'PATCH /api/v1/sales/7/status'],
+        expectRequests: flow([], []),
         outcome: 'completed',
         movements: [],
       },
       {
         name: 'a deleted item counts as none available',
         document: doc([line(9, 'product', 1)]),
-        expectRequests: ['GET /api/v1/sales/7', 'GET /api/v1/products/9'],
+        expectRequests: flow([9]),
         outcome: 'insufficient',
       },
       {
         name: 'a manual product is neither checked nor moved',
         document: doc([line(-12345, 'product', 3), line(1, 'product', 1)]),
         stock: { 1: 10 },
-        expectRequests: [
-          'GET /api/v1/sales/7',
-          'GET /api/v1/products/1',
-          'PATCH /api/v1/sales/7/status',
-          'POST /api/v1/products/1/stock-movements',
-        ],
+        expectRequests: flow([1], [1]),
         outcome: 'completed',
         movements: [{ catalogItemId: 1, error: false }],
       },
       {
         name: 'already completed changes nothing',
         document: doc([line(1, 'product', 1)], 'completed'),
-        expectRequests: ['GET /api/v1/sales/7'],
+        expectRequests: flow([]),
         outcome: 'completed',
         movements: [],
       },
@@ -237,16 +230,7 @@ describe('SalesApiService', () => {
         document: doc([line(1, 'product', 1), line(2, 'product', 1), line(3, 'product', 1)]),
         stock: { 1: 9, 2: 9, 3: 9 },
         failMove: 2,
-        expectRequests: [
-          'GET /api/v1/sales/7',
-          'GET /api/v1/products/1',
-          'GET /api/v1/products/2',
-          'GET /api/v1/products/3',
-          'PATCH /api/v1/sales/7/status',
-          'POST /api/v1/products/1/stock-movements',
-          'POST /api/v1/products/2/stock-movements',
-          'POST /api/v1/products/3/stock-movements',
-        ],
+        expectRequests: flow([1, 2, 3], [1, 2, 3]),
         outcome: 'completed',
         movements: [
           { catalogItemId: 1, error: false },
@@ -259,11 +243,7 @@ describe('SalesApiService', () => {
         document: doc([line(1, 'product', 1)]),
         stock: { 1: 9 },
         failStatus: true,
-        expectRequests: [
-          'GET /api/v1/sales/7',
-          'GET /api/v1/products/1',
-          'PATCH /api/v1/sales/7/status',
-        ],
+        expectRequests: flow([1], []),
         outcome: 'http-error',
       },
     ];

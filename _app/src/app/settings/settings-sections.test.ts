@@ -6,6 +6,7 @@ import { RouterTestingHarness } from '@angular/router/testing';
 
 import { ScreenReuseStrategy } from '../core/routing/screen-reuse.strategy';
 import { AuthStore } from '../core/session/auth-store';
+import { signInForTest, testUser } from '../core/session/session-testing';
 import { previewRoutes } from '../workspace.routes';
 import { SettingsComponent } from './settings.component';
 
@@ -20,21 +21,14 @@ describe('settings sections', () => {
         { provide: RouteReuseStrategy, useClass: ScreenReuseStrategy },
       ],
     });
-    const store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'Ana',
-        lastName: 'Souza',
-        name: 'Ana Souza',
-        email: 'ana@x',
-        status: 'active',
-        isSuperAdmin: false,
-      },
+    signInForTest(
+      TestBed.inject(AuthStore),
       [{ id: '10', name: 'Padaria Aurora', isOwner: true }],
+      {
+        user: testUser({ email: 'ana@x' }),
+        permissions: ['organizations.update', 'users.update', 'roles.manage'],
+      },
     );
-    store.setActiveOrganization(0, '10');
-    store.setPermissionsAndModules(['organizations.update', 'users.update', 'roles.manage'], []);
     const http = TestBed.inject(HttpTestingController);
     const harness = await RouterTestingHarness.create();
     const screen = await harness.navigateByUrl(url, SettingsComponent);

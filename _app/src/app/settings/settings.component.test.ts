@@ -11,6 +11,7 @@ import { BehaviorSubject } from 'rxjs';
 import { SyncService } from '../core/offline/sync.service';
 import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
 import { AuthStore } from '../core/session/auth-store';
+import { signInForTest, testUser } from '../core/session/session-testing';
 import { organizationUpdatedEvent } from '../core/session/organization-profile';
 import { ToastService } from '../core/toast/toast.service';
 import { ControlsState } from './controls/controls-state';
@@ -44,23 +45,14 @@ describe('SettingsComponent', () => {
     });
     http = TestBed.inject(HttpTestingController);
     store = TestBed.inject(AuthStore);
-    store.setAuthenticated(
-      {
-        id: 1,
-        firstName: 'Ana',
-        lastName: 'Souza',
-        name: 'Ana Souza',
-        email: 'ana@x',
-        status: 'active',
-        isSuperAdmin: false,
-      },
+    signInForTest(
+      store,
       [
         { id: '10', name: 'Padaria Aurora', isOwner: true },
         { id: '11', name: 'Aurora Atacado', isOwner: false },
       ],
+      { user: testUser({ email: 'ana@x' }), permissions },
     );
-    store.setActiveOrganization(0, '10');
-    store.setPermissionsAndModules(permissions, []);
     vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockResolvedValue(true);
     const fixture = TestBed.createComponent(SettingsComponent);
     fixture.detectChanges();

@@ -10,19 +10,9 @@ import { provideRouter } from '@angular/router';
 import type { StorageFile } from '../core/api/storage.models';
 import { SyncService } from '../core/offline/sync.service';
 import { AuthStore } from '../core/session/auth-store';
+import { testUser } from '../core/session/session-testing';
 import { ToastService } from '../core/toast/toast.service';
 import { StorageComponent } from './storage.component';
-
-const user = {
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'ana@x.test',
-  status: 'active',
-  isSuperAdmin: false,
-  language: 'pt-BR',
-};
 
 const FILES = '/api/v1/storage/files';
 const METRICS = '/api/v1/storage/metrics';
@@ -47,10 +37,11 @@ function setup({ organization = true } = {}) {
     providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
   });
   const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [
+  const organizations = [
     { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
     { id: '20', name: 'Café', role: 'member', isOwner: false },
-  ]);
+  ];
+  auth.setAuthenticated(testUser({ email: 'ana@x.test', language: 'pt-BR' }), organizations);
   if (organization) auth.setActiveOrganization(0, '10');
   const http = TestBed.inject(HttpTestingController);
   const toast = TestBed.inject(ToastService);
@@ -68,7 +59,12 @@ function setup({ organization = true } = {}) {
     [...el.querySelectorAll<HTMLButtonElement>('button')].find(
       (b) => b.textContent?.trim() === text,
     )!;
-  return { fixture, el, http, auth, sync, settle, listRequests, toasts, button };
+  /** Presses a button of the confirmation dialog, which is drawn outside the page. */
+  const confirm = (text: string) =>
+    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
+      .find((b) => b.textContent?.trim() === text)!
+      .click();
+  return { fixture, el, http, auth, sync, settle, listRequests, toasts, button, confirm };
 }
 
 /** Answers the start: metrics (when given) and the first page. */
@@ -83,6 +79,20 @@ async function started(
   t.listRequests()[0].flush(page(files));
   await t.settle();
   return metricsRequest;
+}
+
+/** Opens page 2 of 11 entries, which holds one image, `k`. */
+async function onLastPage() {
+  const t = setup();
+  await t.settle();
+  t.http.expectOne(METRICS).flush({});
+  t.listRequests()[0].flush({ data: [image('a')], total: 11, page: 1, total_pages: 2 });
+  await t.settle();
+  t.el.querySelector<HTMLButtonElement>('app-pagination [aria-label="Próxima página"]')!.click();
+  await t.settle();
+  t.listRequests()[0].flush({ data: [image('k')], total: 11, page: 2, total_pages: 2 });
+  await t.settle();
+  return t;
 }
 
 describe('storage page', () => {
@@ -169,10 +179,7 @@ describe('storage page', () => {
     t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo a.png"]')!.click();
     await t.settle();
     expect(document.body.textContent).toContain('O arquivo a.png (1 KB) será apagado');
-    const confirm = [
-      ...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button'),
-    ].find((b) => b.textContent?.trim() === 'Excluir arquivo')!;
-    confirm.click();
+    t.confirm('Excluir arquivo');
     await t.settle();
     t.http.expectNone((r) => r.method === 'DELETE');
     expect(t.sync.queue()).toMatchObject([
@@ -198,9 +205,7 @@ describe('storage page', () => {
       async (t: ReturnType<typeof setup>) => {
         t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo k.png"]')!.click();
         await t.settle();
-        [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
-          .find((b) => b.textContent?.trim() === 'Excluir arquivo')!
-          .click();
+        t.confirm('Excluir arquivo');
         await t.settle();
         t.http.expectOne((r) => r.method === 'DELETE').flush(null);
         t.http.match(METRICS).forEach((r: TestRequest) => r.flush({}));
@@ -223,16 +228,7 @@ describe('storage page', () => {
       },
     ],
   ])('shows the last page that exists after %s the last entry of the last page', async (_, act) => {
-    const t = setup();
-    await t.settle();
-    t.http.expectOne(METRICS).flush({});
-    t.listRequests()[0].flush({ data: [image('a')], total: 11, page: 1, total_pages: 2 });
-    await t.settle();
-    // Page 2 of 11 entries holds one image.
-    t.el.querySelector<HTMLButtonElement>('app-pagination [aria-label="Próxima página"]')!.click();
-    await t.settle();
-    t.listRequests()[0].flush({ data: [image('k')], total: 11, page: 2, total_pages: 2 });
-    await t.settle();
+    const t = await onLastPage();
     await act(t);
     await t.settle();
     const [emptied] = t.listRequests();
@@ -252,21 +248,11 @@ describe('storage page', () => {
   });
 
   it('asks for the page before when an offline delete empties a later page', async () => {
-    const t = setup();
-    await t.settle();
-    t.http.expectOne(METRICS).flush({});
-    t.listRequests()[0].flush({ data: [image('a')], total: 11, page: 1, total_pages: 2 });
-    await t.settle();
-    t.el.querySelector<HTMLButtonElement>('app-pagination [aria-label="Próxima página"]')!.click();
-    await t.settle();
-    t.listRequests()[0].flush({ data: [image('k')], total: 11, page: 2, total_pages: 2 });
-    await t.settle();
+    const t = await onLastPage();
     t.sync.isOnline.set(false);
     t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo k.png"]')!.click();
     await t.settle();
-    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
-      .find((b) => b.textContent?.trim() === 'Excluir arquivo')!
-      .click();
+    t.confirm('Excluir arquivo');
     await t.settle();
     expect(t.sync.queue()).toMatchObject([{ recordId: 'k' }]);
     const [before] = t.listRequests();
@@ -321,9 +307,7 @@ describe('storage page', () => {
     await started(t, [folder('Contratos')]);
     t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir pasta Contratos"]')!.click();
     await t.settle();
-    [...document.querySelectorAll<HTMLButtonElement>('app-resource-confirm-dialog button')]
-      .find((b) => b.textContent?.trim() === 'Excluir pasta')!
-      .click();
+    t.confirm('Excluir pasta');
     await t.settle();
     t.http
       .expectOne((r) => r.method === 'DELETE')

@@ -1,12 +1,5 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
-import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, convertToParamMap, provideRouter } from '@angular/router';
+import { openSupplierList } from './suppliers-testing';
 
-import { AuthStore } from '../core/session/auth-store';
-import { SuppliersComponent } from './suppliers.component';
-
-const LIST = '/api/v1/suppliers';
 const page = (rows: object[]) => ({
   data: rows,
   pagination: { total: rows.length, total_pages: 1 },
@@ -16,35 +9,7 @@ function setup(storedColumns?: string[]) {
   localStorage.clear();
   if (storedColumns)
     localStorage.setItem('resource-list-columns:suppliers', JSON.stringify(storedColumns));
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(),
-      provideHttpClientTesting(),
-      provideRouter([]),
-      {
-        provide: ActivatedRoute,
-        useValue: {
-          snapshot: { paramMap: convertToParamMap({}) },
-          url: { subscribe: () => ({ unsubscribe: () => undefined }) },
-        },
-      },
-    ],
-  });
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated({ id: 1, name: 'Ana', isSuperAdmin: false } as never, [
-    { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
-  ]);
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(['suppliers.read', 'suppliers.create'], []);
-  const http = TestBed.inject(HttpTestingController);
-  const fixture = TestBed.createComponent(SuppliersComponent);
-  const el = fixture.nativeElement as HTMLElement;
-  const settle = async () => {
-    fixture.detectChanges();
-    await fixture.whenStable();
-    fixture.detectChanges();
-  };
-  const lists = () => http.match((r) => r.url === LIST && r.method === 'GET');
+  const { el, settle, lists } = openSupplierList(['suppliers.read', 'suppliers.create']);
   const text = () => el.textContent!.replace(/\s+/g, ' ');
   const retry = () =>
     [...el.querySelectorAll('button')].find((b) => b.textContent!.trim() === 'Tentar novamente');

@@ -1,22 +1,9 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, convertToParamMap, provideRouter } from '@angular/router';
 
 import type { Supplier } from '../core/api/supplier.models';
-import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
-import { SuppliersComponent } from './suppliers.component';
+import { SUPPLIER_LIST as LIST, openSupplierList } from './suppliers-testing';
 
-const user = {
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'ana@x.test',
-  isSuperAdmin: false,
-};
-const LIST = '/api/v1/suppliers';
 const supplier = (id: number, legal_name: string, over: Partial<Supplier> = {}): Supplier => ({
   id,
   legal_name,
@@ -35,36 +22,8 @@ function setup(
   permissions = ['suppliers.read', 'suppliers.create', 'suppliers.update', 'suppliers.delete'],
 ) {
   localStorage.clear();
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(),
-      provideHttpClientTesting(),
-      provideRouter([]),
-      {
-        provide: ActivatedRoute,
-        useValue: {
-          snapshot: { paramMap: convertToParamMap({}) },
-          url: { subscribe: () => ({ unsubscribe: () => undefined }) },
-        },
-      },
-    ],
-  });
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [
-    { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
-  ]);
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(permissions, []);
-  const http = TestBed.inject(HttpTestingController);
+  const { fixture, el, http, settle, lists } = openSupplierList(permissions);
   const toast = TestBed.inject(ToastService);
-  const fixture = TestBed.createComponent(SuppliersComponent);
-  const el = fixture.nativeElement as HTMLElement;
-  const settle = async () => {
-    fixture.detectChanges();
-    await fixture.whenStable();
-    fixture.detectChanges();
-  };
-  const lists = () => http.match((r) => r.url === LIST && r.method === 'GET');
   const names = () =>
     [...el.querySelectorAll('tbody .cell-title')]
       .filter((_, i) => i % 2 === 0)

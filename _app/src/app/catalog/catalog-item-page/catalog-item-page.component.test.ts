@@ -1,44 +1,19 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 import { Location as Location_ } from '@angular/common';
-import { provideRouter } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
 import { I18nService } from '../../core/i18n/i18n.service';
-import { AuthStore } from '../../core/session/auth-store';
+import { signInToCatalog } from '../catalog-testing';
 import { CatalogItemPageComponent } from './catalog-item-page.component';
 
-const user = {
-  id: 1,
-  firstName: 'A',
-  lastName: 'B',
-  name: 'A B',
-  email: 'a@b',
-  status: 'active',
-  isSuperAdmin: false,
-  language: 'pt-BR',
-};
-
 async function open(record: object, permissions: string[]) {
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(),
-      provideHttpClientTesting(),
-      provideRouter([
-        {
-          path: 'u/:u/org/:o/products/:id/:section',
-          component: CatalogItemPageComponent,
-          data: { catalogKind: 'product' },
-        },
-      ]),
-    ],
-  });
+  const http = signInToCatalog(permissions, [
+    {
+      path: 'u/:u/org/:o/products/:id/:section',
+      component: CatalogItemPageComponent,
+      data: { catalogKind: 'product' },
+    },
+  ]);
   TestBed.inject(I18nService).setLocale('pt-BR');
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [{ id: '10', name: 'Org', role: 'member', isOwner: false }]);
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(permissions, []);
-  const http = TestBed.inject(HttpTestingController);
   const harness = await RouterTestingHarness.create();
   const component = await harness.navigateByUrl(
     '/u/0/org/0/products/5/general',

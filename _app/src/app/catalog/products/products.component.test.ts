@@ -1,49 +1,22 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
+import { HttpTestingController } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { provideRouter } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
 import { I18nService } from '../../core/i18n/i18n.service';
-import { AuthStore } from '../../core/session/auth-store';
+import { signInToCatalog } from '../catalog-testing';
 import { ProductsComponent } from './products.component';
 
-const user = {
-  id: 1,
-  firstName: 'A',
-  lastName: 'B',
-  name: 'A B',
-  email: 'a@b',
-  status: 'active',
-  isSuperAdmin: false,
-  language: 'pt-BR',
-};
 const page = (data: unknown[], total = data.length) => ({
   data,
   pagination: { total, total_pages: 1 },
 });
 
 async function open(permissions: string[], url = '/products') {
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(),
-      provideHttpClientTesting(),
-      provideRouter([
-        { path: 'products', component: ProductsComponent, data: { catalogKind: 'product' } },
-        {
-          path: 'products/:section',
-          component: ProductsComponent,
-          data: { catalogKind: 'product' },
-        },
-        { path: 'services', component: ProductsComponent, data: { catalogKind: 'service' } },
-      ]),
-    ],
-  });
+  const http = signInToCatalog(permissions, [
+    { path: 'products', component: ProductsComponent, data: { catalogKind: 'product' } },
+    { path: 'products/:section', component: ProductsComponent, data: { catalogKind: 'product' } },
+    { path: 'services', component: ProductsComponent, data: { catalogKind: 'service' } },
+  ]);
   TestBed.inject(I18nService).setLocale('pt-BR');
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [{ id: '10', name: 'Org', role: 'member', isOwner: false }]);
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(permissions, []);
-  const http = TestBed.inject(HttpTestingController);
   const harness = await RouterTestingHarness.create();
   const component = await harness.navigateByUrl(url, ProductsComponent);
   // Reference lists answer empty; the registry's first page is left to the test.

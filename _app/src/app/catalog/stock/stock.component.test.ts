@@ -1,31 +1,10 @@
 import { TestBed } from '@angular/core/testing';
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
-import { provideRouter } from '@angular/router';
-import { AuthStore } from '../../core/session/auth-store';
+import { HttpTestingController } from '@angular/common/http/testing';
+import { signInToCatalog } from '../catalog-testing';
 import { StockComponent } from './stock.component';
 
-const user = {
-  id: 1,
-  firstName: 'A',
-  lastName: 'B',
-  name: 'A B',
-  email: 'a@b',
-  status: 'active',
-  isSuperAdmin: false,
-  language: 'pt-BR',
-  avatarUrl: null,
-};
-
 function setup(permissions: string[]) {
-  TestBed.configureTestingModule({
-    providers: [provideHttpClient(), provideHttpClientTesting(), provideRouter([])],
-  });
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [{ id: '10', name: 'Org', role: 'member', isOwner: false }]);
-  auth.setActiveOrganization(0, '10');
-  auth.setPermissionsAndModules(permissions, []);
-  const http = TestBed.inject(HttpTestingController);
+  const http = signInToCatalog(permissions);
   const fixture = TestBed.createComponent(StockComponent);
   return { fixture, http, el: fixture.nativeElement as HTMLElement };
 }

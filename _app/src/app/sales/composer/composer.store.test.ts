@@ -5,6 +5,7 @@ import { provideHttpClientTesting } from '@angular/common/http/testing';
 import { OfflineQueueItem, SalesDraft } from '../../core/offline/offline-models';
 import { normalizeSalesDraft } from '../../core/offline/sales-draft';
 import { AuthStore } from '../../core/session/auth-store';
+import { signInForTest, testUser } from '../../core/session/session-testing';
 import { ToastService } from '../../core/toast/toast.service';
 import { ComposerEngine, SAVE_DELAY_MS, browserClock } from './composer-persistence';
 import { ComposerStore, composerDeps } from './composer.store';
@@ -87,20 +88,9 @@ describe('ComposerStore', () => {
       providers: [provideHttpClient(), provideHttpClientTesting(), ComposerStore],
     });
     http = TestBed.inject(HttpTestingController);
-    const auth = TestBed.inject(AuthStore);
-    auth.setAuthenticated(
-      {
-        id: 5,
-        firstName: 'Ana',
-        lastName: 'Souza',
-        name: 'Ana Souza',
-        email: 'ana@x',
-        status: 'active',
-        isSuperAdmin: false,
-      },
-      [{ id: '10', name: 'Padaria', isOwner: true }],
-    );
-    auth.setActiveOrganization(0, '10');
+    signInForTest(TestBed.inject(AuthStore), [{ id: '10', name: 'Padaria', isOwner: true }], {
+      user: testUser({ id: 5, email: 'ana@x' }),
+    });
     toasts = [];
     const toast = TestBed.inject(ToastService);
     for (const tone of ['success', 'info', 'warning', 'error'] as const) {

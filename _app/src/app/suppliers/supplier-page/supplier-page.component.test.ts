@@ -1,22 +1,12 @@
-import { provideHttpClient } from '@angular/common/http';
-import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap, provideRouter } from '@angular/router';
+import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 
 import type { CustomFieldDefinition } from '../../core/api/custom-field.models';
-import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
+import { signInToSuppliers } from '../suppliers-testing';
 import { SupplierPageComponent } from './supplier-page.component';
 
-const user = {
-  id: 1,
-  firstName: 'Ana',
-  lastName: 'Souza',
-  name: 'Ana Souza',
-  email: 'ana@x.test',
-  isSuperAdmin: true,
-};
 const BASE = '/api/v1/suppliers';
 const record = {
   id: 7,
@@ -35,19 +25,10 @@ function setup(
   const params = new BehaviorSubject(
     convertToParamMap({ ...(id ? { id } : {}), ...(section ? { section } : {}) }),
   );
-  TestBed.configureTestingModule({
-    providers: [
-      provideHttpClient(),
-      provideHttpClientTesting(),
-      provideRouter([]),
-      { provide: ActivatedRoute, useValue: { paramMap: params } },
-    ],
-  });
-  const auth = TestBed.inject(AuthStore);
-  auth.setAuthenticated(user as never, [
-    { id: '10', name: 'Padaria', role: 'owner', isOwner: true },
-  ]);
-  auth.setActiveOrganization(0, '10');
+  const http = signInToSuppliers(
+    { provide: ActivatedRoute, useValue: { paramMap: params } },
+    { isSuperAdmin: true },
+  );
   // The page stays mounted across its own URLs: a navigation only brings new parameters.
   const navigations: string[] = [];
   vi.spyOn(TestBed.inject(Router), 'navigateByUrl').mockImplementation(async (url) => {
@@ -56,7 +37,6 @@ function setup(
     params.next(convertToParamMap({ id: nextId, section: nextSection }));
     return true;
   });
-  const http = TestBed.inject(HttpTestingController);
   const toast = TestBed.inject(ToastService);
   let fixture = TestBed.createComponent(SupplierPageComponent);
   let el = fixture.nativeElement as HTMLElement;
