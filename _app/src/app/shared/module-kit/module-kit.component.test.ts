@@ -123,6 +123,14 @@ describe('module kit components', () => {
     expect(host.syncs).toBe(1);
   });
 
+  it('health panel names itself inside and leaves no tooltip over the whole panel', () => {
+    const { el } = setup();
+    const panel = el.querySelector('app-operational-health')!;
+    expect(panel.hasAttribute('title')).toBe(false);
+    expect(panel.querySelector('.health')!.getAttribute('aria-label')).toBe('Saúde');
+    expect(panel.querySelector('.health__title')!.textContent).toBe('Saúde');
+  });
+
   it('section navigation marks the active section and emits the clicked id', () => {
     const { host, el } = setup();
     const items = Array.from(el.querySelectorAll<HTMLButtonElement>('.config-nav__item'));

@@ -1,10 +1,12 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
+import { titleInputHost } from '../utils/title-input-host';
 import { HealthItem, healthOrdinal, pendingChangesText } from './operational-health';
 
 /** The dark data-quality panel beside a module's list. */
 @Component({
   selector: 'app-operational-health',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  host: titleInputHost,
   template: `
     <section class="health" [attr.aria-label]="title()">
       <header class="health__head">
