@@ -56,6 +56,8 @@ describe('app-custom-field-input', () => {
     ['RATING', '[role="radiogroup"]'],
     ['HIDDEN', 'input[type="hidden"]'],
     ['READONLY', 'input[readonly]'],
+    ['NUMBER', 'input[inputmode="numeric"]'],
+    ['DECIMAL', 'input[inputmode="decimal"]'],
   ])('%s draws %s', (type, selector) => {
     expect(setup(type).bound.querySelector(selector)).not.toBeNull();
   });
