@@ -39,7 +39,7 @@ import { StorageFilesStore } from './storage-files.store';
       <div class="menu" #filters>
         <button
           type="button"
-          class="tool"
+          class="secondary-action tool"
           [class.active]="isFiltersOpen()"
           [attr.aria-expanded]="isFiltersOpen()"
           (click)="toggleFilters()"
@@ -81,7 +81,7 @@ import { StorageFilesStore } from './storage-files.store';
       <div class="menu" #viewMenu>
         <button
           type="button"
-          class="tool"
+          class="secondary-action tool"
           [class.active]="isViewOpen()"
           [attr.aria-expanded]="isViewOpen()"
           (click)="toggleView()"
@@ -105,10 +105,10 @@ import { StorageFilesStore } from './storage-files.store';
           </div>
         }
       </div>
-      <button type="button" class="tool" (click)="store.openFolderDialog()">
+      <button type="button" class="secondary-action tool" (click)="store.openFolderDialog()">
         <app-icon name="folder" /> Nova pasta
       </button>
-      <button type="button" class="tool primary" (click)="uploadRequested.emit()">
+      <button type="button" class="secondary-action tool primary" (click)="uploadRequested.emit()">
         <app-icon name="upload" /> Enviar arquivo
       </button>
     </div>

@@ -43,17 +43,6 @@ import { ModuleTab, badgeText, tabLink } from './module-tabs';
     .module-tabs::-webkit-scrollbar {
       display: none;
     }
-    /* Where the row is cut, its end fades out: more tabs follow. */
-    .module-tabs::after {
-      content: '';
-      position: sticky;
-      right: 0;
-      flex: none;
-      width: 32px;
-      margin-left: -32px;
-      background: linear-gradient(to right, transparent, var(--under, var(--paper)));
-      pointer-events: none;
-    }
     .module-tab {
       display: inline-flex;
       align-items: center;

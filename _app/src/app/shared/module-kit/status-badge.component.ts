@@ -8,16 +8,9 @@ import { statusText, statusTone } from './status-badge';
   host: { '[class]': '"status-pill status-pill--" + tone()' },
   template: `<span class="status-pill__dot" aria-hidden="true"></span>{{ text() }}`,
   styles: `
+    /* The pill's shape is the module kit's status look. */
     :host {
       --tone: var(--muted);
-      display: inline-flex;
-      align-items: center;
-      gap: 6px;
-      padding: 3px 10px;
-      border-radius: 999px;
-      font-size: var(--text-xs);
-      font-weight: 700;
-      white-space: nowrap;
       color: var(--tone);
       background: color-mix(in srgb, var(--tone) 12%, transparent);
     }
