@@ -31,6 +31,25 @@ const POLICY_WARNING = 'Atenção: o desconto informado ultrapassa a margem reco
       display: grid;
       gap: 12px;
     }
+    /* The hint and the results float under the box: as they come and go with each key they
+       repaint only themselves, not the whole composer moved down and up again. */
+    .composer-finder {
+      position: relative;
+    }
+    .composer-finder__results {
+      position: absolute;
+      top: calc(100% + 4px);
+      left: 0;
+      right: 0;
+      z-index: 5;
+      display: grid;
+      gap: 8px;
+      padding: 8px;
+      border-radius: 12px;
+      border: 1px solid var(--line);
+      background: var(--surface);
+      box-shadow: 0 6px 16px rgba(37, 16, 36, 0.14);
+    }
     .composer-grow {
       flex: 1;
     }
