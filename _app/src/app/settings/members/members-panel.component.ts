@@ -17,7 +17,7 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
-import { RosterHeadComponent } from '../shared/roster-head.component';
+import { RosterFigure, RosterHeadComponent } from '../shared/roster-head.component';
 import { SettingsContext } from '../shared/settings-context';
 import { AddMemberDialogComponent } from './add-member-dialog.component';
 import { MemberRolesDialogComponent } from './member-roles-dialog.component';
@@ -31,13 +31,19 @@ import {
 } from './member-identity';
 import { MembersState } from './members-state';
 
+const figures: RosterFigure<keyof ReturnType<MembersState['metrics']>>[] = [
+  { label: 'MEMBROS ATIVOS', metric: 'active', note: 'ACESSO LIBERADO' },
+  { label: 'ADMINISTRADORES', metric: 'admins', note: 'GESTÃO & OPERAÇÃO' },
+  { label: 'SUSPENSOS / PENDENTES', metric: 'inactive', note: 'RESTRIÇÃO TEMPORÁRIA' },
+  { label: 'TOTAL DE PESSOAS', metric: 'total', note: 'NA ORGANIZAÇÃO' },
+];
+
 type Cell = TemplateRef<DataTableCellContext<Member>>;
 
 @Component({
   selector: 'app-settings-members',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    RosterHeadComponent,
     DataTableComponent,
     PaginationComponent,
     IconComponent,
@@ -45,6 +51,7 @@ type Cell = TemplateRef<DataTableCellContext<Member>>;
     ResourceConfirmDialogComponent,
     AddMemberDialogComponent,
     MemberRolesDialogComponent,
+    RosterHeadComponent,
   ],
   templateUrl: './members-panel.component.html',
   styleUrls: ['../shared/settings-panel.css', './members-panel.component.css'],
@@ -52,6 +59,7 @@ type Cell = TemplateRef<DataTableCellContext<Member>>;
 export class MembersPanelComponent {
   protected readonly state = inject(MembersState);
   protected readonly ctx = inject(SettingsContext);
+  protected readonly figures = figures;
   protected readonly displayName = memberDisplayName;
   protected readonly initials = memberInitials;
   protected readonly isOwner = isOwner;
@@ -75,16 +83,6 @@ export class MembersPanelComponent {
       cellTemplate: this.actionsCell(),
     },
   ]);
-
-  protected readonly figures = computed(() => {
-    const f = this.state.metrics();
-    return [
-      { label: 'MEMBROS ATIVOS', value: f.active, note: 'ACESSO LIBERADO' },
-      { label: 'ADMINISTRADORES', value: f.admins, note: 'GESTÃO & OPERAÇÃO' },
-      { label: 'SUSPENSOS / PENDENTES', value: f.inactive, note: 'RESTRIÇÃO TEMPORÁRIA' },
-      { label: 'TOTAL DE PESSOAS', value: f.total, note: 'NA ORGANIZAÇÃO' },
-    ];
-  });
 
   protected shownRoles(m: Member) {
     return shownMemberRoles(m.roles, this.state.roles());

@@ -14,11 +14,18 @@ import {
 } from '../../shared/components/data-table/data-table.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
-import { RosterHeadComponent } from '../shared/roster-head.component';
+import { RosterFigure, RosterHeadComponent } from '../shared/roster-head.component';
 import { SettingsContext } from '../shared/settings-context';
 import { Role } from '../shared/settings.models';
 import { RoleDialogComponent } from './role-dialog.component';
 import { RolesState } from './roles-state';
+
+const figures: RosterFigure<keyof ReturnType<RolesState['metrics']>>[] = [
+  { label: 'TOTAL DE PAPÉIS', metric: 'total', note: 'NESTA ORGANIZAÇÃO' },
+  { label: 'DO SISTEMA', metric: 'system', note: 'PADRÃO PROTEGIDO' },
+  { label: 'PERSONALIZADOS', metric: 'custom', note: 'GESTÃO CUSTOMIZADA' },
+  { label: 'CATÁLOGO DE PERMISSÕES', metric: 'catalogue', note: 'AÇÕES DISPONÍVEIS' },
+];
 
 type Cell = TemplateRef<DataTableCellContext<Role>>;
 
@@ -26,11 +33,11 @@ type Cell = TemplateRef<DataTableCellContext<Role>>;
   selector: 'app-settings-roles',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
-    RosterHeadComponent,
     DataTableComponent,
     IconComponent,
     ResourceConfirmDialogComponent,
     RoleDialogComponent,
+    RosterHeadComponent,
   ],
   templateUrl: './roles-panel.component.html',
   styleUrls: ['../shared/settings-panel.css', './roles-panel.component.css'],
@@ -38,6 +45,7 @@ type Cell = TemplateRef<DataTableCellContext<Role>>;
 export class RolesPanelComponent {
   protected readonly state = inject(RolesState);
   protected readonly ctx = inject(SettingsContext);
+  protected readonly figures = figures;
 
   private readonly nameCell = viewChild.required<Cell>('nameCell');
   private readonly countCell = viewChild.required<Cell>('countCell');
@@ -61,16 +69,6 @@ export class RolesPanelComponent {
       cellTemplate: this.actionsCell(),
     },
   ]);
-
-  protected readonly figures = computed(() => {
-    const f = this.state.metrics();
-    return [
-      { label: 'TOTAL DE PAPÉIS', value: f.total, note: 'NESTA ORGANIZAÇÃO' },
-      { label: 'DO SISTEMA', value: f.system, note: 'PADRÃO PROTEGIDO' },
-      { label: 'PERSONALIZADOS', value: f.custom, note: 'GESTÃO CUSTOMIZADA' },
-      { label: 'CATÁLOGO DE PERMISSÕES', value: f.catalogue, note: 'AÇÕES DISPONÍVEIS' },
-    ];
-  });
 
   protected readonly deleteText = computed(
     () =>

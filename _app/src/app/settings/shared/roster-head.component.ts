@@ -2,9 +2,10 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
 
 import { IconComponent } from '../../shared/components/icon/icon.component';
 
-export interface RosterFigure {
+/** A figure card: its label and note, and which of the panel's metrics it shows. */
+export interface RosterFigure<K extends string = string> {
   label: string;
-  value: number;
+  metric: K;
   note: string;
 }
 
@@ -39,7 +40,7 @@ export interface RosterFigure {
     <div class="figures">
       @for (figure of figures(); track figure.label) {
         <div class="figure">
-          <span>{{ figure.label }}</span><strong>{{ figure.value }}</strong
+          <span>{{ figure.label }}</span><strong>{{ metrics()[figure.metric] }}</strong
           ><small>{{ figure.note }}</small>
         </div>
       }
@@ -56,6 +57,7 @@ export class RosterHeadComponent {
   readonly addTitle = input.required<string>();
   readonly canAdd = input(false);
   readonly figures = input.required<readonly RosterFigure[]>();
+  readonly metrics = input.required<Readonly<Record<string, number>>>();
   readonly refresh = output();
   readonly add = output();
 }
