@@ -2,6 +2,7 @@ import { WritableSignal, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
+import { ConsoleState } from './console-state';
 
 export interface WriteOutcome {
   success: string;
@@ -33,4 +34,44 @@ export function consoleWriter() {
       },
     });
   };
+}
+
+/**
+ * `online(message)`: whether a write may go now; offline it says `message` (how to get
+ * it sent) and is false. Call in an injection context.
+ */
+export function consoleOnline() {
+  const state = inject(ConsoleState);
+  const toast = inject(ToastService);
+  return (offlineMessage: string): boolean => {
+    if (state.online()) return true;
+    toast.error(offlineMessage);
+    return false;
+  };
+}
+
+/** The usual end of a write: its dialog closes and the list loads again, on `page` if given. */
+export function closeThenLoad(
+  dialog: WritableSignal<unknown>,
+  list: { load(page?: number): void },
+  page?: number,
+): () => void {
+  return () => {
+    dialog.set(null);
+    list.load(page);
+  };
+}
+
+/** What the input or select of an event holds. */
+export function typedValue(event: Event): string {
+  return (event.target as HTMLInputElement).value;
+}
+
+/** Sets one field of the open draft; with no draft open nothing changes. */
+export function setDraftField<T extends object, K extends keyof T>(
+  draft: WritableSignal<T | null>,
+  field: K,
+  value: T[K],
+): void {
+  draft.update((d) => (d ? { ...d, [field]: value } : d));
 }

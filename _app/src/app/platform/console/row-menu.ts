@@ -64,3 +64,18 @@ export function menuKeyTarget(key: string, current: number, count: number): numb
       return null;
   }
 }
+
+/** View, edit and delete: a record's menu, where offline only viewing is open. */
+export function recordMenu(
+  online: boolean,
+  view: string,
+  edit: string,
+  remove: string,
+): RowMenuEntry[] {
+  return [
+    action('view', view),
+    action('edit', edit, { disabled: !online }),
+    divider,
+    action('delete', remove, { disabled: !online, danger: true }),
+  ];
+}

@@ -10,10 +10,7 @@ import type { AuditEntry } from '../../core/api/audit.models';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
-import { ConsoleDialogComponent } from '../console/console-dialog.component';
-import { ListPanelComponent } from '../console/list-panel.component';
-import { NameCellComponent } from '../console/name-cell.component';
-import { RowMenuComponent } from '../console/row-menu.component';
+import { consolePanelKit } from '../console/panel-kit';
 import { RowMenuEntry, action } from '../console/row-menu';
 import { GovernanceLists } from './governance-lists';
 import { filterByText } from './user-values';
@@ -22,7 +19,7 @@ import { filterByText } from './user-values';
 @Component({
   selector: 'app-console-audit',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ListPanelComponent, ConsoleDialogComponent, NameCellComponent, RowMenuComponent],
+  imports: [consolePanelKit],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / AUDITORIA"

@@ -1,12 +1,4 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  signal,
-  viewChild,
-} from '@angular/core';
-import { ToastService } from '../../core/toast/toast.service';
+import { ChangeDetectionStrategy, Component, computed, signal, viewChild } from '@angular/core';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import {
@@ -23,16 +15,11 @@ import {
 } from '../../shell/feedback/feedback-types';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
-import { ConsoleDialogComponent } from '../console/console-dialog.component';
-import { ConsoleState } from '../console/console-state';
-import { consoleWriter } from '../console/console-write';
-import { ListPanelComponent } from '../console/list-panel.component';
-import { NameCellComponent } from '../console/name-cell.component';
-import { RowMenuComponent } from '../console/row-menu.component';
-import { RowMenuEntry, action, divider } from '../console/row-menu';
+import { closeThenLoad, setDraftField, typedValue } from '../console/console-write';
+import { consolePanelKit } from '../console/panel-kit';
+import { GovernancePanel } from './governance-panel';
+import { RowMenuEntry, recordMenu } from '../console/row-menu';
 import { ImagePanViewerComponent } from '../widgets/image-pan-viewer.component';
-import { PlatformAdminService } from '../platform-admin.service';
-import { GovernanceLists } from './governance-lists';
 import { feedbackRecord, screenshotOf, senderInitials } from './feedback-values';
 
 interface FeedbackEditor {
@@ -47,22 +34,10 @@ interface FeedbackEditor {
 @Component({
   selector: 'app-console-feedbacks',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    ConsoleDialogComponent,
-    NameCellComponent,
-    StatusBadgeComponent,
-    RowMenuComponent,
-    ImagePanViewerComponent,
-  ],
+  imports: [consolePanelKit, StatusBadgeComponent, ImagePanViewerComponent],
   templateUrl: './feedbacks-panel.component.html',
 })
-export class FeedbacksPanelComponent {
-  private readonly api = inject(PlatformAdminService);
-  private readonly toast = inject(ToastService);
-  private readonly write = consoleWriter();
-  protected readonly state = inject(ConsoleState);
-  protected readonly lists = inject(GovernanceLists);
+export class FeedbacksPanelComponent extends GovernancePanel {
   protected readonly list = this.lists.feedbacks;
 
   protected readonly types = feedbackTypes;
@@ -103,19 +78,18 @@ export class FeedbacksPanelComponent {
   }
 
   protected filter(which: 'status' | 'type', event: Event): void {
-    const value = (event.target as HTMLSelectElement).value;
+    const value = typedValue(event);
     (which === 'status' ? this.lists.feedbackStatus : this.lists.feedbackType).set(value);
     this.list.load(1);
   }
 
   protected menuFor(): RowMenuEntry[] {
-    const offline = !this.state.online();
-    return [
-      action('view', 'Ver feedback'),
-      action('edit', 'Editar e responder', { disabled: offline }),
-      divider,
-      action('delete', 'Excluir feedback', { disabled: offline, danger: true }),
-    ];
+    return recordMenu(
+      this.state.online(),
+      'Ver feedback',
+      'Editar e responder',
+      'Excluir feedback',
+    );
   }
 
   protected choose(id: string, feedback: Feedback): void {
@@ -166,8 +140,7 @@ export class FeedbacksPanelComponent {
   }
 
   protected editField(field: 'type' | 'message' | 'status' | 'admin_response', event: Event): void {
-    const value = (event.target as HTMLInputElement).value;
-    this.editor.update((e) => (e ? { ...e, [field]: value } : e));
+    setDraftField(this.editor, field, typedValue(event));
   }
 
   protected save(): void {
@@ -190,10 +163,7 @@ export class FeedbacksPanelComponent {
     this.write(this.busy, request, {
       success: creating ? 'Feedback registrado.' : 'Feedback atualizado.',
       failure: 'Não foi possível salvar o feedback.',
-      done: () => {
-        this.editor.set(null);
-        this.list.load();
-      },
+      done: closeThenLoad(this.editor, this.list),
     });
   }
 
@@ -208,10 +178,7 @@ export class FeedbacksPanelComponent {
     this.write(this.busy, this.api.deleteFeedback(f.id), {
       success: 'Feedback excluído.',
       failure: 'Não foi possível excluir o feedback.',
-      done: () => {
-        this.deleting.set(null);
-        this.list.load();
-      },
+      done: closeThenLoad(this.deleting, this.list),
     });
   }
 }

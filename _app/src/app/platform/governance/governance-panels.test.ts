@@ -248,4 +248,40 @@ describe('governance panels', () => {
     );
     expect(c.pending('POST')).toHaveLength(0);
   });
+
+  it.each([
+    {
+      tab: 'users',
+      open: 'Convidar usuário',
+      fields: { invite_first_name: 'Ana', invite_email: 'ana@x.test' },
+      confirm: 'Enviar convite',
+      message: 'Reconecte-se para enviar um convite.',
+    },
+    {
+      tab: 'organizations',
+      open: 'Nova organização',
+      fields: { org_name: 'Sol', org_slug: 'sol' },
+      confirm: 'Salvar organização',
+      message: 'Reconecte-se para alterar organizações.',
+    },
+  ])(
+    'sends nothing from a $tab dialog left open when the connection drops',
+    async ({ tab, open, fields, confirm, message }) => {
+      const c = await openConsole(tab);
+      c.answerStartup();
+      c.button(open).click();
+      await c.render();
+      for (const [name, value] of Object.entries(fields)) {
+        const input = c.el.querySelector(`input[name=${name}]`) as HTMLInputElement;
+        input.value = value;
+        input.dispatchEvent(new Event('input'));
+      }
+      window.dispatchEvent(new Event('offline'));
+      await c.render();
+      c.button(confirm).click();
+      expect(c.toasts.error).toHaveBeenCalledWith(message);
+      expect(c.pending('POST')).toHaveLength(0);
+      expect(c.el.querySelector('[role=dialog]')).not.toBeNull();
+    },
+  );
 });

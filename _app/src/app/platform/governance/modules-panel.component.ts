@@ -1,37 +1,19 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  signal,
-  viewChild,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, signal, viewChild } from '@angular/core';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
-import { ConsoleDialogComponent } from '../console/console-dialog.component';
-import { ConsoleState } from '../console/console-state';
-import { consoleWriter } from '../console/console-write';
-import { ListPanelComponent } from '../console/list-panel.component';
-import { NameCellComponent } from '../console/name-cell.component';
-import { RowMenuComponent } from '../console/row-menu.component';
+import { closeThenLoad } from '../console/console-write';
+import { consolePanelKit } from '../console/panel-kit';
+import { GovernancePanel } from './governance-panel';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { PlatformAdminService } from '../platform-admin.service';
 import { PlatformModule } from '../platform.models';
-import { GovernanceLists } from './governance-lists';
 import { filterByText } from './user-values';
 
 /** Switches a module on or off for the whole platform. */
 @Component({
   selector: 'app-console-modules',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    ConsoleDialogComponent,
-    NameCellComponent,
-    StatusBadgeComponent,
-    RowMenuComponent,
-  ],
+  imports: [consolePanelKit, StatusBadgeComponent],
   template: `
     <app-console-list-panel
       caption="PLATAFORMA / MÓDULOS"
@@ -121,11 +103,7 @@ import { filterByText } from './user-values';
     </app-console-dialog>
   `,
 })
-export class ModulesPanelComponent {
-  private readonly api = inject(PlatformAdminService);
-  private readonly write = consoleWriter();
-  protected readonly state = inject(ConsoleState);
-  protected readonly lists = inject(GovernanceLists);
+export class ModulesPanelComponent extends GovernancePanel {
   protected readonly list = this.lists.modules;
   protected readonly rows = computed(() =>
     filterByText(this.list.rows(), this.lists.moduleSearch(), (m) => [
@@ -174,10 +152,7 @@ export class ModulesPanelComponent {
     this.write(this.busy, this.api.setModuleStatus(m.key, status), {
       success: `Módulo ${status === 'active' ? 'ativado' : 'desativado'}.`,
       failure: 'Não foi possível atualizar o módulo.',
-      done: () => {
-        this.switching.set(null);
-        this.list.load();
-      },
+      done: closeThenLoad(this.switching, this.list),
     });
   }
 }

@@ -1,26 +1,13 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  signal,
-  viewChild,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, signal, viewChild } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
-import { ToastService } from '../../core/toast/toast.service';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDate, consoleDateTime } from '../console/console-dates';
-import { ConsoleDialogComponent } from '../console/console-dialog.component';
-import { ConsoleState } from '../console/console-state';
-import { consoleWriter } from '../console/console-write';
-import { ListPanelComponent } from '../console/list-panel.component';
-import { NameCellComponent } from '../console/name-cell.component';
-import { RowMenuComponent } from '../console/row-menu.component';
-import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { PlatformAdminService } from '../platform-admin.service';
+import { closeThenLoad, setDraftField, typedValue } from '../console/console-write';
+import { consolePanelKit } from '../console/panel-kit';
+import { GovernancePanel } from './governance-panel';
+import { RowMenuEntry, recordMenu } from '../console/row-menu';
 import { PlatformOrganization } from '../platform.models';
-import { GovernanceLists } from './governance-lists';
 
 interface OrganizationEditor {
   id: PlatformOrganization['id'] | null;
@@ -32,15 +19,10 @@ interface OrganizationEditor {
 @Component({
   selector: 'app-console-organizations',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ListPanelComponent, ConsoleDialogComponent, NameCellComponent, RowMenuComponent],
+  imports: [consolePanelKit],
   templateUrl: './organizations-panel.component.html',
 })
-export class OrganizationsPanelComponent {
-  private readonly api = inject(PlatformAdminService);
-  private readonly toast = inject(ToastService);
-  private readonly write = consoleWriter();
-  protected readonly state = inject(ConsoleState);
-  protected readonly lists = inject(GovernanceLists);
+export class OrganizationsPanelComponent extends GovernancePanel {
   protected readonly list = this.lists.organizations;
   protected readonly date = consoleDate;
   protected readonly dateTime = consoleDateTime;
@@ -66,13 +48,12 @@ export class OrganizationsPanelComponent {
   }
 
   protected menuFor(): RowMenuEntry[] {
-    const offline = !this.state.online();
-    return [
-      action('view', 'Ver organização'),
-      action('edit', 'Editar organização', { disabled: offline }),
-      divider,
-      action('delete', 'Excluir organização', { disabled: offline, danger: true }),
-    ];
+    return recordMenu(
+      this.state.online(),
+      'Ver organização',
+      'Editar organização',
+      'Excluir organização',
+    );
   }
 
   protected choose(id: string, org: PlatformOrganization): void {
@@ -87,17 +68,12 @@ export class OrganizationsPanelComponent {
   }
 
   protected editField(field: 'name' | 'slug', event: Event): void {
-    const value = (event.target as HTMLInputElement).value;
-    this.editor.update((e) => (e ? { ...e, [field]: value } : e));
+    setDraftField(this.editor, field, typedValue(event));
   }
 
   protected save(): void {
     const e = this.editor();
-    if (!e || this.editorBusy()) return;
-    if (!this.state.online()) {
-      this.toast.error('Reconecte-se para alterar organizações.');
-      return;
-    }
+    if (!e || this.editorBusy() || !this.online('Reconecte-se para alterar organizações.')) return;
     const body = { name: e.name.trim(), slug: e.slug.trim().toLowerCase() };
     if (!body.name || !body.slug) {
       this.toast.error('Informe o nome e o identificador da organização.');
@@ -113,27 +89,18 @@ export class OrganizationsPanelComponent {
         (error as { error?: { error?: unknown } })?.error?.error === 'slug_already_taken'
           ? 'Este identificador já está em uso.'
           : apiErrorText(error, 'Não foi possível salvar a organização.'),
-      done: () => {
-        this.editor.set(null);
-        this.list.load(creating ? 1 : this.list.page());
-      },
+      done: closeThenLoad(this.editor, this.list, creating ? 1 : undefined),
     });
   }
 
   protected confirmDelete(): void {
     const org = this.deleting();
-    if (!org || this.deleteBusy()) return;
-    if (!this.state.online()) {
-      this.toast.error('Reconecte-se para excluir organizações.');
+    if (!org || this.deleteBusy() || !this.online('Reconecte-se para excluir organizações.'))
       return;
-    }
     this.write(this.deleteBusy, this.api.deleteOrganization(org.id), {
       success: 'Organização excluída.',
       failure: 'Não foi possível excluir a organização.',
-      done: () => {
-        this.deleting.set(null);
-        this.list.load();
-      },
+      done: closeThenLoad(this.deleting, this.list),
     });
   }
 }

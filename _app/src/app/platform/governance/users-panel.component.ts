@@ -10,22 +10,16 @@ import { Observable } from 'rxjs';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { AuthStore } from '../../core/session/auth-store';
-import { ToastService } from '../../core/toast/toast.service';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { consoleDateTime } from '../console/console-dates';
-import { ConsoleDialogComponent } from '../console/console-dialog.component';
-import { ConsoleState } from '../console/console-state';
-import { consoleWriter } from '../console/console-write';
-import { ListPanelComponent } from '../console/list-panel.component';
-import { NameCellComponent } from '../console/name-cell.component';
+import { closeThenLoad, setDraftField, typedValue } from '../console/console-write';
 import { PAGE_RELOAD } from '../console/page-reload';
-import { RowMenuComponent } from '../console/row-menu.component';
+import { consolePanelKit } from '../console/panel-kit';
+import { GovernancePanel } from './governance-panel';
 import { RowMenuEntry, action, divider } from '../console/row-menu';
-import { PlatformAdminService } from '../platform-admin.service';
 import { InvitationBody, PlatformUser, UserUpdateBody } from '../platform.models';
-import { GovernanceLists } from './governance-lists';
 import { impersonationTokens } from './impersonation';
 import { UserAvatarComponent } from './user-avatar.component';
 import {
@@ -44,25 +38,13 @@ interface UserEditor extends UserUpdateBody {
 @Component({
   selector: 'app-console-users',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [
-    ListPanelComponent,
-    ConsoleDialogComponent,
-    NameCellComponent,
-    StatusBadgeComponent,
-    RowMenuComponent,
-    UserAvatarComponent,
-  ],
+  imports: [consolePanelKit, StatusBadgeComponent, UserAvatarComponent],
   templateUrl: './users-panel.component.html',
 })
-export class UsersPanelComponent {
-  private readonly api = inject(PlatformAdminService);
-  private readonly toast = inject(ToastService);
+export class UsersPanelComponent extends GovernancePanel {
   private readonly auth = inject(AuthStore);
   private readonly transport = inject(AuthTransportService);
   private readonly reload = inject(PAGE_RELOAD);
-  private readonly write = consoleWriter();
-  protected readonly state = inject(ConsoleState);
-  protected readonly lists = inject(GovernanceLists);
   protected readonly list = this.lists.users;
 
   protected readonly displayName = displayName;
@@ -94,7 +76,7 @@ export class UsersPanelComponent {
   }
 
   protected filter(event: Event): void {
-    this.lists.userStatus.set((event.target as HTMLSelectElement).value);
+    this.lists.userStatus.set(typedValue(event));
   }
 
   protected menuFor(user: PlatformUser): RowMenuEntry[] {
@@ -136,11 +118,12 @@ export class UsersPanelComponent {
 
   protected confirmAction(): void {
     const p = this.pending();
-    if (!p || this.actionBusy()) return;
-    if (!this.state.online()) {
-      this.toast.error('Reconecte-se para executar ações administrativas.');
+    if (
+      !p ||
+      this.actionBusy() ||
+      !this.online('Reconecte-se para executar ações administrativas.')
+    )
       return;
-    }
     const id = p.user.id;
     const requests: Record<UserAction, () => Observable<unknown>> = {
       approve: () => this.api.approveUser(id),
@@ -198,27 +181,19 @@ export class UsersPanelComponent {
   }
 
   protected editField(field: keyof UserUpdateBody, event: Event): void {
-    const value = (event.target as HTMLInputElement).value;
-    this.editor.update((e) =>
-      e ? { ...e, [field]: field === 'phone' && value === '' ? null : value } : e,
-    );
+    const value = typedValue(event);
+    setDraftField(this.editor, field, field === 'phone' && value === '' ? null : value);
   }
 
   protected saveEditor(): void {
     const e = this.editor();
-    if (!e || this.editorBusy()) return;
-    if (!this.state.online()) {
-      this.toast.error('Reconecte-se para atualizar dados pessoais.');
+    if (!e || this.editorBusy() || !this.online('Reconecte-se para atualizar dados pessoais.'))
       return;
-    }
     const { id, ...body } = e;
     this.write(this.editorBusy, this.api.updateUser(id, body), {
       success: 'Dados do usuário atualizados.',
       failure: 'Não foi possível atualizar este usuário.',
-      done: () => {
-        this.editor.set(null);
-        this.list.load();
-      },
+      done: closeThenLoad(this.editor, this.list),
     });
   }
 
@@ -227,25 +202,17 @@ export class UsersPanelComponent {
   }
 
   protected inviteField(field: keyof InvitationBody, event: Event): void {
-    const value = (event.target as HTMLInputElement).value;
-    this.invitation.update((i) => (i ? { ...i, [field]: value } : i));
+    setDraftField(this.invitation, field, typedValue(event));
   }
 
   protected sendInvitation(): void {
     const body = this.invitation();
-    if (!body || this.inviteBusy()) return;
-    if (!this.state.online()) {
-      this.toast.error('Reconecte-se para enviar um convite.');
-      return;
-    }
+    if (!body || this.inviteBusy() || !this.online('Reconecte-se para enviar um convite.')) return;
     const organization = this.auth.activeOrganization()?.id ?? null;
     this.write(this.inviteBusy, this.api.inviteUser(body, organization), {
       success: 'Convite enviado. A pessoa definirá a própria senha.',
       failure: 'Não foi possível enviar o convite.',
-      done: () => {
-        this.invitation.set(null);
-        this.list.load(1);
-      },
+      done: closeThenLoad(this.invitation, this.list, 1),
     });
   }
 }

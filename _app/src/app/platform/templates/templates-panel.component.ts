@@ -15,7 +15,7 @@ import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.compo
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
 import { ConsoleDialogComponent } from '../console/console-dialog.component';
 import { ConsoleErrorComponent } from '../console/console-error.component';
-import { consoleWriter } from '../console/console-write';
+import { closeThenLoad, consoleWriter, setDraftField, typedValue } from '../console/console-write';
 import { NameCellComponent } from '../console/name-cell.component';
 import { RowMenuComponent } from '../console/row-menu.component';
 import { RowMenuEntry, action } from '../console/row-menu';
@@ -167,7 +167,7 @@ export class TemplatesPanelComponent {
   protected readonly typeBusy = signal(false);
 
   protected setSearch(event: Event): void {
-    this.store.search.set((event.target as HTMLInputElement).value);
+    this.store.search.set(typedValue(event));
   }
 
   protected openNew(): void {
@@ -202,10 +202,7 @@ export class TemplatesPanelComponent {
     this.write(this.modelBusy, request, {
       success: 'Modelo salvo.',
       failure: 'Não foi possível salvar o modelo.',
-      done: () => {
-        this.modelDraft.set(null);
-        this.store.load();
-      },
+      done: closeThenLoad(this.modelDraft, this.store),
     });
   }
 
@@ -224,13 +221,11 @@ export class TemplatesPanelComponent {
   }
 
   protected typeField(field: 'code' | 'name' | 'description', event: Event): void {
-    const value = (event.target as HTMLInputElement).value;
-    this.typeDraft.update((d) => (d ? { ...d, [field]: value } : d));
+    setDraftField(this.typeDraft, field, typedValue(event));
   }
 
   protected typeActive(event: Event): void {
-    const active = (event.target as HTMLSelectElement).value === 'true';
-    this.typeDraft.update((d) => (d ? { ...d, is_active: active } : d));
+    setDraftField(this.typeDraft, 'is_active', typedValue(event) === 'true');
   }
 
   protected saveType(): void {
@@ -251,10 +246,7 @@ export class TemplatesPanelComponent {
     this.write(this.typeBusy, request, {
       success: 'Tipo de atuação salvo.',
       failure: 'Não foi possível salvar o tipo de atuação.',
-      done: () => {
-        this.typeDraft.set(null);
-        this.store.load();
-      },
+      done: closeThenLoad(this.typeDraft, this.store),
     });
   }
 }
