@@ -20,19 +20,12 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
       </div>
     </div>
   `,
+  styleUrl: './registry-strips.css',
   styles: `
     .registry-bulk-bar {
-      display: flex;
-      flex-wrap: wrap;
-      align-items: center;
-      gap: 10px 16px;
       padding: 10px 14px;
-      margin: 10px 0;
       border: 1px solid var(--purple);
-      border-radius: 12px;
       background: color-mix(in srgb, var(--purple) 8%, var(--card));
-      color: var(--ink);
-      font-size: var(--text-sm, 0.875rem);
     }
     .registry-bulk-bar__actions {
       display: flex;
@@ -42,14 +35,6 @@ import { ChangeDetectionStrategy, Component, input, output } from '@angular/core
     }
     .registry-bulk-bar__actions ::ng-deep button {
       height: 32px;
-      padding: 0 12px;
-      border: 1px solid var(--line);
-      border-radius: 8px;
-      background: var(--card);
-      color: var(--ink);
-      font: inherit;
-      font-weight: 600;
-      cursor: pointer;
     }
     .registry-bulk-bar__actions ::ng-deep button.danger {
       border-color: var(--danger);

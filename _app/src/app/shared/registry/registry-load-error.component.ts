@@ -12,31 +12,16 @@ export const registryRetryText = 'Tentar novamente';
       <button type="button" (click)="retry.emit()">{{ retryLabel() }}</button>
     </div>
   `,
+  styleUrl: './registry-strips.css',
   styles: `
     .registry-load-error {
-      display: flex;
-      flex-wrap: wrap;
-      align-items: center;
       justify-content: center;
-      gap: 10px 16px;
       padding: 12px 14px;
-      margin: 10px 0;
       border: 1px solid var(--danger);
-      border-radius: 12px;
       background: color-mix(in srgb, var(--danger) 8%, var(--card));
-      color: var(--ink);
-      font-size: var(--text-sm, 0.875rem);
     }
     .registry-load-error button {
       min-height: 32px;
-      padding: 0 12px;
-      border: 1px solid var(--line);
-      border-radius: 8px;
-      background: var(--card);
-      color: var(--ink);
-      font: inherit;
-      font-weight: 600;
-      cursor: pointer;
     }
   `,
 })

@@ -59,6 +59,7 @@ export const registryPagerText = {
       </nav>
     </footer>
   `,
+  styleUrl: '../components/pagination/page-buttons.css',
   styles: `
     .registry-pager {
       display: flex;
@@ -100,19 +101,6 @@ export const registryPagerText = {
       min-width: 32px;
       padding: 0 8px;
       cursor: pointer;
-    }
-    button:hover:not(:disabled) {
-      border-color: var(--purple);
-    }
-    button.active {
-      background: var(--purple);
-      border-color: var(--purple);
-      color: #fff;
-      font-weight: 700;
-    }
-    button:disabled {
-      opacity: 0.45;
-      cursor: not-allowed;
     }
     .registry-pager__gap {
       min-width: 18px;

@@ -51,7 +51,8 @@ let nextFormId = 0;
               [required]="!!field.required"
               [full]="!!field.full || field.type === 'textarea'"
             >
-              @switch (field.type) {
+              <!-- A picker is a select that must hold one of its options: no empty choice. -->
+              @switch (field.type === 'picker' ? 'select' : field.type) {
                 @case ('select') {
                   <select
                     [id]="id"
@@ -59,7 +60,9 @@ let nextFormId = 0;
                     [disabled]="saving()"
                     (change)="write(field, $any($event.target).value)"
                   >
-                    <option value="" [selected]="shown(field) === ''">—</option>
+                    @if (field.type === 'select') {
+                      <option value="" [selected]="shown(field) === ''">—</option>
+                    }
                     @for (option of field.options ?? []; track option.value) {
                       <option
                         [value]="option.value"
@@ -78,23 +81,6 @@ let nextFormId = 0;
                   >
                     <option value="false" [selected]="shown(field) === 'false'">Não</option>
                     <option value="true" [selected]="shown(field) === 'true'">Sim</option>
-                  </select>
-                }
-                @case ('picker') {
-                  <select
-                    [id]="id"
-                    [required]="!!field.required"
-                    [disabled]="saving()"
-                    (change)="write(field, $any($event.target).value)"
-                  >
-                    @for (option of field.options ?? []; track option.value) {
-                      <option
-                        [value]="option.value"
-                        [selected]="shown(field) === '' + option.value"
-                      >
-                        {{ option.label }}
-                      </option>
-                    }
                   </select>
                 }
                 @case ('textarea') {

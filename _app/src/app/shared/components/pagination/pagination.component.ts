@@ -55,6 +55,7 @@ import { canRequestPage, pageList } from './page-list';
       </div>
     }
   `,
+  styleUrl: './page-buttons.css',
   styles: `
     .pagination {
       display: flex;
@@ -89,19 +90,6 @@ import { canRequestPage, pageList } from './page-list';
       font: inherit;
       font-size: 0.8rem;
       cursor: pointer;
-    }
-    button:hover:not(:disabled) {
-      border-color: var(--purple);
-    }
-    button.active {
-      background: var(--purple);
-      border-color: var(--purple);
-      color: #fff;
-      font-weight: 700;
-    }
-    button:disabled {
-      opacity: 0.45;
-      cursor: not-allowed;
     }
     .pagination__gap {
       min-width: 22px;
