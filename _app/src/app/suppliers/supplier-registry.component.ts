@@ -53,7 +53,7 @@ const statusFilters = [
   ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
   templateUrl: './supplier-registry.component.html',
-  styleUrl: './supplier-registry.component.css',
+  styleUrls: ['./supplier-eyebrow.css', './supplier-registry.component.css'],
 })
 export class SupplierRegistryComponent {
   protected readonly store = inject(SupplierListStore);

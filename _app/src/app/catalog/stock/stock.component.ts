@@ -76,6 +76,7 @@ const emptyWarehouseForm = (): WarehouseForm => ({
   styleUrls: [
     '../../shared/registry/registry-frame.css',
     './stock-shared.css',
+    '../widgets/catalog-form-grid.css',
     './stock.component.css',
   ],
 })

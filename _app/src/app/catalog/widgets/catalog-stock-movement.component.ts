@@ -37,7 +37,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       maxWidth="540px"
       [busy]="saving()"
     >
-      <form id="stock-movement-form" novalidate class="movement-form" (submit)="submit($event)">
+      <form id="stock-movement-form" novalidate class="form-grid" (submit)="submit($event)">
         <label class="field">
           <span>{{ t('stock.typeLabel') }}</span>
           <select
@@ -114,21 +114,8 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       </div>
     </app-dialog>
   `,
+  styleUrl: './catalog-form-grid.css',
   styles: `
-    .movement-form {
-      display: grid;
-      grid-template-columns: 1fr 1fr;
-      gap: 14px;
-    }
-    .field {
-      display: grid;
-      gap: 6px;
-      font-size: var(--text-sm);
-      font-weight: 600;
-    }
-    .field-full {
-      grid-column: 1 / -1;
-    }
     .field-hint {
       margin: -6px 0 0;
       color: var(--ink-soft);
@@ -143,7 +130,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       font-size: var(--text-sm);
     }
     @media (max-width: 560px) {
-      .movement-form {
+      .form-grid {
         grid-template-columns: 1fr;
       }
     }

@@ -33,7 +33,10 @@ import { exportFileName, fileBaseKey } from './catalog-transfer';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DialogComponent, ButtonComponent],
   templateUrl: './catalog-transfer.component.html',
-  styleUrl: './catalog-transfer.component.css',
+  styleUrls: [
+    '../../shared/registry/registry-transfer-columns.css',
+    './catalog-transfer.component.css',
+  ],
 })
 export class CatalogTransferComponent {
   readonly mode = input.required<'import' | 'export'>();

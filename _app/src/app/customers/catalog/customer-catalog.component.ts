@@ -57,7 +57,11 @@ type CatalogRecord = Record<string, unknown>;
     RegistryFiltersMenuComponent,
   ],
   templateUrl: './customer-catalog.component.html',
-  styleUrls: ['../../shared/registry/registry-frame.css', './customer-catalog.component.css'],
+  styleUrls: [
+    '../../shared/registry/registry-frame.css',
+    '../customer-inputs.css',
+    './customer-catalog.component.css',
+  ],
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
 })
 export class CustomerCatalogComponent {

@@ -80,6 +80,7 @@ import { CustomerFormField, CustomerFormTab } from '../customer-form.model';
       }
     }
   `,
+  styleUrl: '../customer-inputs.css',
   styles: `
     :host {
       display: grid;
@@ -106,16 +107,6 @@ import { CustomerFormField, CustomerFormTab } from '../customer-form.model';
     .customer-form-empty {
       margin: 0;
       color: var(--muted);
-    }
-    input,
-    select,
-    textarea {
-      padding: 9px 11px;
-      border: 1px solid var(--line);
-      border-radius: 10px;
-      background: var(--surface);
-      color: var(--ink);
-      font: inherit;
     }
     @media (max-width: 720px) {
       .customer-form-grid {

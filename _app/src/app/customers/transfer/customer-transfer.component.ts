@@ -38,7 +38,10 @@ import {
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [ButtonComponent, DialogComponent],
   templateUrl: './customer-transfer.component.html',
-  styleUrl: './customer-transfer.component.css',
+  styleUrls: [
+    '../../shared/registry/registry-transfer-columns.css',
+    './customer-transfer.component.css',
+  ],
 })
 export class CustomerTransferComponent {
   readonly mode = input<TransferMode>('import');

@@ -32,7 +32,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
     SupplierCustomFieldsComponent,
   ],
   templateUrl: './supplier-page.component.html',
-  styleUrl: './supplier-page.component.css',
+  styleUrls: ['../supplier-eyebrow.css', './supplier-page.component.css'],
 })
 export class SupplierPageComponent {
   protected readonly store = inject(SupplierRecordStore);
