@@ -138,14 +138,12 @@ export class CustomerDetailComponent {
       map((answer) => customValuesFrom(answer?.data)),
       catchError(() => of({} as Record<string, unknown>)),
     );
-    this.request = new Subscription();
-    this.request.add(lists$.subscribe((lists) => this.lists.set(lists)));
-    this.request.add(
-      values$.subscribe((values) => {
-        this.customValues.set(values);
-        this.loading.set(false);
-      }),
-    );
+    // The tabs wait for every answer: a list still on its way would read as empty.
+    this.request = forkJoin({ lists: lists$, values: values$ }).subscribe(({ lists, values }) => {
+      this.lists.set(lists);
+      this.customValues.set(values);
+      this.loading.set(false);
+    });
   }
 
   protected openFull(): void {
