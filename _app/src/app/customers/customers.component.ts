@@ -70,7 +70,7 @@ import { CustomerCommandId } from './widgets/customer-command';
 import { CustomerHealthComponent } from './widgets/customer-health.component';
 import { CustomerHeroComponent } from './widgets/customer-hero.component';
 import { CustomerStatsComponent } from './widgets/customer-stats.component';
-import { registryPageState } from '../shared/registry/registry-page-state';
+import { registryPageState, registryPaging } from '../shared/registry/registry-page-state';
 
 const sectionLabels: Readonly<Record<string, string>> = {
   customers: 'Clientes',
@@ -130,6 +130,7 @@ export class CustomersComponent {
   readonly total = signal(0);
   readonly totalPages = signal(1);
   protected readonly listPage = registryPageState(this);
+  private readonly paging = registryPaging(this, (page) => this.load(page));
   readonly statusFilter = signal('');
   readonly baseTypeFilter = signal('');
   readonly sort = signal('-created_at');
@@ -311,8 +312,7 @@ export class CustomersComponent {
   }
 
   onSearch(text: string): void {
-    this.search.set(text);
-    this.load(1);
+    this.paging.search(text);
   }
 
   onFilters(filters: { status: string; baseType: string }): void {
@@ -322,17 +322,15 @@ export class CustomersComponent {
   }
 
   onSort(sort: string): void {
-    this.sort.set(sort);
-    this.load(1);
+    this.paging.sort(sort);
   }
 
   onPageSize(size: number): void {
-    this.pageSize.set(size);
-    this.load(1);
+    this.paging.pageSize(size);
   }
 
   onPageChange(page: number): void {
-    if (page >= 1 && page <= this.totalPages()) this.load(page);
+    this.paging.page(page);
   }
 
   /** The base's total for the banner, stats and tab badge while another section is open. */

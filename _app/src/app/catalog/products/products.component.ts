@@ -67,7 +67,7 @@ import {
   itemFormOf,
   quickFormIsHeavy,
 } from './products-page';
-import { registryPageState } from '../../shared/registry/registry-page-state';
+import { registryPageState, registryPaging } from '../../shared/registry/registry-page-state';
 
 /** Products or services: the registry with its drawer and forms, categories and form layout. */
 @Component({
@@ -131,6 +131,7 @@ export class ProductsComponent {
   readonly loading = signal(true);
   readonly loadFailed = signal(false);
   protected readonly listPage = registryPageState(this);
+  private readonly paging = registryPaging(this, (page) => this.loadItems(page));
   readonly categoriesFailed = signal(false);
   /** Whether a page of items has been read (its total then stands). */
   private itemsRead = false;
@@ -319,8 +320,7 @@ export class ProductsComponent {
   }
 
   onSearch(text: string): void {
-    this.search.set(text);
-    this.loadItems(1);
+    this.paging.search(text);
   }
 
   onFilters(filters: CatalogRegistryFilters): void {
@@ -331,17 +331,15 @@ export class ProductsComponent {
   }
 
   onSort(sort: string): void {
-    this.sort.set(sort);
-    this.loadItems(1);
+    this.paging.sort(sort);
   }
 
   onPageSize(size: number): void {
-    this.pageSize.set(size);
-    this.loadItems(1);
+    this.paging.pageSize(size);
   }
 
   onPage(page: number): void {
-    if (page >= 1 && page <= this.totalPages()) this.loadItems(page);
+    this.paging.page(page);
   }
 
   // Quick form

@@ -1,4 +1,4 @@
-import { Signal, computed } from '@angular/core';
+import { Signal, WritableSignal, computed } from '@angular/core';
 
 /** Where a registry list stands: loading, failed, and the page of the total it shows. */
 export interface RegistryPageState {
@@ -31,4 +31,35 @@ export function registryPageState(source: PageSignals): Signal<RegistryPageState
     totalPages: source.totalPages(),
     pageSize: source.pageSize(),
   }));
+}
+
+interface PagingSignals {
+  readonly search: WritableSignal<string>;
+  readonly sort: WritableSignal<string>;
+  readonly pageSize: WritableSignal<number>;
+  readonly totalPages: Signal<number>;
+}
+
+/**
+ * A list page's answers to its registry: a new search, sort or page size reads the first page
+ * again; a page outside the ones there are is not asked for.
+ */
+export function registryPaging(list: PagingSignals, load: (page: number) => void) {
+  return {
+    search(text: string): void {
+      list.search.set(text);
+      load(1);
+    },
+    sort(sort: string): void {
+      list.sort.set(sort);
+      load(1);
+    },
+    pageSize(size: number): void {
+      list.pageSize.set(size);
+      load(1);
+    },
+    page(page: number): void {
+      if (page >= 1 && page <= list.totalPages()) load(page);
+    },
+  };
 }
