@@ -130,7 +130,7 @@ export class CustomersComponent {
   readonly total = signal(0);
   readonly totalPages = signal(1);
   protected readonly listPage = registryPageState(this);
-  private readonly paging = registryPaging(this, (page) => this.load(page));
+  protected readonly paging = registryPaging(this, (page) => this.load(page));
   readonly statusFilter = signal('');
   readonly baseTypeFilter = signal('');
   readonly sort = signal('-created_at');
@@ -319,18 +319,6 @@ export class CustomersComponent {
     this.statusFilter.set(filters.status);
     this.baseTypeFilter.set(filters.baseType);
     this.load(1);
-  }
-
-  onSort(sort: string): void {
-    this.paging.sort(sort);
-  }
-
-  onPageSize(size: number): void {
-    this.paging.pageSize(size);
-  }
-
-  onPageChange(page: number): void {
-    this.paging.page(page);
   }
 
   /** The base's total for the banner, stats and tab badge while another section is open. */

@@ -131,7 +131,7 @@ export class ProductsComponent {
   readonly loading = signal(true);
   readonly loadFailed = signal(false);
   protected readonly listPage = registryPageState(this);
-  private readonly paging = registryPaging(this, (page) => this.loadItems(page));
+  protected readonly paging = registryPaging(this, (page) => this.loadItems(page));
   readonly categoriesFailed = signal(false);
   /** Whether a page of items has been read (its total then stands). */
   private itemsRead = false;
@@ -328,18 +328,6 @@ export class ProductsComponent {
     this.categoryFilter.set(filters.categoryId);
     this.lowStockFilter.set(filters.lowStock);
     this.loadItems(1);
-  }
-
-  onSort(sort: string): void {
-    this.paging.sort(sort);
-  }
-
-  onPageSize(size: number): void {
-    this.paging.pageSize(size);
-  }
-
-  onPage(page: number): void {
-    this.paging.page(page);
   }
 
   // Quick form
