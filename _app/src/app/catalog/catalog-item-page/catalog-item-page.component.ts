@@ -64,12 +64,14 @@ import {
 } from './item-page';
 import { ItemStockComponent } from './item-stock.component';
 import { ItemSuppliersComponent } from './item-suppliers.component';
+import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 
 /** One product's or service's full record: tabs, custom fields, suppliers, stock and history. */
 @Component({
   selector: 'app-catalog-item-page',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    RegistryTabStripComponent,
     RouterLink,
     CatalogFieldControlComponent,
     CatalogStockMovementComponent,
@@ -122,7 +124,14 @@ export class CatalogItemPageComponent {
   readonly supplierLinkForm = signal<SupplierLinkForm>(newSupplierLink([], 0, [{}]));
 
   readonly tabs = computed(() => itemTabs(this.kind()));
-  protected readonly tabLabels = ITEM_TAB_LABELS;
+  protected readonly tabStrip = computed(() =>
+    this.tabs().map((id) => ({
+      id,
+      label: this.t(ITEM_TAB_LABELS[id]),
+      // Suppliers, stock and history belong to a saved item.
+      disabled: this.isCreate() && (id === 'suppliers' || id === 'stock' || id === 'history'),
+    })),
+  );
   readonly canUpdate = computed(() => this.can('products.update'));
   readonly canManageStock = computed(() => this.can('products.stock.manage'));
   readonly canManageSuppliers = computed(() => this.can('products.suppliers.manage'));

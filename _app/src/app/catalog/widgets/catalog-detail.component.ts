@@ -29,6 +29,7 @@ import { formatBRL, formatDate, formatDateTime, formatQuantity } from '../../sha
 import { isAtOrBelowMinimum } from '../catalog-rules';
 import { STATUS_LABEL_KEYS, statusTone } from './catalog-registry';
 import { customValueRows, detailCodeLabel } from './catalog-detail';
+import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 
 type DetailTab = 'overview' | 'suppliers' | 'stock' | 'audit';
 
@@ -36,7 +37,7 @@ type DetailTab = 'overview' | 'suppliers' | 'stock' | 'audit';
 @Component({
   selector: 'app-catalog-detail',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DrawerComponent, DrawerFooterDirective],
+  imports: [RegistryTabStripComponent, DrawerComponent, DrawerFooterDirective],
   templateUrl: './catalog-detail.component.html',
   styleUrl: './catalog-detail.component.css',
 })
@@ -80,6 +81,9 @@ export class CatalogDetailComponent {
     stock: 'detail.tabStock',
     audit: 'detail.tabAudit',
   };
+  protected readonly tabStrip = computed(() =>
+    this.tabs().map((id) => ({ id, label: this.t(this.tabLabels[id]) })),
+  );
   protected readonly customRows = computed(() =>
     customValueRows(this.definitions(), this.values(), this.t('detail.yes'), this.t('detail.no')),
   );

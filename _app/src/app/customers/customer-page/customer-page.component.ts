@@ -26,6 +26,7 @@ import { formatDateTime } from '../../shared/format/date';
 import { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
 import { RelatedRecordDialogComponent } from '../../shared/registry/related-record-dialog.component';
 import { customFieldValuesOf } from '../../shared/registry/save-record-then-values';
+import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 import { saveBlob } from '../../shared/utils/save-blob';
 import { customerFormAccess, loadCustomerFormContext } from '../customer-form-context';
 import { saveCustomer } from '../customer-save';
@@ -90,6 +91,7 @@ const RELATED: readonly CustomerRelated[] = [
   imports: [
     ButtonComponent,
     NgTemplateOutlet,
+    RegistryTabStripComponent,
     CustomerFormComponent,
     RelatedRecordDialogComponent,
     ResourceConfirmDialogComponent,
@@ -147,6 +149,9 @@ export class CustomerPageComponent {
   readonly tabs = computed(() => visibleDetailTabs((p) => this.can(p)));
   readonly formTabs = computed(() => resolveCustomerFormTabs(this.layout(), this.customFields()));
   readonly activeFormTab = computed(() => this.formTabs()[this.activeFormTabIndex()] ?? null);
+  protected readonly formTabStrip = computed(() =>
+    this.formTabs().map((formTab, i) => ({ id: i, label: formTab.name })),
+  );
   readonly schema = computed(() => relatedSchemaOf(this.tab()));
   readonly canWriteRelated = computed(() => {
     const schema = this.schema();
