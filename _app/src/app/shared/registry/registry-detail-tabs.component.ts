@@ -1,27 +1,24 @@
-import { ChangeDetectionStrategy, Component, input, model } from '@angular/core';
+import { ChangeDetectionStrategy, Component, ViewEncapsulation, input, model } from '@angular/core';
 
-export interface RegistryDetailTab<T extends string = string> {
-  readonly id: T;
-  readonly label: string;
-}
+import { RegistryStripTab, RegistryTabStripComponent } from './registry-tab-strip.component';
+
+export type RegistryDetailTab<T extends string = string> = RegistryStripTab<T>;
 
 /** The tab strip and panel of a list row's summary drawer; the panel waits while it loads. */
 @Component({
   selector: 'app-registry-detail-tabs',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  // The strip's buttons are the tab strip's own elements: the drawer look reaches them by name.
+  encapsulation: ViewEncapsulation.None,
+  imports: [RegistryTabStripComponent],
   template: `
-    <div class="detail-tabs" role="tablist" [attr.aria-label]="label()">
-      @for (t of tabs(); track t.id) {
-        <button
-          type="button"
-          role="tab"
-          [attr.aria-selected]="active() === t.id"
-          (click)="active.set(t.id)"
-        >
-          {{ t.label }}
-        </button>
-      }
-    </div>
+    <app-registry-tab-strip
+      class="detail-tabs"
+      [tabs]="tabs()"
+      [active]="active()"
+      [label]="label()"
+      (chosen)="active.set($event)"
+    />
     <div class="detail-body" role="tabpanel">
       @if (loading()) {
         <p class="detail-loading">Carregando registros…</p>
@@ -31,14 +28,14 @@ export interface RegistryDetailTab<T extends string = string> {
     </div>
   `,
   styles: `
-    :host {
+    app-registry-detail-tabs {
       display: block;
     }
     /* Long tab lists (customers) wrap inside the drawer instead of scrolling. */
-    .detail-tabs {
+    app-registry-detail-tabs .detail-tabs {
       flex-wrap: wrap;
     }
-    button {
+    app-registry-detail-tabs .detail-tabs button {
       padding: 8px 10px;
       border: 0;
       border-bottom: 2px solid transparent;
@@ -49,7 +46,7 @@ export interface RegistryDetailTab<T extends string = string> {
       font-weight: 600;
       cursor: pointer;
     }
-    button[aria-selected='true'] {
+    app-registry-detail-tabs .detail-tabs button[aria-selected='true'] {
       border-color: var(--purple);
       color: var(--purple-ink);
     }
