@@ -13,7 +13,7 @@ import { firstValueFrom } from 'rxjs';
 
 import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
 import { runStoreRequest } from '../offline/offline-database';
-import { setOfflineUser, touchSession } from '../offline/offline-engine';
+import { setOfflineUser, storeHeldAnswers, touchSession } from '../offline/offline-engine';
 import { listQueuedSales, normalizeSalesDraft, queueDraft } from '../offline/sales-offline';
 import { AuthStore } from '../session/auth-store';
 import {
@@ -195,6 +195,46 @@ describe('offlineCacheInterceptor', () => {
     }
     setOfflineUser('a');
     expect((await listQueuedSales(1)).map((i) => i.localID)).toEqual(['d401', 'd403']);
+  });
+
+  it('a burst of answers is stored once it stops, the newest per request', async () => {
+    const answer = async (search: string, body: string[]) => {
+      const pending = get('/api/v1/catalog', { search });
+      backend.expectOne((r) => r.params.get('search') === search).flush(body);
+      await pending;
+    };
+    await answer('a', ['first']);
+    await answer('ab', []);
+    await answer('a', ['newest']);
+    // Held while the answers keep coming; a failure then stores them, session and all, first.
+    expect(await cacheEntries()).toEqual([]);
+    const pending = get('/api/v1/catalog', { search: 'a' });
+    backend.expectOne((r) => r.params.get('search') === 'a').error(new ProgressEvent('error'));
+    expect((await pending).body).toEqual(['newest']);
+
+    await vi.waitFor(async () => expect((await cacheEntries()).length).toBe(2));
+    const stored = await cacheEntries();
+    expect(stored.map((e) => e.key)).toEqual([
+      'user:a:platform:/api/v1/catalog:"search=a"',
+      'user:a:platform:/api/v1/catalog:"search=ab"',
+    ]);
+    // Sealed: the text of the answer is not in the store.
+    expect(JSON.stringify(stored)).not.toContain('newest');
+    const again = get('/api/v1/catalog', { search: 'a' });
+    backend
+      .expectOne((r) => r.params.get('search') === 'a')
+      .flush('down', { status: 502, statusText: 'Error' });
+    expect((await again).body).toEqual(['newest']);
+  });
+
+  it('a 401 drops an answer still held, so it is never stored', async () => {
+    await touchSession();
+    const pending = get('/api/v1/catalog');
+    backend.expectOne('/api/v1/catalog').flush([1]);
+    await pending;
+    await failNext('/api/v1/suppliers', 401);
+    await storeHeldAnswers();
+    expect(await cacheEntries()).toEqual([]);
   });
 
   it('never stores sales answers, absolute URLs or customer lists with restricted rows', async () => {

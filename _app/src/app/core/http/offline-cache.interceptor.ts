@@ -12,9 +12,8 @@ import {
   getCachedResponse,
   getOfflineOwner,
   isOfflineStoreAvailable,
-  putCachedResponse,
+  keepCachedResponse,
   sessionValid,
-  touchSession,
   wipeOfflineSession,
 } from '../offline/offline-engine';
 import { SKIP_OFFLINE_CACHE } from '../api/offline-cache-context';
@@ -104,16 +103,14 @@ export const offlineCacheInterceptor: HttpInterceptorFn = (req, next) => {
       // Bytes (blobs, buffers) do not survive the JSON text a copy is sealed as.
       if (req.responseType !== 'json' && req.responseType !== 'text') return;
       // In the background: the caller never waits for, or hears about, the store.
-      putCachedResponse({
+      keepCachedResponse({
         key,
         ownerId,
         organizationId,
         data: event.body,
         status: event.status,
         updatedAt: Date.now(),
-      })
-        .then(() => touchSession())
-        .catch(() => undefined);
+      });
     }),
     catchError((error: unknown) => {
       if (!(error instanceof HttpErrorResponse)) return throwError(() => error);

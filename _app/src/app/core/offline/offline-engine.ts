@@ -242,6 +242,42 @@ export function getCachedResponse<T = unknown>(
   return getCachedBatch(key) as Promise<OfflineCacheEntry<T> | undefined>;
 }
 
+// Sealing and storing an answer costs the page's main thread, and a search typed key by key
+// brings an answer per key. Answers are held until none has come for a moment (a newer answer to
+// the same request replaces the held one), then stored together and the session touched once.
+const HOLD_QUIET_MS = 300;
+const HOLD_AT_MOST_MS = 2000;
+const heldAnswers = new Map<string, OfflineCacheEntry<unknown>>();
+let holdTimer: ReturnType<typeof setTimeout> | null = null;
+let holdingSince = 0;
+
+/** Keeps a copy of an answer in the background; failures to store it are never reported. */
+export function keepCachedResponse<T>(entry: OfflineCacheEntry<T>): void {
+  const now = Date.now();
+  if (holdTimer === null) holdingSince = now;
+  else clearTimeout(holdTimer);
+  heldAnswers.set(entry.key, entry);
+  const wait = Math.min(HOLD_QUIET_MS, holdingSince + HOLD_AT_MOST_MS - now);
+  holdTimer = setTimeout(() => void storeHeldAnswers(), Math.max(0, wait));
+}
+
+/** Stores the answers held now; resolves once they are stored (or failed to be). */
+export async function storeHeldAnswers(): Promise<void> {
+  const entries = [...heldAnswers.values()];
+  dropHeldAnswers();
+  if (!entries.length) return;
+  const stored = await Promise.allSettled(entries.map((entry) => putCachedResponse(entry)));
+  const owner = getOfflineOwner();
+  if (stored.some((result, i) => result.status === 'fulfilled' && entries[i].ownerId === owner))
+    await touchSession().catch(() => undefined);
+}
+
+function dropHeldAnswers(): void {
+  if (holdTimer !== null) clearTimeout(holdTimer);
+  holdTimer = null;
+  heldAnswers.clear();
+}
+
 // ---- wipes --------------------------------------------------------------------------------
 
 function clearStores(stores: OfflineStoreName[]): Promise<void> {
@@ -262,6 +298,7 @@ function clearStores(stores: OfflineStoreName[]): Promise<void> {
 
 /** Empties all five stores, the key included: everything later is sealed under a new key. */
 export function wipeAll(): Promise<void> {
+  dropHeldAnswers();
   return clearStores(OFFLINE_STORES.map((s) => s.name));
 }
 
@@ -270,6 +307,7 @@ export function wipeAll(): Promise<void> {
  * stay: they are filed by owner and expire on their own, and dropping them would lose sales.
  */
 export function wipeOfflineSession(): Promise<void> {
+  dropHeldAnswers();
   return clearStores([STORE_HTTP_CACHE, STORE_SESSION]);
 }
 
@@ -291,6 +329,8 @@ export async function touchSession(): Promise<void> {
 
 /** Whether cached answers may be served; an expired, missing or foreign session drops them. */
 export async function sessionValid(): Promise<boolean> {
+  // Answers just held were had online: they renew the session as they would have once stored.
+  if (heldAnswers.size) await storeHeldAnswers();
   const session = await runStoreRequest<OfflineSession | undefined>(
     STORE_SESSION,
     'readonly',
