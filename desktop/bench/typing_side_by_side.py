@@ -11,8 +11,8 @@ is drawn (they differ from every frame of 19 letters and agree in every frame of
 off). A frame whose pixels there match the 20-letter frame shows every letter.
 
 Usage: typing_side_by_side.py RUNS RELEASE TEST_BUILD BARE [FIELD...]
-FIELDS: sign-in (release build), customer, sale-item (test build, signed in through WebDriver,
-with the fake API on port 3005). desktop/bench/typing.sh builds what is missing and runs it.
+FIELDS: sign-in (release build), customer, sale-item, customer-list (test build, signed in
+through WebDriver, with the fake API on port 3005). desktop/bench/typing.sh builds what is missing and runs it.
 Needs Xvfb, WebKitWebDriver and python3-xlib."""
 import json, os, shutil, socket, statistics, subprocess, sys, tempfile, time, urllib.request
 from Xlib import X, XK, display
@@ -27,6 +27,8 @@ FIELDS = {
     'sign-in': None,  # the e-mail field, at the place the test build reports
     'customer': ('/u/0/org/0/customers/new/customers', 'app-customer-page input[type=text]'),
     'sale-item': ('/preview/sales', '.composer-search--items input'),
+    # Each key reloads the list.
+    'customer-list': ('/u/0/org/0/customers', 'app-registry-search input'),
 }
 
 
