@@ -71,6 +71,7 @@ import { CustomerHealthComponent } from './widgets/customer-health.component';
 import { CustomerHeroComponent } from './widgets/customer-hero.component';
 import { CustomerStatsComponent } from './widgets/customer-stats.component';
 import { registryPageState, registryPaging } from '../shared/registry/registry-page-state';
+import { registryLoading } from '../shared/registry/registry-loading';
 
 const sectionLabels: Readonly<Record<string, string>> = {
   customers: 'Clientes',
@@ -122,7 +123,8 @@ export class CustomersComponent {
   // List
   readonly rows = signal<CustomerRow[]>([]);
   readonly rawRows = signal<Customer[]>([]);
-  readonly loading = signal(true);
+  private readonly listLoad = registryLoading();
+  readonly loading = this.listLoad.loading;
   readonly loadFailed = signal(false);
   readonly search = signal('');
   readonly page = signal(1);
@@ -272,7 +274,7 @@ export class CustomersComponent {
   /** Loads a page; a newer load cancels the older one and its enrichment. */
   load(page = this.page()): void {
     this.listRequest?.unsubscribe();
-    this.loading.set(true);
+    this.listLoad.start();
     this.page.set(page);
     this.listRequest = this.api
       .list(
@@ -291,7 +293,7 @@ export class CustomersComponent {
           this.rawRows.set(raw);
           this.total.set(Number(answer?.pagination?.total) || 0);
           this.totalPages.set(Number(answer?.pagination?.total_pages) || 1);
-          this.loading.set(false);
+          this.listLoad.done();
           if (raw.length === 0) return of<CustomerRow[]>([]);
           this.rows.set(raw.map((row) => ({ ...row, enriching: true })));
           return this.api.hydrate(raw).pipe(
@@ -304,7 +306,7 @@ export class CustomersComponent {
         next: (rows) => this.rows.set(rows),
         // The rows read before stay; the registry shows the failure with a retry.
         error: () => {
-          this.loading.set(false);
+          this.listLoad.done();
           this.loadFailed.set(true);
           this.toast.error('Não foi possível carregar os clientes.');
         },
