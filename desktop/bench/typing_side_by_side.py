@@ -12,7 +12,8 @@ off). A frame whose pixels there match the 20-letter frame shows every letter.
 
 Usage: typing_side_by_side.py RUNS RELEASE TEST_BUILD BARE [FIELD...]
 FIELDS: sign-in (release build), customer, sale-item, customer-list (test build, signed in
-through WebDriver, with the fake API on port 3005). desktop/bench/typing.sh builds what is missing and runs it.
+through WebDriver, with the fake API on port 3005). desktop/bench/typing.sh builds what is
+missing and runs it.
 Needs Xvfb, WebKitWebDriver and python3-xlib."""
 import json, os, shutil, socket, statistics, subprocess, sys, tempfile, time, urllib.request
 from Xlib import X, XK, display

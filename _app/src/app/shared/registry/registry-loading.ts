@@ -10,10 +10,6 @@ export function registryLoading(delayMs = 250) {
   const shown = signal(true);
   let timer: ReturnType<typeof setTimeout> | null = null;
   let loadedOnce = false;
-  const stopTimer = () => {
-    if (timer !== null) clearTimeout(timer);
-    timer = null;
-  };
   return {
     loading: shown.asReadonly(),
     start(): void {
@@ -28,7 +24,8 @@ export function registryLoading(delayMs = 250) {
       }, delayMs);
     },
     done(): void {
-      stopTimer();
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
       loadedOnce = true;
       shown.set(false);
     },
