@@ -277,30 +277,40 @@ class GtkApp final : public App {
     std::string payload = text ? text : "";
     g_free(text);
     const char* uri = webkit_web_view_get_uri(bridge->window->view());
-    bridge->app->dispatch(*bridge->window, payload, uri ? uri : "", webkit_script_message_reply_ref(reply));
+    bridge->app->dispatch(*bridge->window, payload, uri ? uri : "",
+                          {webkit_script_message_reply_ref(reply), jsc_value_get_context(value)});
     return TRUE;
   }
 
-  static std::shared_ptr<Responder> responder_for(WebKitScriptMessageReply* reply) {
+  // A message's reply and the script context the message came in.
+  struct Reply {
+    WebKitScriptMessageReply* reply;
+    JSCContext* context;
+  };
+
+  static std::shared_ptr<Responder> responder_for(Reply kept) {
+    // The answer is made in the message's own script context, kept until then. Answers made in a
+    // context of our own (a second script engine beside the library's) corrupted the library's
+    // heap within a few dozen replies.
+    g_object_ref(kept.context);
     // The reply object belongs to the main thread: answers from workers are posted there.
-    return std::make_shared<Responder>([reply](bool ok, std::string body) {
-      post_to_main([reply, ok, body = std::move(body)] {
+    return std::make_shared<Responder>([kept](bool ok, std::string body) {
+      post_to_main([kept, ok, body = std::move(body)] {
         if (ok) {
-          // The answer travels as JSON text; one context serves to make those strings.
-          static JSCContext* const js = jsc_context_new();
-          JSCValue* result = jsc_value_new_string(js, body.c_str());
-          webkit_script_message_reply_return_value(reply, result);
+          // The answer travels as JSON text.
+          JSCValue* result = jsc_value_new_string(kept.context, body.c_str());
+          webkit_script_message_reply_return_value(kept.reply, result);
           g_object_unref(result);
         } else {
-          webkit_script_message_reply_return_error_message(reply, body.c_str());
+          webkit_script_message_reply_return_error_message(kept.reply, body.c_str());
         }
-        webkit_script_message_reply_unref(reply);
+        webkit_script_message_reply_unref(kept.reply);
+        g_object_unref(kept.context);
       });
     });
   }
 
-  void dispatch(GtkAppWindow& window, const std::string& payload, const std::string& uri,
-                WebKitScriptMessageReply* reply) {
+  void dispatch(GtkAppWindow& window, const std::string& payload, const std::string& uri, Reply reply) {
     Json message = Json::parse(payload, nullptr, false);
     // Text the parser refuses (a lone surrogate escape) that still carries this run's key comes
     // from our bridge: it is answered, never dropped as a stranger's.
@@ -316,9 +326,9 @@ class GtkApp final : public App {
                 << std::endl;
       // Releasing the reply would answer `undefined`, so it is kept (a bounded number of them).
       if (dropped_.size() < kMaxDropped) {
-        dropped_.push_back(reply);
+        dropped_.push_back(reply.reply);
       } else {
-        webkit_script_message_reply_unref(reply);
+        webkit_script_message_reply_unref(reply.reply);
       }
       return;
     }

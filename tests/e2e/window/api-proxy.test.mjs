@@ -29,6 +29,15 @@ function server(port, answer) {
   });
 }
 
+// A list page of some size, as a search answers it.
+const supplierPage = JSON.stringify({
+  data: Array.from({ length: 60 }, (_, id) => ({
+    id,
+    legal_name: `Fornecedor ${id} ação`,
+    notes: 'n'.repeat(200),
+  })),
+});
+
 let window;
 let beta;
 let production;
@@ -45,6 +54,9 @@ before(async () => {
       return res
         .writeHead(200, { 'content-type': 'application/octet-stream' })
         .end(Buffer.from([0, 255, 128, 10]));
+    }
+    if (req.url.startsWith('/api/v1/suppliers')) {
+      return res.writeHead(200, { 'content-type': 'application/json' }).end(supplierPage);
     }
     if (!req.url.startsWith('/api/v1/customers')) {
       // The page's own start-up calls: nobody is signed in.
@@ -127,4 +139,18 @@ test('bytes cross the bridge intact with the Base64 keys', async () => {
     [...production.seen.findLast((r) => r.url === '/api/v1/bytes').body],
     [1, 2, 254, 255],
   );
+});
+
+test('list answers one after another arrive whole and the window lives on', async () => {
+  // As a list's search box sends them, one per key; the window once fell over after a few dozen.
+  for (let key = 0; key < 150; key++) {
+    const answer = await invoke(window, 'desktop_api_request', {
+      method: 'GET',
+      url: `/api/v1/suppliers?search=${key}`,
+      headers: {},
+    }).catch((error) => ({ ok: false, error }));
+    assert.equal(answer.ok, true, `key ${key}: ${answer.error}; exit ${window.exitStatus()}`);
+    assert.equal(answer.value.status, 200);
+    assert.equal(JSON.parse(answer.value.body).data.length, 60);
+  }
 });
