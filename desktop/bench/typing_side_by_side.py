@@ -11,9 +11,9 @@ is drawn (they differ from every frame of 19 letters and agree in every frame of
 off). A frame whose pixels there match the 20-letter frame shows every letter.
 
 Usage: typing_side_by_side.py RUNS RELEASE TEST_BUILD BARE [FIELD...]
-FIELDS: sign-in (release build), customer, sale-item, customer-list (test build, signed in
-through WebDriver, with the fake API on port 3005). desktop/bench/typing.sh builds what is
-missing and runs it.
+FIELDS: sign-in (release build), customer, sale-item, customer-list, product-list,
+supplier-list, stock-list (test build, signed in through WebDriver, with the fake API on port
+3005). desktop/bench/typing.sh builds what is missing and runs it.
 Needs Xvfb, WebKitWebDriver and python3-xlib."""
 import json, os, shutil, socket, statistics, subprocess, sys, tempfile, time, urllib.request
 from Xlib import X, XK, display
@@ -28,8 +28,11 @@ FIELDS = {
     'sign-in': None,  # the e-mail field, at the place the test build reports
     'customer': ('/u/0/org/0/customers/new/customers', 'app-customer-page input[type=text]'),
     'sale-item': ('/preview/sales', '.composer-search--items input'),
-    # Each key reloads the list.
+    # Each key reloads the list (the stock list filters the rows it holds).
     'customer-list': ('/u/0/org/0/customers', 'app-registry-search input'),
+    'product-list': ('/u/0/org/0/products', 'app-registry-search input'),
+    'supplier-list': ('/u/0/org/0/suppliers', 'app-registry-search input'),
+    'stock-list': ('/u/0/org/0/stock', 'app-registry-search input'),
 }
 
 

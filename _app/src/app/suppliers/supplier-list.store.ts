@@ -7,6 +7,7 @@ import { SuppliersApiService } from '../core/api/suppliers-api.service';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
 import { ColumnPreference, RegistrySelection } from '../shared/registry';
+import { registryLoading } from '../shared/registry/registry-loading';
 import { lastPageInstead } from '../shared/utils/last-page';
 import { type PendingSupplierAction, bulkToast } from './supplier-bulk';
 import { SUPPLIER_COLUMNS_LIST, defaultSupplierColumns, supplierColumns } from './supplier-columns';
@@ -26,7 +27,8 @@ export class SupplierListStore {
   private listSeq = 0;
 
   readonly rows = signal<Supplier[]>([]);
-  readonly loading = signal(true);
+  private readonly listLoad = registryLoading();
+  readonly loading = this.listLoad.loading;
   /** The last list read failed: the rows shown (if any) are the ones read before. */
   readonly loadFailed = signal(false);
   readonly total = signal(0);
@@ -82,7 +84,7 @@ export class SupplierListStore {
 
   load(page = this.page()): void {
     const seq = ++this.listSeq;
-    this.loading.set(true);
+    this.listLoad.start();
     this.page.set(page);
     this.api.list(page, this.pageSize(), this.search(), this.status(), this.sort()).subscribe({
       next: (answer) => {
@@ -99,11 +101,11 @@ export class SupplierListStore {
         this.rows.set(rows);
         this.total.set(total);
         this.totalPages.set(totalPages);
-        this.loading.set(false);
+        this.listLoad.done();
       },
       error: () => {
         if (seq !== this.listSeq) return;
-        this.loading.set(false);
+        this.listLoad.done();
         this.loadFailed.set(true);
         this.toast.error(
           'Não foi possível carregar fornecedores. Aplique a migration do módulo e tente novamente.',

@@ -67,6 +67,7 @@ import {
   itemFormOf,
   quickFormIsHeavy,
 } from './products-page';
+import { registryLoading } from '../../shared/registry/registry-loading';
 import { registryPageState, registryPaging } from '../../shared/registry/registry-page-state';
 
 /** Products or services: the registry with its drawer and forms, categories and form layout. */
@@ -128,7 +129,8 @@ export class ProductsComponent {
   readonly stockItem = signal<CatalogItem | null>(null);
   readonly stockSaving = signal(false);
   readonly transferMode = signal<'import' | 'export' | null>(null);
-  readonly loading = signal(true);
+  private readonly listLoad = registryLoading();
+  readonly loading = this.listLoad.loading;
   readonly loadFailed = signal(false);
   protected readonly listPage = registryPageState(this);
   protected readonly paging = registryPaging(this, (page) => this.loadItems(page));
@@ -181,12 +183,12 @@ export class ProductsComponent {
     })),
   );
 
-  private listLoad?: Subscription;
+  private listRequest?: Subscription;
   private formToken = 0;
 
   constructor() {
     const destroyRef = inject(DestroyRef);
-    destroyRef.onDestroy(() => this.listLoad?.unsubscribe());
+    destroyRef.onDestroy(() => this.listRequest?.unsubscribe());
     this.loadReferenceLists();
     combineLatest([this.route.data, this.route.paramMap])
       .pipe(takeUntilDestroyed(destroyRef))
@@ -289,10 +291,10 @@ export class ProductsComponent {
 
   /** A new load cancels the one before, so the newest query fills the table. */
   loadItems(page = this.page()): void {
-    this.listLoad?.unsubscribe();
-    this.loading.set(true);
+    this.listRequest?.unsubscribe();
+    this.listLoad.start();
     this.page.set(page);
-    this.listLoad = this.api
+    this.listRequest = this.api
       .list(this.kind(), page, this.pageSize(), {
         search: this.search(),
         status: this.statusFilter(),
@@ -308,11 +310,11 @@ export class ProductsComponent {
           this.items.set(items);
           this.total.set(answer.pagination?.total ?? items.length ?? 0);
           this.totalPages.set(answer.pagination?.total_pages ?? 1);
-          this.loading.set(false);
+          this.listLoad.done();
         },
         // The items read before stay; the registry shows the failure with a retry.
         error: () => {
-          this.loading.set(false);
+          this.listLoad.done();
           this.loadFailed.set(true);
           this.toast.error(this.t('page.loadError'));
         },
