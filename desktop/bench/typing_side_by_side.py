@@ -12,8 +12,8 @@ off). A frame whose pixels there match the 20-letter frame shows every letter.
 
 Usage: typing_side_by_side.py RUNS RELEASE TEST_BUILD BARE [FIELD...]
 FIELDS: sign-in (release build), customer, sale-item, customer-list, product-list,
-supplier-list, stock-list (test build, signed in through WebDriver, with the fake API on port
-3005). desktop/bench/typing.sh builds what is missing and runs it.
+supplier-list, stock-list, file-list, console-list (test build, signed in through WebDriver,
+with the fake API on port 3005). desktop/bench/typing.sh builds what is missing and runs it.
 Needs Xvfb, WebKitWebDriver and python3-xlib."""
 import json, os, shutil, socket, statistics, subprocess, sys, tempfile, time, urllib.request
 from Xlib import X, XK, display
@@ -33,7 +33,11 @@ FIELDS = {
     'product-list': ('/u/0/org/0/products', 'app-registry-search input'),
     'supplier-list': ('/u/0/org/0/suppliers', 'app-registry-search input'),
     'stock-list': ('/u/0/org/0/stock', 'app-registry-search input'),
+    'file-list': ('/u/0/org/0/storage', 'app-storage-toolbar input[type=search]'),
+    'console-list': ('/platform/organizations', 'app-console-organizations input[type=search]', 'admin'),
 }
+# Who signs in for a field: the member unless the field names another.
+ACCOUNTS = {'member': ('ana@quorvanta.test', 'Senha#2026'), 'admin': ('root@quorvanta.test', 'Raiz#2026')}
 
 
 class Screen:
@@ -52,6 +56,11 @@ class Screen:
         self.root = self.x.screen().root
         self.proc = None
         self.home = tempfile.mkdtemp(prefix='typing-')
+
+    def forget(self):
+        """The next program starts with an empty profile."""
+        shutil.rmtree(self.home, ignore_errors=True)
+        os.makedirs(self.home)
 
     def env(self):
         return dict(os.environ, DISPLAY=self.name, HOME=self.home, XDG_DATA_HOME=self.home + '/data',
@@ -136,12 +145,12 @@ class Driver:
         r = self.call('GET', '%s/element/%s/rect' % (self.session, self.element(css)))
         return tuple(round(v) for v in (r['x'], r['y'], r['width'], r['height']))
 
-    def sign_in(self):
+    def sign_in(self, email, password):
         self.field('app-password-field input')
-        for css, text in (('input[type=email]', 'ana@quorvanta.test'), ('app-password-field input', 'Senha#2026')):
+        for css, text in (('input[type=email]', email), ('app-password-field input', password)):
             self.call('POST', '%s/element/%s/value' % (self.session, self.element(css)), {'text': text})
         self.call('POST', '%s/element/%s/click' % (self.session, self.element('button[type=submit]')), {})
-        self.wait(lambda: '/u/0/org/0/' in (self.call('GET', self.session + '/url') or ''), 'the workspace')
+        self.wait(lambda: '/auth/' not in (self.call('GET', self.session + '/url') or '/auth/'), 'the workspace')
 
     def close(self):
         self.call('DELETE', self.session)
@@ -236,7 +245,7 @@ def main():
     first = 150 + os.getpid() % 40 * 3
     screens = [Screen(first + k) for k in range(3)]
     bare_screen, release_screen, test_screen = screens
-    driver = None
+    driver, signed_in = None, None
     try:
         bare_screen.start([bare])
         driver = Driver(test_screen, test_build)
@@ -250,9 +259,15 @@ def main():
             if name == 'sign-in':
                 program_field = Field(release_screen, sign_in_rect)
             else:
-                if '/u/0/' not in (driver.call('GET', driver.session + '/url') or ''):
-                    driver.sign_in()
-                path, css = FIELDS[name]
+                path, css, account = (FIELDS[name] + ('member',))[:3]
+                if account != signed_in:
+                    if signed_in:
+                        # Another account's session: start over with an empty profile.
+                        driver.close()
+                        test_screen.forget()
+                        driver = Driver(test_screen, test_build)
+                    driver.sign_in(*ACCOUNTS[account])
+                    signed_in = account
                 driver.call('POST', driver.session + '/url', {'url': ORIGIN + path})
                 rect = driver.field(css)
                 time.sleep(2)

@@ -9,6 +9,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
+import { registryLoading } from '../shared/registry/registry-loading';
 import { lastPageInstead } from '../shared/utils/last-page';
 import { saveBlob } from '../shared/utils/save-blob';
 import {
@@ -45,7 +46,8 @@ export class StorageFilesStore {
   readonly metrics = signal<StorageMetrics | null>(null);
 
   readonly files = signal<StorageFile[]>([]);
-  readonly isLoadingFiles = signal(false);
+  private readonly listLoad = registryLoading();
+  readonly isLoadingFiles = this.listLoad.loading;
   // The last list request failed; the rows already shown stay.
   readonly filesLoadFailed = signal(false);
   readonly totalFiles = signal(0);
@@ -107,10 +109,10 @@ export class StorageFilesStore {
     this.totalFiles.set(0);
     this.page.set(1);
     this.totalPages.set(1);
-    this.isLoadingFiles.set(false);
     this.filesLoadFailed.set(false);
     this.loadMetrics();
-    if (organization) this.loadPage(1);
+    if (organization) this.loadPage(1, true);
+    else this.listLoad.done();
     void this.computeInventory();
   }
 
@@ -128,10 +130,11 @@ export class StorageFilesStore {
     });
   }
 
-  loadPage(page: number): void {
+  /** `atOnce`: the loading state shows at once, not after a moment (another folder, another organization). */
+  loadPage(page: number, atOnce = false): void {
     if (!this.organizationId()) return;
     const seq = ++this.listSeq;
-    this.isLoadingFiles.set(true);
+    this.listLoad.start(atOnce);
     this.storage
       .listFiles(
         this.selectedCategory(),
@@ -156,13 +159,13 @@ export class StorageFilesStore {
           this.totalFiles.set(total);
           this.page.set(toNumber(answer?.page, page));
           this.totalPages.set(totalPages);
-          this.isLoadingFiles.set(false);
+          this.listLoad.done();
           this.filesLoadFailed.set(false);
           if (this.viewMode() === 'gallery') this.previews.load(data);
         },
         error: () => {
           if (seq !== this.listSeq) return;
-          this.isLoadingFiles.set(false);
+          this.listLoad.done();
           this.filesLoadFailed.set(true);
         },
       });
@@ -212,7 +215,7 @@ export class StorageFilesStore {
     this.page.set(1);
     this.searchQuery.set('');
     this.selectedCategory.set('all');
-    this.loadPage(1);
+    this.loadPage(1, true);
   }
 
   openFolderDialog(): void {

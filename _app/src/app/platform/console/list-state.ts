@@ -1,6 +1,7 @@
 import { computed, signal } from '@angular/core';
 import { Observable, Subscription } from 'rxjs';
 import { pageCount } from '../../shared/components/pagination/page-list';
+import { registryLoading } from '../../shared/registry/registry-loading';
 
 export interface ListAnswer<T> {
   rows: T[];
@@ -23,7 +24,8 @@ export class ConsoleList<T> {
   readonly rows = signal<T[]>([]);
   readonly total = signal(0);
   readonly page = signal(1);
-  readonly loading = signal(false);
+  private readonly listLoad = registryLoading();
+  readonly loading = this.listLoad.loading;
   readonly error = signal<string | null>(null);
   readonly pages = computed(() => pageCount(this.total()));
 
@@ -34,24 +36,25 @@ export class ConsoleList<T> {
   load(page = this.page()): void {
     this.cancel();
     if (!this.source.isOnline()) {
-      this.loading.set(false);
+      this.listLoad.done();
       this.error.set(this.source.offlineError);
       return;
     }
     this.page.set(page);
-    this.loading.set(true);
+    // After a failure there are no rows to keep showing meanwhile.
+    this.listLoad.start(this.error() !== null);
     this.error.set(null);
     this.inFlight = this.source.fetch(page).subscribe({
       next: (answer) => {
         this.rows.set(answer.rows);
         this.total.set(answer.total);
         if (typeof answer.page === 'number' && answer.page >= 1) this.page.set(answer.page);
-        this.loading.set(false);
+        this.listLoad.done();
       },
       error: () => {
         // Old rows must not stand in for a list that failed.
         this.rows.set([]);
-        this.loading.set(false);
+        this.listLoad.done();
         this.error.set(this.source.failure);
       },
     });

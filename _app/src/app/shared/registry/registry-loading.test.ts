@@ -28,5 +28,13 @@ describe('registryLoading', () => {
     expect(list.loading()).toBe(true);
     list.done();
     expect(list.loading()).toBe(false);
+
+    // A load that must not leave the old rows standing shows at once.
+    list.start();
+    list.start(true);
+    expect(list.loading()).toBe(true);
+    list.done();
+    vi.advanceTimersByTime(1000);
+    expect(list.loading()).toBe(false);
   });
 });

@@ -5,6 +5,7 @@ import { signal } from '@angular/core';
  * typed key by key, a sort, another page) shows only once it has taken longer than a moment. A
  * quick answer then swaps the rows without the placeholder table, the disabled refresh button and
  * the busy header coming and going for each key, which repainted most of the page every time.
+ * `start(true)` shows at once, for a load whose old rows must not stay clickable meanwhile.
  */
 export function registryLoading(delayMs = 250) {
   const shown = signal(true);
@@ -12,8 +13,10 @@ export function registryLoading(delayMs = 250) {
   let loadedOnce = false;
   return {
     loading: shown.asReadonly(),
-    start(): void {
-      if (!loadedOnce) {
+    start(atOnce = false): void {
+      if (!loadedOnce || atOnce) {
+        if (timer !== null) clearTimeout(timer);
+        timer = null;
         shown.set(true);
         return;
       }
