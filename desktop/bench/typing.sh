@@ -3,10 +3,10 @@
 # the last key until the field shows all 20 letters, medians and the ratio per field (the sign-in
 # e-mail field of the release build; a customer form field, the sales composer's item search and the
 # search boxes of the customer, product, supplier, stock, file and platform console lists of the
-# test build, signed in against the fake API on port 3005).
-# Builds what is missing.
-# Usage: desktop/bench/typing.sh [runs] [field...]   (fields: sign-in customer sale-item customer-list
-#   product-list supplier-list stock-list file-list console-list)
+# test build, signed in against the fake API on port 3005). Builds what is missing.
+# Usage: desktop/bench/typing.sh [runs] [field...]
+#   fields: sign-in customer sale-item customer-list product-list supplier-list stock-list
+#           file-list console-list
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-7}

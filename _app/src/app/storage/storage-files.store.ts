@@ -130,7 +130,7 @@ export class StorageFilesStore {
     });
   }
 
-  /** `atOnce`: the loading state shows at once, not after a moment (another folder, another organization). */
+  /** With `atOnce` (another folder or organization) the loading state shows at once. */
   loadPage(page: number, atOnce = false): void {
     if (!this.organizationId()) return;
     const seq = ++this.listSeq;

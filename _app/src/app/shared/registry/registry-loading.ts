@@ -11,12 +11,15 @@ export function registryLoading(delayMs = 250) {
   const shown = signal(true);
   let timer: ReturnType<typeof setTimeout> | null = null;
   let loadedOnce = false;
+  const stopTimer = () => {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+  };
   return {
     loading: shown.asReadonly(),
     start(atOnce = false): void {
       if (!loadedOnce || atOnce) {
-        if (timer !== null) clearTimeout(timer);
-        timer = null;
+        stopTimer();
         shown.set(true);
         return;
       }
@@ -27,8 +30,7 @@ export function registryLoading(delayMs = 250) {
       }, delayMs);
     },
     done(): void {
-      if (timer !== null) clearTimeout(timer);
-      timer = null;
+      stopTimer();
       loadedOnce = true;
       shown.set(false);
     },
