@@ -5,6 +5,7 @@ import { signal } from '@angular/core';
 import { ANONYMOUS_OWNER } from './offline-models';
 
 const owner = signal<string>(ANONYMOUS_OWNER);
+const changeListeners = new Set<(owner: string) => void>();
 
 /** The owner a user's rows are filed under; without a usable id, nobody's. */
 export function ownerForUser(id: unknown): string {
@@ -15,7 +16,16 @@ export function ownerForUser(id: unknown): string {
 
 /** Called by the session whenever who is signed in changes (null: nobody). */
 export function setOfflineUser(id: unknown): void {
-  owner.set(ownerForUser(id));
+  const next = ownerForUser(id);
+  if (next === owner()) return;
+  owner.set(next);
+  for (const listener of [...changeListeners]) listener(next);
+}
+
+/** Hears every change of who is signed in; returns the function that stops it. */
+export function onOfflineOwnerChange(listener: (owner: string) => void): () => void {
+  changeListeners.add(listener);
+  return () => changeListeners.delete(listener);
 }
 
 export function getOfflineOwner(): string {

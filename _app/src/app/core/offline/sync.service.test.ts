@@ -292,6 +292,60 @@ describe('SyncService send pass', () => {
   });
 });
 
+describe('SyncService sends without waiting for an event', () => {
+  const ownItem = (id: string, user: number): SyncQueueItem => ({
+    ...storedItem(id),
+    ownerId: `user:${user}`,
+    url: `/api/v1/tags/${user}`,
+  });
+
+  it.each([
+    ['goes at start, with its user signed in', { online: true, atStart: 1, later: null }, true],
+    ['goes when its user signs in', { online: true, atStart: null, later: 1 }, true],
+    ['stays when another user signs in', { online: true, atStart: null, later: 2 }, false],
+    ['stays at start while offline', { online: false, atStart: 1, later: null }, false],
+  ])('a queued change %s', async (_, { online, atStart, later }, sends) => {
+    localStorage.setItem(KEY, JSON.stringify([ownItem('queue_1_a', 1)]));
+    setOnline(online);
+    if (atStart !== null) setOfflineUser(atStart);
+    const sync = make();
+    if (later !== null) setOfflineUser(later);
+    vi.advanceTimersByTime(499);
+    expect(sync.isSyncing()).toBe(false);
+    vi.advanceTimersByTime(1);
+    // A pass marks itself syncing the moment it starts.
+    expect(sync.isSyncing()).toBe(sends);
+    if (sends) {
+      const r = await nextRequest();
+      expect([r.request.method, r.request.url]).toEqual(['POST', '/api/v1/tags/1']);
+      ok(r);
+      await until(() => !sync.isSyncing(), 'the pass to end');
+    }
+    http.expectNone(() => true);
+    expect(stored().map((i) => i.id)).toEqual(sends ? [] : ['queue_1_a']);
+  });
+
+  it('a user who signs in while the previous user’s pass still runs gets a pass after it', async () => {
+    localStorage.setItem(KEY, JSON.stringify([ownItem('queue_1_a', 1), ownItem('queue_2_b', 2)]));
+    setOfflineUser(2);
+    const sync = make();
+    vi.advanceTimersByTime(500);
+    const previous = await nextRequest();
+    expect(previous.request.url).toBe('/api/v1/tags/2');
+
+    setOfflineUser(null);
+    setOfflineUser(1);
+    vi.advanceTimersByTime(500);
+    // One pass at a time: nothing more leaves until the previous user's request is answered.
+    http.expectNone(() => true);
+    ok(previous);
+    const own = await nextRequest();
+    expect(own.request.url).toBe('/api/v1/tags/1');
+    ok(own);
+    await until(() => !sync.isSyncing() && stored().length === 0, 'both items to be sent');
+  });
+});
+
 describe('SyncService storage', () => {
   it.each([
     ['missing', null, []],

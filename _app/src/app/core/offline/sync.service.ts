@@ -2,7 +2,8 @@ import { HttpClient, HttpErrorResponse, HttpHeaders } from '@angular/common/http
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { lastValueFrom } from 'rxjs';
 
-import { getOfflineOwner, offlineOwner } from './offline-owner';
+import { ANONYMOUS_OWNER } from './offline-models';
+import { getOfflineOwner, offlineOwner, onOfflineOwnerChange } from './offline-owner';
 import { markSent, sentAmong } from './sync-ledger';
 import {
   NewSyncQueueItem,
@@ -48,6 +49,9 @@ export class SyncService {
   private readonly http = inject(HttpClient, { optional: true });
   // The stored text this tab last read or wrote: a different text means another tab changed it.
   private lastStoredText: string | null = null;
+  private ownerPassTimer: ReturnType<typeof setTimeout> | undefined;
+  // A signed-in user's pass asked for while another pass ran: it runs when that one ends.
+  private passAfterThis = false;
 
   readonly isOnline = signal(globalThis.navigator?.onLine ?? true);
   readonly isSyncing = signal(false);
@@ -75,7 +79,12 @@ export class SyncService {
     window.addEventListener('online', onOnline);
     window.addEventListener('offline', onOffline);
     window.addEventListener('storage', onStorage);
+    // Whatever was queued waits for no event: it goes at start and whenever its user signs in.
+    const stopOwnerWatch = onOfflineOwnerChange(() => this.passForOwner());
+    this.passForOwner();
     inject(DestroyRef).onDestroy(() => {
+      stopOwnerWatch();
+      clearTimeout(this.ownerPassTimer);
       window.removeEventListener('online', onOnline);
       window.removeEventListener('offline', onOffline);
       window.removeEventListener('storage', onStorage);
@@ -108,6 +117,10 @@ export class SyncService {
         : await this.runPass(false);
     } finally {
       this.isSyncing.set(false);
+      if (this.passAfterThis) {
+        this.passAfterThis = false;
+        void this.retry();
+      }
     }
   }
 
@@ -238,6 +251,17 @@ export class SyncService {
     } catch (error) {
       console.warn('Erro ao persistir fila offline no localStorage:', error);
     }
+  }
+
+  /** A pass for the signed-in user's own items, shortly after they sign in (or at start). */
+  private passForOwner(): void {
+    clearTimeout(this.ownerPassTimer);
+    if (getOfflineOwner() === ANONYMOUS_OWNER) return;
+    this.ownerPassTimer = setTimeout(() => {
+      if (!this.isOnline() || this.queue().length === 0) return;
+      if (this.isSyncing()) this.passAfterThis = true;
+      else void this.retry();
+    }, SEND_DELAY_MS);
   }
 
   private handleOnline(): void {
