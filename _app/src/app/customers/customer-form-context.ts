@@ -36,20 +36,27 @@ export function loadCustomerFormContext(into: {
 
 /**
  * The reader and writer the customer form is drawn with, over a page's form, custom values and
- * typed document.
+ * typed document. `edited` hears the key of each field and custom value the user changes.
  */
 export function customerFormAccess(
   form: WritableSignal<CustomerFormModel> | WritableSignal<CustomerFormModel | null>,
   customValues: WritableSignal<Record<string, unknown>>,
   identifierValue: WritableSignal<string>,
+  edited: (key: string) => void = () => undefined,
 ) {
   const held = form as WritableSignal<CustomerFormModel | null>;
   const sources: CustomerFormSources = {
     form: () => held(),
     customValues: () => customValues(),
     identifierValue: () => identifierValue(),
-    setFormField: (key, value) => held.update((f) => (f ? { ...f, [key]: value } : f)),
-    setCustomValue: (key, value) => customValues.update((values) => ({ ...values, [key]: value })),
+    setFormField: (key, value) => {
+      edited(key);
+      held.update((f) => (f ? { ...f, [key]: value } : f));
+    },
+    setCustomValue: (key, value) => {
+      edited(key);
+      customValues.update((values) => ({ ...values, [key]: value }));
+    },
     setIdentifier: (value) => identifierValue.set(value),
   };
   return {

@@ -247,6 +247,9 @@ const ptBR = {
   'item.savedButCustomFailed':
     'O cadastro foi salvo, mas alguns campos adicionais não foram gravados.',
   'item.saveError': 'Não foi possível salvar. Revise os campos e tente novamente.',
+  'item.valuesLoadError': 'Não foi possível carregar os campos adicionais deste cadastro.',
+  'item.offlineCopy':
+    'Este cadastro veio da cópia guardada neste dispositivo e pode estar desatualizado: ele só pode ser salvo depois de lido do servidor.',
   'item.recordArchived': 'Cadastro arquivado.',
   'item.recordRestored': 'Cadastro restaurado.',
   'item.archiveError': 'Não foi possível atualizar a situação do cadastro.',
@@ -687,6 +690,9 @@ const en: Record<ProductsCopyKey, string> = {
   'item.recordCreated': 'Record created.',
   'item.savedButCustomFailed': 'The record was saved, but some additional fields were not stored.',
   'item.saveError': 'We could not save. Review the fields and try again.',
+  'item.valuesLoadError': 'The additional fields of this record could not be loaded.',
+  'item.offlineCopy':
+    'This record comes from the copy kept on this device and may be out of date: it can only be saved once it is read from the server.',
   'item.recordArchived': 'Record archived.',
   'item.recordRestored': 'Record restored.',
   'item.archiveError': "We could not update the record's status.",
@@ -1130,6 +1136,9 @@ const es: Record<ProductsCopyKey, string> = {
   'item.savedButCustomFailed':
     'El registro se guardó, pero algunos campos adicionales no se registraron.',
   'item.saveError': 'No pudimos guardar. Revisa los campos e inténtalo de nuevo.',
+  'item.valuesLoadError': 'No se pudieron cargar los campos adicionales de este registro.',
+  'item.offlineCopy':
+    'Este registro viene de la copia guardada en este dispositivo y puede estar desactualizado: solo se puede guardar después de leerlo del servidor.',
   'item.recordArchived': 'Registro archivado.',
   'item.recordRestored': 'Registro restaurado.',
   'item.archiveError': 'No pudimos actualizar la situación del registro.',

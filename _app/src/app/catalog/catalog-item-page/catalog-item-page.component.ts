@@ -65,6 +65,8 @@ import {
 import { ItemStockComponent } from './item-stock.component';
 import { ItemSuppliersComponent } from './item-suppliers.component';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
+import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
+import { ReadNoticeComponent, editSession } from '../../shared/edit-session';
 
 /** One product's or service's full record: tabs, custom fields, suppliers, stock and history. */
 @Component({
@@ -79,6 +81,8 @@ import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-st
     ItemStockComponent,
     ItemHistoryComponent,
     CatalogItemFieldsComponent,
+    ReadNoticeComponent,
+    RegistryLoadErrorComponent,
   ],
   providers: [DecimalFieldScope],
   templateUrl: './catalog-item-page.component.html',
@@ -113,7 +117,10 @@ export class CatalogItemPageComponent {
   readonly itemSuppliers = signal<ItemSupplierLink[]>([]);
   readonly movements = signal<StockMovement[]>([]);
   readonly auditEvents = signal<CatalogAuditEntry[]>([]);
-  readonly saving = signal(false);
+  /** The record and its custom values as read in this visit; the record's save goes through it. */
+  readonly session = editSession<'record' | 'values'>(['record', 'values']);
+  readonly saving = this.session.saving;
+  protected readonly readFailures = computed(() => ({ values: this.t('item.valuesLoadError') }));
   readonly stockSaving = signal(false);
   readonly archiveSaving = signal(false);
   private readonly removingLinks = new Set<number>();
@@ -180,6 +187,7 @@ export class CatalogItemPageComponent {
         }
         if (id === null) {
           this.token++;
+          this.session.reset();
           this.recordId = null;
           this.record.set(null);
           this.loading.set(false);
@@ -202,6 +210,7 @@ export class CatalogItemPageComponent {
     this.recordId = null;
     this.isCreate.set(true);
     this.record.set(null);
+    this.session.reset(['record', 'values']);
     this.customValues.set({});
     this.form.set(emptyPageForm());
     this.loading.set(false);
@@ -255,36 +264,49 @@ export class CatalogItemPageComponent {
     this.loadError.set(null);
     if (showLoading) this.loading.set(true);
     const kind = this.kind();
-    this.api.get(kind, id).subscribe({
-      next: (answer) => {
-        if (token !== this.token) return;
+    if (refill) {
+      this.session.reset();
+      this.customValues.set({});
+    }
+    this.session.read(
+      'record',
+      () => this.api.get(kind, id),
+      (answer) => {
         const item = answer.data;
         this.record.set(item);
-        if (refill) this.form.set(pageFormOf(item));
+        // A fresh read after the offline copy keeps the fields the user changed meanwhile.
+        if (refill) this.form.set(this.session.keepEdits(pageFormOf(item), this.form()));
         else this.form.update((f) => ({ ...f, stock_quantity: pageFormOf(item).stock_quantity }));
         this.loading.set(false);
-        if (refill) this.loadCustomValues(token, kind, id);
+        this.loadError.set(null);
         this.loadSideLists(token, kind, id);
       },
-      error: () => {
-        if (token !== this.token) return;
+      () => {
         this.record.set(null);
         this.loading.set(false);
         this.loadError.set(this.t('item.notFoundForUser'));
       },
-    });
+    );
+    if (refill) this.loadCustomValues(kind, id);
   }
 
-  private loadCustomValues(token: number, kind: CatalogKind, id: number): void {
-    this.api.customFieldValues(kind, id).subscribe({
-      next: (answer) => {
-        if (token !== this.token) return;
+  /** Retries the record's read after a failure. */
+  retryRecord(): void {
+    this.loading.set(true);
+    this.session.retry('record');
+  }
+
+  /** Values typed before the stored ones answered stay as typed. */
+  private loadCustomValues(kind: CatalogKind, id: number): void {
+    this.session.read(
+      'values',
+      () => this.api.customFieldValues(kind, id),
+      (answer) => {
         const values: Record<number, CustomFieldValueData> = {};
         for (const v of answer.data ?? []) values[v.custom_field_id] = v.value;
-        this.customValues.set(values);
+        this.customValues.set(this.session.keepEdits(values, this.customValues()));
       },
-      error: () => token === this.token && this.customValues.set({}),
-    });
+    );
   }
 
   private loadSideLists(token: number, kind: CatalogKind, id: number): void {
@@ -310,10 +332,12 @@ export class CatalogItemPageComponent {
   }
 
   patch(change: Partial<PageForm>): void {
+    for (const key of Object.keys(change)) this.session.edit(key);
     this.form.update((f) => ({ ...f, ...change }));
   }
 
   setCustomValue(id: number, value: CustomFieldValueData): void {
+    this.session.edit(String(id));
     this.customValues.update((v) => ({ ...v, [id]: value }));
   }
 
@@ -323,7 +347,7 @@ export class CatalogItemPageComponent {
 
   save(event?: Event): void {
     event?.preventDefault();
-    if (this.saving()) return;
+    if (!this.session.canSave()) return;
     if (!this.canWrite()) {
       if (this.record()?.is_archived) this.toast.info(this.t('item.restoreBeforeEdit'));
       return;
@@ -350,30 +374,33 @@ export class CatalogItemPageComponent {
     const recordId = creating ? null : (this.record()?.id ?? null);
     const values = customFieldValuesOf(this.customValues());
     const token = this.token;
-    this.saving.set(true);
-    saveRecordThenValues(
-      this.api.save(kind, { ...form, name }, recordId),
-      (answer) => Number(answer.data?.id ?? recordId ?? 0),
-      (id) => (values.length ? this.api.saveCustomFieldValues(kind, id, values) : null),
-    ).subscribe((outcome) => {
-      this.saving.set(false);
-      // The page moved to another record meanwhile: this answer is not about what it shows.
-      if (token !== this.token) return;
-      if (outcome.kind === 'record-failed') {
-        this.toast.error(this.t(saveErrorKey(outcome.error, 'item.saveError')));
-        return;
-      }
-      const saved = outcome.answer.data;
-      if (saved) {
-        this.record.set(saved);
-        this.form.set(pageFormOf(saved));
-      }
-      if (outcome.kind === 'values-failed') this.toast.error(this.t('item.savedButCustomFailed'));
-      else this.toast.success(this.t(creating ? 'item.recordCreated' : 'item.changesSaved'));
-      if (creating && outcome.id > 0) {
-        void this.router.navigateByUrl(`${this.baseRoute()}/${outcome.id}/general`);
-      }
-    });
+    // Leaving the page does not cut the save short: its values still go, and its outcome shows.
+    this.session.save(
+      () =>
+        saveRecordThenValues(
+          this.api.save(kind, { ...form, name }, recordId),
+          (answer) => Number(answer.data?.id ?? recordId ?? 0),
+          (id) => (values.length ? this.api.saveCustomFieldValues(kind, id, values) : null),
+        ),
+      (outcome) => {
+        if (outcome.kind === 'record-failed') {
+          this.toast.error(this.t(saveErrorKey(outcome.error, 'item.saveError')));
+          return;
+        }
+        if (outcome.kind === 'values-failed') this.toast.error(this.t('item.savedButCustomFailed'));
+        else this.toast.success(this.t(creating ? 'item.recordCreated' : 'item.changesSaved'));
+        // The page was left, or moved to another record: what it shows is not this answer's.
+        if (this.session.closed || token !== this.token) return;
+        const saved = outcome.answer.data;
+        if (saved) {
+          this.record.set(saved);
+          this.form.set(pageFormOf(saved));
+        }
+        if (creating && outcome.id > 0) {
+          void this.router.navigateByUrl(`${this.baseRoute()}/${outcome.id}/general`);
+        }
+      },
+    );
   }
 
   toggleArchive(): void {

@@ -18,6 +18,7 @@ import { listQueuedSales, normalizeSalesDraft, queueDraft } from '../offline/sal
 import { AuthStore } from '../session/auth-store';
 import {
   isCacheableRequest,
+  isOfflineCopy,
   isStorableResponse,
   offlineCacheInterceptor,
   offlineCacheKey,
@@ -155,11 +156,12 @@ describe('offlineCacheInterceptor', () => {
       if (status === 0) req.error(new ProgressEvent('error'));
       else req.flush('down', { status, statusText: 'Error' });
       const answer = await pending;
-      expect([answer.status, answer.body, answer.headers.get('X-Offline-Cache')]).toEqual([
-        203,
-        { data: [{ id: 1, name: 'Ana' }] },
-        '1',
-      ]);
+      expect([
+        answer.status,
+        answer.body,
+        answer.headers.get('X-Offline-Cache'),
+        isOfflineCopy(answer.body),
+      ]).toEqual([203, { data: [{ id: 1, name: 'Ana' }] }, '1', true]);
     }
   });
 

@@ -64,13 +64,27 @@ export function offlineCacheKey(
   return [ownerId, organizationId, req.url ?? '', JSON.stringify(req.params.toString())].join(':');
 }
 
+/** Bodies answered from the device's store, so a page can tell a copy from a fresh read. */
+const offlineCopies = new WeakSet<object>();
+
+/** True for a body the offline cache answered with (the `X-Offline-Cache` answer's body). */
+export function isOfflineCopy(body: unknown): boolean {
+  return typeof body === 'object' && body !== null && offlineCopies.has(body);
+}
+
+/** Marks a body as the device's stored copy; returns it. */
+export function markOfflineCopy<T>(body: T): T {
+  if (typeof body === 'object' && body !== null) offlineCopies.add(body);
+  return body;
+}
+
 async function storedAnswer(key: string, url: string): Promise<HttpResponse<unknown> | null> {
   try {
     if (!(await sessionValid())) return null;
     const entry = await getCachedResponse(key);
     if (!entry) return null;
     return new HttpResponse({
-      body: entry.data,
+      body: markOfflineCopy(entry.data),
       status: entry.status,
       url,
       headers: new HttpHeaders({ [offlineCacheHeader]: '1' }),

@@ -26,6 +26,8 @@ import { formatDateTime } from '../../shared/format/date';
 import { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
 import { RelatedRecordDialogComponent } from '../../shared/registry/related-record-dialog.component';
 import { customFieldValuesOf } from '../../shared/registry/save-record-then-values';
+import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
+import { ReadNoticeComponent, editSession } from '../../shared/edit-session';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 import { saveBlob } from '../../shared/utils/save-blob';
 import { customerFormAccess, loadCustomerFormContext } from '../customer-form-context';
@@ -94,6 +96,8 @@ const RELATED: readonly CustomerRelated[] = [
     RegistryTabStripComponent,
     CustomerFormComponent,
     RelatedRecordDialogComponent,
+    ReadNoticeComponent,
+    RegistryLoadErrorComponent,
     ResourceConfirmDialogComponent,
     RouterLink,
   ],
@@ -119,7 +123,15 @@ export class CustomerPageComponent {
   readonly activeFormTabIndex = signal(0);
   readonly tab = signal<CustomerRecordTab>('overview');
   readonly loading = signal(false);
+  /** Sub-record writes (the dialogs); the record's own save runs in `session`. */
   readonly saving = signal(false);
+  /** The record and its custom values as read in this visit; the record's save goes through it. */
+  readonly session = editSession<'record' | 'values'>(['record', 'values']);
+  protected readonly readFailures = {
+    values: 'Não foi possível carregar os campos personalizados deste cliente.',
+  };
+  protected readonly cachedText =
+    'Este cliente veio da cópia guardada neste dispositivo e pode estar desatualizado: ele só pode ser salvo depois de lido do servidor.';
   readonly loadError = signal<string | null>(null);
   readonly related = signal<Record<string, Row[]>>({});
   readonly consents = signal<CustomerConsent[]>([]);
@@ -193,6 +205,7 @@ export class CustomerPageComponent {
     this.form,
     this.customValues,
     this.identifierValue,
+    (key) => this.session.edit(key),
   );
   readonly formSources = this.formAccess.sources;
   readonly valueOf = this.formAccess.valueOf;
@@ -252,6 +265,7 @@ export class CustomerPageComponent {
     this.activeFormTabIndex.set(0);
     this.loadError.set(null);
     this.loading.set(false);
+    this.session.reset(['record', 'values']);
     this.form.set(newCustomerForm());
   }
 
@@ -264,24 +278,44 @@ export class CustomerPageComponent {
     this.loadError.set(null);
     this.revealedIdentifiers.set({});
     this.activeFormTabIndex.set(0);
-    this.loads.add(
-      this.api.getCustomer(id).subscribe({
-        next: (answer) => {
-          const record = answer?.data ?? null;
-          this.record.set(record);
-          this.form.set(record ? customerFormFrom(record) : null);
-          this.shownIdentifier = String(record?.primaryIdentifier?.value ?? '');
-          this.identifierValue.set(this.shownIdentifier);
-          this.loading.set(false);
-          this.loadRelated(id);
-        },
-        error: () => {
-          this.loading.set(false);
-          this.loadError.set('Cliente não encontrado.');
-          this.record.set(null);
-        },
-      }),
+    this.customValues.set({});
+    this.session.reset();
+    this.session.read(
+      'record',
+      () => this.api.getCustomer(id),
+      (answer) => {
+        const record = answer?.data ?? null;
+        this.record.set(record);
+        // A fresh read after the offline copy keeps the fields the user changed meanwhile.
+        const shown = this.form() ?? ({} as CustomerFormModel);
+        this.form.set(record ? this.session.keepEdits(customerFormFrom(record), shown) : null);
+        this.shownIdentifier = String(record?.primaryIdentifier?.value ?? '');
+        this.identifierValue.set(this.shownIdentifier);
+        this.loading.set(false);
+        this.loadError.set(null);
+        this.loadRelated(id);
+      },
+      () => {
+        this.loading.set(false);
+        this.loadError.set('Cliente não encontrado.');
+        this.record.set(null);
+      },
     );
+    // What the user typed before the values answered stays as typed.
+    this.session.read(
+      'values',
+      () => this.api.listCustomerCustomFields(id),
+      (answer) =>
+        this.customValues.set(
+          this.session.keepEdits(customValuesFrom(answer?.data), this.customValues()),
+        ),
+    );
+  }
+
+  /** Retries the record's read after a failure. */
+  retryRecord(): void {
+    this.loading.set(true);
+    this.session.retry('record');
   }
 
   loadRelated(id: number): void {
@@ -302,12 +336,6 @@ export class CustomerPageComponent {
     );
     this.loads.add(forkJoin(lists).subscribe((rows) => this.related.set(rows)));
     this.loadConsents(id);
-    this.loads.add(
-      this.api.listCustomerCustomFields(id).subscribe({
-        next: (answer) => this.customValues.set(customValuesFrom(answer?.data)),
-        error: () => this.customValues.set({}),
-      }),
-    );
   }
 
   loadConsents(id: number): void {
@@ -362,7 +390,7 @@ export class CustomerPageComponent {
 
   save(): void {
     const form = this.form();
-    if (!form || this.saving()) return;
+    if (!form || this.saving() || !this.session.canSave()) return;
     if (String(form.display_name ?? '').trim() === '') {
       this.toast.error('Informe o nome do cliente.');
       return;
@@ -373,22 +401,21 @@ export class CustomerPageComponent {
       this.toast.error('Você não tem permissão para alterar clientes.');
       return;
     }
-    this.saving.set(true);
     const body = customerSaveBody(form, this.identifierValue(), this.shownIdentifier);
     const values = customFieldValuesOf(this.customValues());
-    saveCustomer(this.api, this.toast, creating ? undefined : record!.id, body, values)
-      .pipe(takeUntilDestroyed(this.destroyRef))
-      .subscribe((outcome) => {
-        this.saving.set(false);
+    // Leaving the page does not cut the save short: its values still go, and its outcome shows.
+    this.session.save(
+      () => saveCustomer(this.api, this.toast, creating ? undefined : record!.id, body, values),
+      (outcome) => {
         if (outcome.kind === 'record-failed') return;
         if (outcome.kind === 'saved')
           this.toast.success(creating ? 'Cliente criado.' : 'Cliente atualizado.');
-        if (outcome.id > 0) {
-          // The saved record is read back, so a created customer is updated by the next save.
-          this.load(outcome.id);
-          void this.router.navigateByUrl(customerRecordUrl(this.base(), outcome.id, 'overview'));
-        }
-      });
+        if (this.session.closed || outcome.id <= 0) return;
+        // The saved record is read back, so a created customer is updated by the next save.
+        this.load(outcome.id);
+        void this.router.navigateByUrl(customerRecordUrl(this.base(), outcome.id, 'overview'));
+      },
+    );
   }
 
   goToList(): void {

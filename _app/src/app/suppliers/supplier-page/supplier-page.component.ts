@@ -4,7 +4,8 @@ import { ActivatedRoute, RouterLink } from '@angular/router';
 
 import type { SupplierInput } from '../../core/api/supplier.models';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
-import { RelatedRecordDialogComponent } from '../../shared/registry';
+import { RegistryLoadErrorComponent, RelatedRecordDialogComponent } from '../../shared/registry';
+import { ReadNoticeComponent } from '../../shared/edit-session';
 import { DecimalFieldComponent } from '../../shared/forms';
 import { supplierStatusText } from '../supplier-display';
 import { SupplierCustomFieldsComponent } from './supplier-custom-fields.component';
@@ -26,6 +27,8 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
   providers: [SupplierRecordStore],
   imports: [
     DecimalFieldComponent,
+    ReadNoticeComponent,
+    RegistryLoadErrorComponent,
     RouterLink,
     RelatedRecordDialogComponent,
     ResourceConfirmDialogComponent,
@@ -39,6 +42,11 @@ export class SupplierPageComponent {
   protected readonly tabs = supplierTabs;
   protected readonly kinds = relatedKinds;
   protected readonly formTabs = new Set(['general', 'commercial', 'notes']);
+  protected readonly readFailures = {
+    values: 'Não foi possível carregar os campos personalizados deste fornecedor.',
+  };
+  protected readonly cachedText =
+    'Este fornecedor veio da cópia guardada neste dispositivo e pode estar desatualizado: ele só pode ser salvo depois de lido do servidor.';
 
   protected readonly heading = computed(() => {
     const form = this.store.form();

@@ -26,6 +26,7 @@ import {
   type RelatedValues,
 } from '../../shared/registry';
 import type { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
+import { editSession } from '../../shared/edit-session';
 import { SupplierAccess } from '../supplier-access';
 import { emptySupplierForm, supplierFormOf } from '../supplier-form';
 import { SUPPLIER_LAYOUT_KEY, SUPPLIER_LAYOUT_MODULE } from '../supplier-form-layout';
@@ -77,7 +78,9 @@ export class SupplierRecordStore {
   readonly record = signal<Supplier | null>(null);
   readonly form = signal<SupplierInput>(emptySupplierForm());
   readonly loading = signal(true);
-  readonly saving = signal(false);
+  /** The supplier and its custom values as read in this visit; the supplier's save goes through it. */
+  readonly session = editSession<'record' | 'values'>(['record', 'values']);
+  readonly saving = this.session.saving;
   readonly archiving = signal(false);
   readonly isCreate = signal(false);
   readonly loadError = signal<string | null>(null);
@@ -127,12 +130,14 @@ export class SupplierRecordStore {
       this.loading.set(false);
       this.loadError.set(null);
       this.record.set(null);
+      this.session.reset(['record', 'values']);
       this.form.set(emptySupplierForm());
       this.customValues.set({});
       return;
     }
     if (route.mode === 'invalid') {
       this.loadSeq++;
+      this.session.reset();
       this.isCreate.set(false);
       this.loading.set(false);
       this.record.set(null);
@@ -150,22 +155,32 @@ export class SupplierRecordStore {
     const held = this.handoff.take(id);
     this.loading.set(true);
     this.loadError.set(null);
-    this.api.get(id).subscribe({
-      next: (answer) => {
-        if (seq !== this.loadSeq) return;
+    this.session.reset();
+    this.customValues.set({ ...held });
+    this.session.read(
+      'record',
+      () => this.api.get(id),
+      (answer) => {
         const record = answer?.data ?? null;
         this.record.set(record);
-        this.form.set(supplierFormOf(record));
+        // A fresh read after the offline copy keeps the fields the user changed meanwhile.
+        this.form.set(this.session.keepEdits(supplierFormOf(record), this.form()));
         this.loading.set(false);
-        this.loadRelated();
-        this.loadCustomValues(id, held);
+        this.loadError.set(null);
+        if (seq === this.loadSeq) this.loadRelated();
       },
-      error: () => {
-        if (seq !== this.loadSeq) return;
+      () => {
         this.loading.set(false);
         this.loadError.set('Não foi possível carregar este fornecedor.');
       },
-    });
+    );
+    this.loadCustomValues(id, held);
+  }
+
+  /** Retries the supplier's read after a failure. */
+  retryRecord(): void {
+    this.loading.set(true);
+    this.session.retry('record');
   }
 
   loadRelated(): void {
@@ -209,28 +224,32 @@ export class SupplierRecordStore {
     });
   }
 
-  /** The stored values; `held` are choices not yet stored, which stay on top of them. */
+  /**
+   * The stored values; `held` are choices not yet stored, which stay on top of them, as do the
+   * values the user typed before they answered.
+   */
   loadCustomValues(
     id: number,
     held: Readonly<Record<string, CustomFieldValueData>> | null = null,
   ): void {
-    const seq = this.loadSeq;
-    this.api.customFieldValues(id).subscribe({
-      next: (answer) => {
-        if (seq !== this.loadSeq) return;
+    this.session.read(
+      'values',
+      () => this.api.customFieldValues(id),
+      (answer) => {
         const values: Record<string, CustomFieldValueData> = {};
         for (const entry of listOf(answer)) values[String(entry.custom_field_id)] = entry.value;
-        this.customValues.set({ ...values, ...held });
+        this.customValues.set(this.session.keepEdits({ ...values, ...held }, this.customValues()));
       },
-      error: () => seq === this.loadSeq && this.customValues.set({ ...held }),
-    });
+    );
   }
 
   update<K extends keyof SupplierInput>(field: K, value: SupplierInput[K]): void {
+    this.session.edit(field);
     this.form.update((form) => ({ ...form, [field]: value }));
   }
 
   setCustomValue(definitionId: number | string, value: CustomFieldValueData): void {
+    this.session.edit(String(definitionId));
     this.customValues.update((values) => ({ ...values, [String(definitionId)]: value }));
   }
 
@@ -275,7 +294,7 @@ export class SupplierRecordStore {
   }
 
   save(): void {
-    if (!this.canWrite() || this.saving()) return;
+    if (!this.canWrite() || !this.session.canSave()) return;
     const body: SupplierInput = {
       ...this.form(),
       legal_name: (this.form().legal_name ?? '').trim(),
@@ -292,45 +311,50 @@ export class SupplierRecordStore {
     const record = this.record();
     const recordId = record?.id;
     const creating = recordId === undefined;
-    this.saving.set(true);
     const values = customFieldValuesOf(this.customValues());
-    saveRecordThenValues(
-      creating ? this.api.create(body) : this.api.update(recordId, body),
-      // An update answered without a body still saved this supplier.
-      creating ? answerId : () => recordId,
-      (id) => (values.length ? this.api.saveCustomFieldValues(id, values) : null),
-    ).subscribe((outcome) => {
-      this.saving.set(false);
-      if (outcome.kind === 'record-failed') {
-        this.toast.error(
-          'Não foi possível salvar o fornecedor. Verifique documento e dados obrigatórios.',
-        );
-        return;
-      }
-      const saved = savedRecord(record, body, outcome.answer?.data, outcome.id);
-      if (outcome.kind === 'values-failed') {
-        this.toast.warning(
-          'O fornecedor foi salvo, mas alguns campos personalizados não foram gravados.',
-        );
-      } else {
-        this.toast.success(creating ? 'Fornecedor criado.' : 'Fornecedor atualizado.');
-      }
-      if (!saved) {
-        // Created, but the answer names no id: the list shows it, a second save here would repeat it.
-        void this.router.navigateByUrl(`${this.base()}/suppliers`);
-        return;
-      }
-      // A supplier created with refused values is still this page's record: the next save updates it.
-      this.loadSeq++;
-      this.record.set(saved);
-      this.isCreate.set(false);
-      this.form.set(supplierFormOf(saved));
-      if (creating) {
-        // The new address opens a fresh page; the values the user chose go with it.
-        if (outcome.kind === 'values-failed') this.handoff.hold(outcome.id, this.customValues());
-        void this.router.navigateByUrl(`${this.base()}/suppliers/${outcome.id}/general`);
-      }
-    });
+    const shownValues = this.customValues();
+    // Leaving the page does not cut the save short: its values still go, and its outcome shows.
+    this.session.save(
+      () =>
+        saveRecordThenValues(
+          creating ? this.api.create(body) : this.api.update(recordId, body),
+          // An update answered without a body still saved this supplier.
+          creating ? answerId : () => recordId,
+          (id) => (values.length ? this.api.saveCustomFieldValues(id, values) : null),
+        ),
+      (outcome) => {
+        if (outcome.kind === 'record-failed') {
+          this.toast.error(
+            'Não foi possível salvar o fornecedor. Verifique documento e dados obrigatórios.',
+          );
+          return;
+        }
+        const saved = savedRecord(record, body, outcome.answer?.data, outcome.id);
+        if (outcome.kind === 'values-failed') {
+          this.toast.warning(
+            'O fornecedor foi salvo, mas alguns campos personalizados não foram gravados.',
+          );
+        } else {
+          this.toast.success(creating ? 'Fornecedor criado.' : 'Fornecedor atualizado.');
+        }
+        if (this.session.closed) return;
+        if (!saved) {
+          // Created, but the answer names no id: the list shows it, a second save here would repeat it.
+          void this.router.navigateByUrl(`${this.base()}/suppliers`);
+          return;
+        }
+        // A supplier created with refused values is still this page's record: the next save updates it.
+        this.loadSeq++;
+        this.record.set(saved);
+        this.isCreate.set(false);
+        this.form.set(supplierFormOf(saved));
+        if (creating) {
+          // The new address opens a fresh page; the values the user chose go with it.
+          if (outcome.kind === 'values-failed') this.handoff.hold(outcome.id, shownValues);
+          void this.router.navigateByUrl(`${this.base()}/suppliers/${outcome.id}/general`);
+        }
+      },
+    );
   }
 
   // Contacts, addresses and bank accounts.

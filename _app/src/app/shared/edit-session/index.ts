@@ -1,0 +1,2 @@
+export * from './edit-session';
+export * from './read-notice.component';
