@@ -2,6 +2,7 @@ import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 
 import { I18nService } from '../../core/i18n/i18n.service';
+import { MAX_AMOUNT } from './decimal';
 import { DecimalFieldComponent } from './decimal-field.component';
 import { DecimalFieldScope } from './decimal-field-scope';
 
@@ -44,7 +45,7 @@ describe('app-decimal-field', () => {
       input.dispatchEvent(new Event('blur'));
       fixture.detectChanges();
     };
-    const error = () => el.querySelector('[role="alert"]')?.textContent?.trim() ?? '';
+    const error = () => el.querySelector('.decimal-field__error')?.textContent?.trim() ?? '';
     return { host: fixture.componentInstance, fixture, input, scope, type, leave, error };
   }
 
@@ -100,5 +101,171 @@ describe('app-decimal-field', () => {
     type('4');
     expect(host.changes).toEqual([4]);
     expect(error()).toBe('');
+  });
+});
+
+/** The settings of one kind of box, as the screens give them. */
+interface BoxKind {
+  decimals?: number;
+  min?: number;
+  max?: number;
+  positive?: boolean;
+  optional?: boolean;
+  onCommit?: boolean;
+  restore?: boolean;
+}
+
+@Component({
+  imports: [DecimalFieldComponent],
+  providers: [DecimalFieldScope],
+  template: `<label
+    >Campo
+    <app-decimal-field
+      [value]="value()"
+      [decimals]="kind.decimals ?? 2"
+      [min]="kind.min"
+      [max]="kind.max"
+      [positive]="kind.positive ?? false"
+      [optional]="kind.optional ?? false"
+      [onCommit]="kind.onCommit ?? false"
+      [restore]="kind.restore ?? false"
+      (valueChange)="handed($event)"
+  /></label>`,
+})
+class BoxHostComponent {
+  kind: BoxKind = {};
+  /** Apply each value handed on only before the next keys, as a parent a step behind does. */
+  lagging = false;
+  readonly value = signal<number | null>(null);
+  readonly changes: (number | null)[] = [];
+  private readonly late: (number | null)[] = [];
+
+  handed(value: number | null): void {
+    this.changes.push(value);
+    if (this.lagging) this.late.push(value);
+    else this.value.set(value);
+  }
+
+  catchUp(): void {
+    for (const value of this.late.splice(0)) this.value.set(value);
+  }
+}
+
+describe('app-decimal-field while keys, hand-ons and renders interleave', () => {
+  const money = { min: 0, max: MAX_AMOUNT };
+  const percent = { min: 0, max: 100 };
+  // Every kind of number box of the screens, with what is typed and the value last handed on.
+  const boxes: [string, BoxKind, string, string, number | null][] = [
+    ['sale price (catalog forms)', money, 'pt-BR', '1.234,56', 1234.56],
+    ['sale price (catalog forms)', money, 'en', '1,234.56', 1234.56],
+    ['shipping (composer)', money, 'pt-BR', '15.50', 15.5],
+    ['shipping (composer)', money, 'en', '15.50', 15.5],
+    ['unit price, payment amount (composer)', { ...money, onCommit: true }, 'pt-BR', '1.234,5', 1234.5],
+    ['manual item price (composer)', { ...money, optional: true }, 'pt-BR', '0,05', 0.05],
+    ['general discount (composer)', percent, 'pt-BR', '5,5', 5.5],
+    ['general discount (composer)', percent, 'en', '5.5', 5.5],
+    ['maximum discount (catalog record)', { ...percent, optional: true }, 'pt-BR', '150', 15],
+    ['line discount (composer)', { ...percent, onCommit: true }, 'en', '12.5', 12.5],
+    [
+      'line quantity (composer)',
+      { decimals: 0, positive: true, max: 1000, onCommit: true, restore: true },
+      'pt-BR',
+      '150',
+      150,
+    ],
+    ['manual item quantity (composer)', { decimals: 0, positive: true }, 'en', '1,500', 1500],
+    ['minimum stock (catalog forms)', { decimals: 3, min: 0 }, 'pt-BR', '1.250,5', 1250.5],
+    ['movement quantity (stock)', { decimals: 3, optional: true }, 'en', '2.125', 2.125],
+    ['count sheet (stock)', { decimals: 3, min: 0, optional: true }, 'pt-BR', '12,250', 12.25],
+    ['count sheet (stock)', { decimals: 3, min: 0, optional: true }, 'en', '1,012.5', 1012.5],
+    ['payment terms, lead time (suppliers)', { decimals: 0, min: 0 }, 'pt-BR', '30,5', 30],
+    ['decimal custom field', { decimals: 6, optional: true }, 'pt-BR', '1.234,5', 1234.5],
+    ['decimal custom field', { decimals: 6, optional: true }, 'en', '-0.125', -0.125],
+    ['whole-number custom field', { decimals: 0, optional: true }, 'pt-BR', '2.500', 2500],
+  ];
+  // How the keys arrive: how many input events run before each render, and whether the parent
+  // takes each value a step late.
+  const deliveries: [string, number, boolean][] = [
+    ['one by one', 1, false],
+    ['in bursts of three', 3, false],
+    ['in one burst', 99, false],
+    ['one by one to a parent a step behind', 1, true],
+    ['in bursts of two to a parent a step behind', 2, true],
+  ];
+  const cases = boxes.flatMap(([box, kind, locale, typed, last]) =>
+    deliveries.map(
+      ([delivery, burst, lagging]) => [box, locale, typed, delivery, kind, burst, lagging, last] as const,
+    ),
+  );
+
+  it.each(cases)(
+    '%s in %s keeps "%s" typed %s',
+    (_box, locale, typed, _delivery, kind, burst, lagging, last) => {
+      TestBed.inject(I18nService).setLocale(locale);
+      const fixture = TestBed.createComponent(BoxHostComponent);
+      const host = fixture.componentInstance;
+      host.kind = kind;
+      host.lagging = lagging;
+      fixture.detectChanges();
+      const input = (fixture.nativeElement as HTMLElement).querySelector('input')!;
+      input.dispatchEvent(new Event('focus'));
+      const keys = [...typed].map((_, i) => typed.slice(0, i + 1));
+      for (let at = 0; at < keys.length; at += burst) {
+        host.catchUp();
+        for (const text of keys.slice(at, at + burst)) {
+          input.value = text;
+          input.dispatchEvent(new Event('input'));
+        }
+        fixture.detectChanges();
+        expect(input.value).toBe(keys[Math.min(at + burst, keys.length) - 1]);
+      }
+      input.dispatchEvent(new Event('change'));
+      host.catchUp();
+      fixture.detectChanges();
+      expect(input.value).toBe(typed);
+      expect(host.changes.at(-1)).toBe(last);
+      expect(host.value()).toBe(last);
+    },
+  );
+
+  it('still takes a value set elsewhere while its own hand-ons are on their way', () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    const fixture = TestBed.createComponent(BoxHostComponent);
+    const host = fixture.componentInstance;
+    host.lagging = true;
+    fixture.detectChanges();
+    const input = (fixture.nativeElement as HTMLElement).querySelector('input')!;
+    for (const text of ['4', '42', '42,']) {
+      input.value = text;
+      input.dispatchEvent(new Event('input'));
+    }
+    host.catchUp();
+    fixture.detectChanges();
+    expect(input.value).toBe('42,');
+    // A loaded record or a reset: a value the box never handed on.
+    host.value.set(7.25);
+    fixture.detectChanges();
+    expect(input.value).toBe('7,25');
+    host.value.set(42);
+    fixture.detectChanges();
+    expect(input.value).toBe('42');
+  });
+
+  it('names the box by its label alone and describes it by its error', () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    const fixture = TestBed.createComponent(BoxHostComponent);
+    fixture.componentInstance.kind = percent;
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const input = el.querySelector('input')!;
+    input.value = '150';
+    input.dispatchEvent(new Event('input'));
+    fixture.detectChanges();
+    const error = el.querySelector('.decimal-field__error')!;
+    expect(error.textContent?.trim()).toBe('Use um valor até 100.');
+    expect(input.getAttribute('aria-describedby')).toBe(error.id);
+    // Inside the label, the error must be left out of the name the label gives the box.
+    expect(error.closest('label')).not.toBeNull();
+    expect(error.getAttribute('aria-hidden')).toBe('true');
   });
 });

@@ -20,7 +20,7 @@ let nextId = 0;
 /**
  * The one field for money, percentages and quantities: a text box read in the user's locale that
  * keeps what was typed. A value it cannot read, or one outside its range, shows an error under the
- * box and is not handed on.
+ * box (its description, never part of its name) and is not handed on.
  */
 @Component({
   selector: 'app-decimal-field',
@@ -44,7 +44,8 @@ let nextId = 0;
       (blur)="left()"
     />
     @if (error(); as message) {
-      <small class="decimal-field__error" role="alert" [id]="errorId">{{ message }}</small>
+      <!-- Hidden from the name of a label around the box; the box reads it as its description. -->
+      <small class="decimal-field__error" aria-hidden="true" [id]="errorId">{{ message }}</small>
     }`,
   styles: `
     :host {
@@ -92,11 +93,24 @@ export class DecimalFieldComponent {
   protected readonly errorId = `decimal-field-error-${++nextId}`;
   private readonly locale = computed(() => this.i18n.locale() as DecimalLocale);
 
-  /** What the box shows: the typed text while it reads as the model's value, else the value. */
+  /**
+   * Values handed on whose echo has not come back yet. A value arriving that is one of them is
+   * the model following the box, not a change from elsewhere, so what was typed stays.
+   */
+  private handedOn: (number | null)[] = [];
+
+  /** What the box shows: what was typed, rewritten only when the model changes from elsewhere. */
   protected readonly text = linkedSignal<{ value: number | null; locale: DecimalLocale }, string>({
     source: () => ({ value: this.value(), locale: this.locale() }),
     computation: (source, previous) => {
-      if (previous && this.sameAs(previous.value, source.value)) return previous.value;
+      if (previous && previous.source.locale === source.locale) {
+        const echo = this.handedOn.findIndex((v) => this.sameNumber(v, source.value));
+        if (echo >= 0) {
+          this.handedOn = this.handedOn.slice(echo + 1);
+          return previous.value;
+        }
+      }
+      this.handedOn = [];
       return decimalText(source.value, source.locale, this.decimals());
     },
   });
@@ -129,6 +143,7 @@ export class DecimalFieldComponent {
   protected left(): void {
     const problem = this.problemOf(this.text());
     if (!problem || !this.restore()) return;
+    this.handedOn = [];
     this.text.set(decimalText(this.value(), this.locale(), this.decimals()));
     this.restoredError.set(problem);
   }
@@ -136,6 +151,7 @@ export class DecimalFieldComponent {
   private handOn(text: string): void {
     const parsed = this.parse(text);
     if (parsed === undefined || this.problemOf(text)) return;
+    this.handedOn.push(parsed);
     this.valueChange.emit(parsed);
   }
 
@@ -160,11 +176,6 @@ export class DecimalFieldComponent {
       max: this.max(),
       locale: this.locale(),
     });
-  }
-
-  private sameAs(text: string, value: number | null): boolean {
-    const parsed = this.parse(text);
-    return parsed !== undefined && this.sameNumber(parsed, value);
   }
 
   private sameNumber(a: number | null, b: number | null): boolean {

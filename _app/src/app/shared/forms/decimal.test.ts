@@ -16,6 +16,11 @@ describe('readDecimal', () => {
     ['pt-BR', '+3', 2, 3],
     ['pt-BR', '007', 0, 7],
     ['pt-BR', '1,500', 2, 1.5],
+    ['pt-BR', '0.5', 2, 0.5],
+    ['pt-BR', '0.50', 2, 0.5],
+    ['pt-BR', '0,500', 3, 0.5],
+    ['pt-BR', '1.500', 3, 1500],
+    ['pt-BR', '\u00a012,5\t', 2, 12.5],
     ['es', '1.234,56', 2, 1234.56],
     ['es', '0,125', 3, 0.125],
     // English: dot decimal, comma thousands.
@@ -24,6 +29,7 @@ describe('readDecimal', () => {
     ['en', '1,234', 2, 1234],
     ['en', '15,50', 2, 15.5],
     ['en', '-0', 2, 0],
+    ['en', '0.500', 3, 0.5],
   ] as const)('%s "%s" (%i decimals) reads %d', (locale, text, decimals, value) => {
     expect(readDecimal(text, locale, decimals)).toEqual({ kind: 'number', value });
   });
@@ -41,6 +47,20 @@ describe('readDecimal', () => {
     ['pt-BR', '1e5', 'unreadable'],
     ['pt-BR', 'R$ 10', 'unreadable'],
     ['pt-BR', '--5', 'unreadable'],
+    // A leading zero groups no thousands, and three digits after it are not guessed at.
+    ['pt-BR', '0.500', 'unreadable'],
+    ['pt-BR', '0.250', 'unreadable'],
+    ['pt-BR', '0.005', 'unreadable'],
+    ['pt-BR', '00.500', 'unreadable'],
+    ['pt-BR', '-0.500', 'unreadable'],
+    ['pt-BR', '0.500,5', 'unreadable'],
+    ['en', '0,500', 'unreadable'],
+    ['en', '0,005.5', 'unreadable'],
+    // A blank inside a number is no thousands mark.
+    ['pt-BR', '15 50', 'unreadable'],
+    ['pt-BR', '1 234,56', 'unreadable'],
+    ['en', '1\u00a0234.5', 'unreadable'],
+    ['pt-BR', '- 5', 'unreadable'],
     ['en', '1.234,56', 'unreadable'],
     ['en', '12,34,56', 'unreadable'],
     ['pt-BR', '15,555', 'decimals'],

@@ -22,10 +22,15 @@ const separators: Record<DecimalLocale, { decimal: string; group: string }> = {
   en: { decimal: '.', group: ',' },
 };
 
-/** Whether digit runs split by a thousands mark are well formed ("1", "234", "567"). */
+/**
+ * Whether digit runs split by a thousands mark are well formed ("1", "234", "567"). A first run
+ * of nothing but zeros groups no thousands: "0.500" is no 500.
+ */
 function groupsAreWellFormed(parts: readonly string[]): boolean {
   return (
-    parts.length > 1 && /^\d{1,3}$/.test(parts[0]) && parts.slice(1).every((p) => /^\d{3}$/.test(p))
+    parts.length > 1 &&
+    /^[1-9]\d{0,2}$/.test(parts[0]) &&
+    parts.slice(1).every((p) => /^\d{3}$/.test(p))
   );
 }
 
@@ -51,8 +56,10 @@ function digitsOf(body: string, locale: DecimalLocale): { whole: string; fractio
   if (hasGroup) {
     const parts = body.split(group);
     if (groupsAreWellFormed(parts)) return { whole: parts.join(''), fraction: '' };
-    // A single mark not followed by three digits is a decimal mark ("15.50" in Portuguese).
-    if (parts.length === 2 && /^\d*$/.test(parts[0]) && /^\d+$/.test(parts[1]))
+    // A single mark not followed by three digits is a decimal mark ("15.50" in Portuguese). Three
+    // digits after it that cannot be thousands ("0.500", "0.005") are left unread rather than
+    // guessed at, since either reading may be what was meant.
+    if (parts.length === 2 && /^\d*$/.test(parts[0]) && /^\d{1,2}$|^\d{4,}$/.test(parts[1]))
       return { whole: parts[0], fraction: parts[1] };
     return null;
   }
@@ -64,8 +71,10 @@ function digitsOf(body: string, locale: DecimalLocale): { whole: string; fractio
  * value whose smallest unit no longer counts exactly is `tooLarge`.
  */
 export function readDecimal(text: string, locale: DecimalLocale, decimals = 2): DecimalReading {
-  const compact = text.replace(/[\s\u00a0]/g, '');
+  // Blanks around the number are dropped; one inside it is no thousands mark ("15 50").
+  const compact = text.trim();
   if (compact === '') return { kind: 'empty' };
+  if (/\s/.test(compact)) return { kind: 'unreadable' };
   const sign = compact[0] === '-' ? -1 : 1;
   const body = compact[0] === '-' || compact[0] === '+' ? compact.slice(1) : compact;
   const digits = digitsOf(body, locale);
