@@ -32,10 +32,17 @@ describe('sales page', () => {
       message: `toast ${text}`,
     });
   const button = (name) => page.getByRole('button', { name, exact: true });
-  const fieldError = (text) =>
-    until(async () => (await page.getByRole('alert').filter({ hasText: text }).count()) > 0, {
-      message: `alert ${text}`,
-    });
+  // A number box's error is its description, never part of its name.
+  const fieldError = (field, text) =>
+    until(
+      async () =>
+        (
+          await field.evaluate(
+            (el) => document.getElementById(el.getAttribute('aria-describedby') ?? '')?.textContent,
+          )
+        )?.includes(text),
+      { message: `error ${text}` },
+    );
 
   async function open(path = '/preview/sales', account = ACCOUNTS.member) {
     await browser.context.setOffline(false);
@@ -145,9 +152,10 @@ describe('sales page', () => {
     assert.equal(await discount.inputValue(), '5,5');
 
     await discount.fill('5,5x');
-    await fieldError('Digite um número, como 15,50.');
+    await fieldError(discount, 'Digite um número, como 15,50.');
     await discount.fill('150');
-    await fieldError('Use um valor até 100.');
+    await fieldError(discount, 'Use um valor até 100.');
+    assert.doesNotMatch(await discount.ariaSnapshot(), /Use um valor/);
     await button('Finalizar venda').click();
     await toast('Corrija os campos destacados antes de salvar.');
     assert.equal((await salesPosts()).length, 0);
@@ -158,7 +166,7 @@ describe('sales page', () => {
       .getByRole('textbox', { name: 'Quantidade', exact: true });
     await quantity.fill('-5');
     await quantity.blur();
-    await fieldError('Use um valor maior que zero.');
+    await fieldError(quantity, 'Use um valor maior que zero.');
     assert.equal(await quantity.inputValue(), '1');
     await quantity.fill('2');
     await quantity.blur();

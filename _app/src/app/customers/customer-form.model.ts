@@ -107,6 +107,8 @@ export interface CustomerFormField {
   label: string;
   type: CustomerControlType;
   inputType?: string;
+  /** The decimals a number field takes: 0 for whole numbers. */
+  decimals?: number;
   options: FieldOption[];
   required: boolean;
   width: 'full' | 'half' | 'auto';
@@ -213,6 +215,7 @@ function resolveField(
       label: definition.name ?? '',
       type,
       inputType: customerCustomFieldTypes.find((t) => t.value === code)?.inputType ?? 'text',
+      ...(type === 'NUMBER' ? { decimals: code === 'DECIMAL' ? 6 : 0 } : {}),
       options: type === 'SELECT' ? parseFieldOptions(definition.description) : [],
       required: definition.is_required === true,
       width,

@@ -7,6 +7,7 @@ import {
   signal,
   viewChild,
 } from '@angular/core';
+import { DecimalFieldScope } from '../shared/forms';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Subscription, catchError, map, of, switchMap } from 'rxjs';
@@ -91,6 +92,7 @@ const previewHints: Readonly<Record<string, string>> = {
 @Component({
   selector: 'app-customers',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  providers: [DecimalFieldScope],
   imports: [
     DialogActionsComponent,
     CustomerCatalogComponent,
@@ -115,6 +117,7 @@ export class CustomersComponent {
   private readonly api = inject(CustomersApiService);
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
+  private readonly numberFields = inject(DecimalFieldScope);
   private readonly sync = inject(SyncService);
   private readonly router = inject(Router);
   private readonly destroyRef = inject(DestroyRef);
@@ -404,6 +407,7 @@ export class CustomersComponent {
 
   save(): void {
     if (this.saving()) return;
+    if (this.numberFields.holdsSave()) return;
     const form = this.form();
     if (String(form.display_name ?? '').trim() === '') {
       this.toast.error('Informe o nome do cliente.');

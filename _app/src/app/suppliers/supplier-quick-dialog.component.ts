@@ -4,7 +4,7 @@ import type { SupplierInput } from '../core/api/supplier.models';
 import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { FormFieldComponent } from '../shared/components/form-field/form-field.component';
-import { DecimalFieldComponent } from '../shared/forms';
+import { DecimalFieldComponent, DecimalFieldScope } from '../shared/forms';
 import { SupplierListStore } from './supplier-list.store';
 
 type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
@@ -14,6 +14,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
   selector: 'app-supplier-quick-dialog',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [DialogActionsComponent, DialogComponent, FormFieldComponent, DecimalFieldComponent],
+  providers: [DecimalFieldScope],
   template: `
     @let form = store.form();
     <app-dialog
@@ -28,7 +29,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
         id="supplier-form"
         class="form-grid cols-2"
         novalidate
-        (submit)="$event.preventDefault(); store.save()"
+        (submit)="$event.preventDefault(); numberFields.holdsSave() || store.save()"
       >
         <app-form-field label="Razão social" fieldId="supplier-legal-name" [required]="true">
           <input
@@ -104,6 +105,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
 })
 export class SupplierQuickDialogComponent {
   protected readonly store = inject(SupplierListStore);
+  protected readonly numberFields = inject(DecimalFieldScope);
 
   protected text(field: TextField, event: Event): void {
     this.store.updateForm(field, (event.target as HTMLInputElement).value);

@@ -1,6 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 
 import type { Supplier } from '../core/api/supplier.models';
+import { I18nService } from '../core/i18n/i18n.service';
 import { ToastService } from '../core/toast/toast.service';
 import { SUPPLIER_LIST as LIST, openSupplierList } from './suppliers-testing';
 
@@ -59,6 +60,39 @@ describe('suppliers list page', () => {
     first.flush(page([supplier(3, 'Mercado'), supplier(4, 'Mel')]));
     await t.settle();
     expect(t.names()).toEqual(['Moinho']);
+  });
+
+  it("holds the quick dialog's save while the payment terms do not read as whole days", async () => {
+    const t = setup();
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    await t.settle();
+    t.lists()[0].flush(page([]));
+    await t.settle();
+    t.button('Novo fornecedor').click();
+    await t.settle();
+    const type = async (selector: string, text: string) => {
+      const input = document.querySelector<HTMLInputElement>(selector)!;
+      input.value = text;
+      input.dispatchEvent(new Event('input'));
+      await t.settle();
+    };
+    await type('#supplier-legal-name', 'Moinho Paulista');
+    await type('#supplier-terms', '30,5');
+    expect(document.querySelector('app-supplier-quick-dialog')!.textContent).toContain(
+      'Use um número inteiro.',
+    );
+    document.querySelector<HTMLFormElement>('#supplier-form')!.requestSubmit();
+    await t.settle();
+    t.http.expectNone({ method: 'POST' });
+    expect(t.toasts()).toEqual(['Corrija os campos destacados antes de salvar.']);
+    await type('#supplier-terms', '30');
+    document.querySelector<HTMLFormElement>('#supplier-form')!.requestSubmit();
+    await t.settle();
+    const [post] = t.http.match({ method: 'POST' });
+    expect(post.request.body).toMatchObject({
+      legal_name: 'Moinho Paulista',
+      payment_terms_days: 30,
+    });
   });
 
   it('reads a wrong answer shape as an empty page without failing', async () => {

@@ -2,6 +2,7 @@ import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 import { describe, expect, it } from 'vitest';
+import { I18nService } from '../../core/i18n/i18n.service';
 import {
   CustomerFormField,
   resolveCustomerFormTabs,
@@ -92,6 +93,92 @@ describe('app-customer-page', () => {
       throw new Error('a second create');
     });
   });
+
+  it.each([
+    ['pt-BR', '15,50', 15.5, '1.234,56', 1234.56, '1500,5'],
+    ['en', '15.50', 15.5, '1,234.56', 1234.56, '1500.5'],
+  ])(
+    'number custom fields in %s read the locale, keep a stored value and hold the save while unreadable',
+    (locale, typed, read, grouped, groupedRead, stored) => {
+      const { http, settle, page, fixture, toasts } = setup({ id: '9', section: 'customers' });
+      TestBed.inject(I18nService).setLocale(locale);
+      http.expectOne('/api/v1/customers/9').flush({ data: { id: 9, display_name: 'Nove' } });
+      settle();
+      page.customFields.set([
+        { id: 8, name: 'Limite', field_type: 'DECIMAL' },
+        { id: 4, name: 'Filhos', field_type: 'NUMBER' },
+      ]);
+      page.layout.set(
+        normalizeCustomerLayout({
+          requiredPlacement: 'separate_section',
+          tabs: [
+            {
+              id: 't',
+              name: 'Geral',
+              sections: [
+                {
+                  id: 's',
+                  name: 'Extra',
+                  description: '',
+                  columns: 2,
+                  fields: [{ id: 'custom:8' }, { id: 'custom:4' }],
+                },
+              ],
+            },
+          ],
+        }),
+      );
+      page.formSources.setCustomValue('custom:8', '1500.5');
+      fixture.detectChanges();
+      const el = fixture.nativeElement as HTMLElement;
+      const limit = el.querySelector<HTMLInputElement>('input[id="custom:8"]')!;
+      const children = el.querySelector<HTMLInputElement>('input[id="custom:4"]')!;
+      expect([limit.type, limit.value, children.getAttribute('inputmode')]).toEqual([
+        'text',
+        stored,
+        'numeric',
+      ]);
+      const type = (input: HTMLInputElement, text: string) => {
+        input.value = text;
+        input.dispatchEvent(new Event('input'));
+        fixture.detectChanges();
+      };
+
+      // A stored value that was never touched lets the record save.
+      page.save();
+      http.expectOne({ method: 'PUT', url: '/api/v1/customers/9' }).flush({ data: { id: 9 } });
+      const unchanged = http.expectOne({ method: 'PUT', url: '/api/v1/customers/9/custom-fields' });
+      expect(unchanged.request.body.values).toContainEqual({ custom_field_id: 8, value: '1500.5' });
+      unchanged.flush({ data: [] });
+      for (const reload of http.match('/api/v1/customers/9'))
+        reload.flush({ data: { id: 9, display_name: 'Nove' } });
+      settle();
+      fixture.detectChanges();
+
+      type(limit, typed);
+      expect(page.customValues()['custom:8']).toBe(read);
+      type(limit, grouped);
+      expect(page.customValues()['custom:8']).toBe(groupedRead);
+      type(children, '30,5');
+      page.save();
+      expect(http.match({ method: 'PUT' })).toEqual([]);
+      expect(toasts()).toContain(
+        locale === 'en'
+          ? 'warning: Fix the highlighted fields before saving.'
+          : 'warning: Corrija os campos destacados antes de salvar.',
+      );
+      type(children, '30');
+      page.save();
+      http.expectOne({ method: 'PUT', url: '/api/v1/customers/9' }).flush({ data: { id: 9 } });
+      const values = http.expectOne({ method: 'PUT', url: '/api/v1/customers/9/custom-fields' });
+      expect(values.request.body.values).toEqual(
+        expect.arrayContaining([
+          { custom_field_id: 8, value: groupedRead },
+          { custom_field_id: 4, value: 30 },
+        ]),
+      );
+    },
+  );
 
   it('asks for notes and history only with their read permissions', () => {
     const { http, settle } = setup({ id: '5', section: 'customers' }, ['customers.read']);

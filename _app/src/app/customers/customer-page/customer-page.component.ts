@@ -6,6 +6,7 @@ import {
   inject,
   signal,
 } from '@angular/core';
+import { DecimalFieldScope } from '../../shared/forms';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { NgTemplateOutlet } from '@angular/common';
 import { ActivatedRoute, Router, RouterLink } from '@angular/router';
@@ -90,6 +91,7 @@ const RELATED: readonly CustomerRelated[] = [
 @Component({
   selector: 'app-customer-page',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  providers: [DecimalFieldScope],
   imports: [
     ButtonComponent,
     NgTemplateOutlet,
@@ -109,6 +111,7 @@ export class CustomerPageComponent {
   private readonly members = inject(MembersService);
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
+  private readonly numberFields = inject(DecimalFieldScope);
   private readonly router = inject(Router);
   private readonly destroyRef = inject(DestroyRef);
 
@@ -391,6 +394,7 @@ export class CustomerPageComponent {
   save(): void {
     const form = this.form();
     if (!form || this.saving() || !this.session.canSave()) return;
+    if (this.numberFields.holdsSave()) return;
     if (String(form.display_name ?? '').trim() === '') {
       this.toast.error('Informe o nome do cliente.');
       return;

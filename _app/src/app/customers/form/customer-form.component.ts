@@ -1,12 +1,16 @@
 import { ChangeDetectionStrategy, Component, input } from '@angular/core';
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
+import { DecimalFieldComponent, storedNumber } from '../../shared/forms';
 import { CustomerFormField, CustomerFormTab } from '../customer-form.model';
 
-/** Draws one tab of a resolved customer form; values live with the caller. */
+/**
+ * Draws one tab of a resolved customer form; values live with the caller. Its number fields report
+ * to the `DecimalFieldScope` of the caller's form.
+ */
 @Component({
   selector: 'app-customer-form',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [FormFieldComponent],
+  imports: [DecimalFieldComponent, FormFieldComponent],
   template: `
     @if (activeTab(); as tab) {
       @for (section of tab.sections; track section.id) {
@@ -38,6 +42,17 @@ import { CustomerFormField, CustomerFormTab } from '../customer-form.model';
                         </option>
                       }
                     </select>
+                  }
+                  @case ('NUMBER') {
+                    <app-decimal-field
+                      [inputId]="field.id"
+                      [decimals]="field.decimals ?? 0"
+                      [optional]="true"
+                      [value]="numberOf(field)"
+                      [required]="field.required"
+                      [disabled]="readonly()"
+                      (valueChange)="write(field, $event)"
+                    />
                   }
                   @case ('BOOLEAN') {
                     <select
@@ -129,6 +144,10 @@ export class CustomerFormComponent {
   protected text(field: CustomerFormField): string {
     const value = this.readValue()(field);
     return value === null || value === undefined ? '' : String(value);
+  }
+
+  protected numberOf(field: CustomerFormField): number | null {
+    return storedNumber(this.readValue()(field));
   }
 
   protected truthy(field: CustomerFormField): boolean {

@@ -8,7 +8,7 @@ import {
   signal,
 } from '@angular/core';
 import { ControlValueAccessor, NG_VALUE_ACCESSOR } from '@angular/forms';
-import { DecimalFieldComponent } from '../forms';
+import { DecimalFieldComponent, storedNumber } from '../forms';
 import { CustomFieldValueData } from './custom-field-types';
 import { RATING_MAX, coerceFieldValue, controlKind, offeredOptions } from './custom-field-input';
 
@@ -87,13 +87,8 @@ export class CustomFieldInputComponent implements ControlValueAccessor {
     this.emit((event.target as HTMLInputElement).value);
   }
 
-  /** The stored number (the service may send it as text), or null. */
   protected numberValue(): number | null {
-    const v = this.current();
-    if (v === null || v === undefined || v === '' || typeof v === 'boolean' || Array.isArray(v))
-      return null;
-    const n = Number(v);
-    return Number.isFinite(n) ? n : null;
+    return storedNumber(this.current());
   }
 
   protected fromCheck(event: Event): void {

@@ -160,7 +160,13 @@ describe('app-decimal-field while keys, hand-ons and renders interleave', () => 
     ['sale price (catalog forms)', money, 'en', '1,234.56', 1234.56],
     ['shipping (composer)', money, 'pt-BR', '15.50', 15.5],
     ['shipping (composer)', money, 'en', '15.50', 15.5],
-    ['unit price, payment amount (composer)', { ...money, onCommit: true }, 'pt-BR', '1.234,5', 1234.5],
+    [
+      'unit price, payment amount (composer)',
+      { ...money, onCommit: true },
+      'pt-BR',
+      '1.234,5',
+      1234.5,
+    ],
     ['manual item price (composer)', { ...money, optional: true }, 'pt-BR', '0,05', 0.05],
     ['general discount (composer)', percent, 'pt-BR', '5,5', 5.5],
     ['general discount (composer)', percent, 'en', '5.5', 5.5],
@@ -194,7 +200,8 @@ describe('app-decimal-field while keys, hand-ons and renders interleave', () => 
   ];
   const cases = boxes.flatMap(([box, kind, locale, typed, last]) =>
     deliveries.map(
-      ([delivery, burst, lagging]) => [box, locale, typed, delivery, kind, burst, lagging, last] as const,
+      ([delivery, burst, lagging]) =>
+        [box, locale, typed, delivery, kind, burst, lagging, last] as const,
     ),
   );
 

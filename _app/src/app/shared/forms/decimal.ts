@@ -88,6 +88,14 @@ export function readDecimal(text: string, locale: DecimalLocale, decimals = 2): 
   return { kind: 'number', value: value === 0 ? 0 : value };
 }
 
+/** A stored number for a number field (the service may send it as text), or null. */
+export function storedNumber(value: unknown): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  if (typeof value !== 'string' || value.trim() === '') return null;
+  const n = Number(value);
+  return Number.isFinite(n) ? n : null;
+}
+
 /** A number as the field writes it back: the locale's decimal mark, no grouping. */
 export function decimalText(value: number | null, locale: DecimalLocale, decimals = 2): string {
   if (value === null || !Number.isFinite(value)) return '';

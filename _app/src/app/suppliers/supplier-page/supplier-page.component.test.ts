@@ -3,6 +3,7 @@ import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 
 import type { CustomFieldDefinition } from '../../core/api/custom-field.models';
+import { I18nService } from '../../core/i18n/i18n.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { signInToSuppliers } from '../suppliers-testing';
 import { SupplierPageComponent } from './supplier-page.component';
@@ -142,6 +143,21 @@ describe('supplier record page', () => {
     put.flush({ data: { ...record, legal_name: 'Moinho Paulista S.A.', payment_terms_days: 45 } });
     await t.settle();
     expect(t.toasts()).toContain('success: Fornecedor atualizado.');
+  });
+
+  it('holds the save while the payment terms do not read as whole days', async () => {
+    const t = setup('7', 'commercial');
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    await openRecord(t);
+    await t.type('input[name="payment_terms_days"]', '30,5');
+    expect(t.el.textContent).toContain('Use um número inteiro.');
+    await t.submit();
+    t.http.expectNone({ method: 'PUT', url: `${BASE}/7` });
+    expect(t.toasts()).toEqual(['warning: Corrija os campos destacados antes de salvar.']);
+    await t.type('input[name="payment_terms_days"]', '31');
+    await t.submit();
+    const put = t.http.expectOne({ method: 'PUT', url: `${BASE}/7` });
+    expect(put.request.body).toMatchObject({ payment_terms_days: 31 });
   });
 
   it('blocks the save on a required SELECT left empty, not on an untouched BOOLEAN', async () => {

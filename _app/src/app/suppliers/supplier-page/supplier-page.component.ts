@@ -6,7 +6,7 @@ import type { SupplierInput } from '../../core/api/supplier.models';
 import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { RegistryLoadErrorComponent, RelatedRecordDialogComponent } from '../../shared/registry';
 import { ReadNoticeComponent } from '../../shared/edit-session';
-import { DecimalFieldComponent } from '../../shared/forms';
+import { DecimalFieldComponent, DecimalFieldScope } from '../../shared/forms';
 import { supplierStatusText } from '../supplier-display';
 import { SupplierCustomFieldsComponent } from './supplier-custom-fields.component';
 import { SupplierRecordStore, supplierTabs } from './supplier-record.store';
@@ -24,7 +24,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
 @Component({
   selector: 'app-supplier-page',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  providers: [SupplierRecordStore],
+  providers: [SupplierRecordStore, DecimalFieldScope],
   imports: [
     DecimalFieldComponent,
     ReadNoticeComponent,
@@ -65,6 +65,8 @@ export class SupplierPageComponent {
     const kind = this.store.relatedKind();
     return kind ? { kind, spec: relatedKinds[kind] } : null;
   });
+
+  protected readonly numberFields = inject(DecimalFieldScope);
 
   constructor() {
     this.store.loadCustomFields();
