@@ -124,7 +124,8 @@ describe('SettingsComponent', () => {
       (r) => r !== controls10,
     )!;
 
-    profile10.flush({ orgName: 'Padaria Aurora', city: 'Recife', documentTaxId: '12.345' });
+    // The first organization's read is dropped with it.
+    expect(profile10.cancelled).toBe(true);
     controls10.flush({ weekly_digest: true });
     metrics10.flush({ usage_percent: 99 });
     expect(t.general.fields()).toMatchObject({
@@ -162,6 +163,78 @@ describe('SettingsComponent', () => {
     t.general.discard();
     expect(t.general.fields().orgDescription).toBe('');
     expect(t.toasts()).toContain('info: Alterações descartadas e dados recarregados.');
+  });
+
+  it.each<[string, boolean, (profile: TestRequest) => void]>([
+    [
+      'both profile reads failed',
+      false,
+      (profile) => {
+        fail(profile);
+        fail(one('/api/v1/settings/organization'));
+      },
+    ],
+    [
+      'the profile failed and the older setting holds none',
+      false,
+      (profile) => {
+        fail(profile);
+        one('/api/v1/settings/organization').flush({ data: [] });
+      },
+    ],
+    [
+      'the profile failed and the older setting holds one',
+      true,
+      (profile) => {
+        fail(profile);
+        one('/api/v1/settings/organization').flush({
+          data: [{ key: 'organization_profile', value: { orgName: 'Aurora', city: 'Olinda' } }],
+        });
+      },
+    ],
+  ])('%s: the identity can be saved: %s', async (_name, saves, answer) => {
+    localStorage.setItem(
+      'quorvanta.org_settings.10',
+      JSON.stringify({ orgName: 'Padaria Aurora', website: 'antigo.example', city: 'Recife' }),
+    );
+    const t = setup();
+    answer(one('/api/v1/settings/organization/profile', '10'));
+    t.fixture.detectChanges();
+    const button = [...t.el.querySelectorAll<HTMLButtonElement>('button[type=submit]')].find((b) =>
+      b.textContent?.includes('Salvar organização'),
+    )!;
+    expect(button.disabled).toBe(!saves);
+    expect(t.el.textContent?.includes('Não foi possível carregar os dados salvos')).toBe(!saves);
+    void t.general.save();
+    expect(pending('/api/v1/settings/organization/profile')).toHaveLength(saves ? 1 : 0);
+    expect(pending('/api/v1/organizations/current')).toHaveLength(saves ? 1 : 0);
+  });
+
+  it('a retry after both reads failed takes the server’s values under what was typed, and a double click saves once', async () => {
+    const t = setup();
+    fail(one('/api/v1/settings/organization/profile', '10'));
+    fail(one('/api/v1/settings/organization'));
+    t.general.set('orgName', 'Aurora Digitado');
+    t.general.session.retry();
+    one('/api/v1/settings/organization/profile', '10').flush({
+      orgName: 'Aurora Servidor',
+      city: 'Olinda',
+      country: 'Brasil',
+    });
+    expect(t.general.fields()).toMatchObject({ orgName: 'Aurora Digitado', city: 'Olinda' });
+    const first = t.general.save();
+    void t.general.save();
+    const [profile] = pending('/api/v1/settings/organization/profile');
+    expect(profile.request.body).toMatchObject({ orgName: 'Aurora Digitado', city: 'Olinda' });
+    const [name] = pending('/api/v1/organizations/current');
+    expect([
+      pending('/api/v1/settings/organization/profile'),
+      pending('/api/v1/organizations/current'),
+    ]).toEqual([[], []]);
+    profile.flush({});
+    name.flush({});
+    await first;
+    expect(t.toasts()).toEqual(['success: Identidade e dados da organização salvos com sucesso!']);
   });
 
   it('reports a failed name PUT as an error, not as saved', async () => {
@@ -383,6 +456,7 @@ describe('SettingsComponent', () => {
     ],
   ])('logo: %s', (_name, size, type, refusal) => {
     const t = setup();
+    one('/api/v1/settings/organization/profile', '10').flush({ orgName: 'Padaria Aurora' });
     const file = new File(['x'], 'logo', { type });
     Object.defineProperty(file, 'size', { value: size });
     const input = { files: [file], value: 'C:\\fakepath\\logo' } as unknown as HTMLInputElement;

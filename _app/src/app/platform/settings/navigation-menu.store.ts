@@ -1,10 +1,13 @@
-import { Injectable, inject, signal } from '@angular/core';
-import { finalize } from 'rxjs';
+import { Injectable, computed, inject, signal } from '@angular/core';
+import { throwError } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
+import { editSession } from '../../shared/edit-session';
 import type { NavigationGroup } from '../../shell/navigation/navigation-model';
 import { ConsoleState } from '../console/console-state';
 import { PlatformSettingsService } from '../platform-settings.service';
 import { editableGroups } from './navigation-editor';
+
+const offline = 'Reconecte-se para carregar as configurações de navegação.';
 
 /** The side menu every user sees, edited locally until saved. */
 @Injectable()
@@ -14,26 +17,38 @@ export class NavigationMenuStore {
   private readonly console = inject(ConsoleState);
 
   readonly groups = signal<NavigationGroup[]>([]);
-  readonly busy = signal(false);
+  /** The stored menu as read in this visit: it is saved only over a menu that was read. */
+  readonly session = editSession<'menu'>(['menu']);
+  readonly loaded = computed(() => this.session.state('menu') === 'loaded');
+  readonly busy = computed(() => this.session.saving() || this.session.state('menu') === 'loading');
 
+  /** Reads the stored menu, unless the one shown was read and edited since. */
   load(): void {
-    if (!this.console.online()) {
-      this.toast.error('Reconecte-se para carregar as configurações de navegação.');
-      return;
-    }
-    this.busy.set(true);
-    this.api
-      .list('system')
-      .pipe(finalize(() => this.busy.set(false)))
-      .subscribe({
-        next: (answer) => {
-          const entry = (Array.isArray(answer?.data) ? answer.data : []).find(
-            (e) => e?.key === 'navigation_menu',
-          );
-          this.groups.set(editableGroups(entry?.value));
-        },
-        error: () => this.toast.error('Não foi possível carregar as configurações de navegação.'),
-      });
+    if (this.loaded() && this.session.isEdited('groups')) return;
+    this.session.reset();
+    this.session.read(
+      'menu',
+      () =>
+        this.console.online() ? this.api.list('system') : throwError(() => new Error(offline)),
+      (answer) => {
+        const entry = (Array.isArray(answer?.data) ? answer.data : []).find(
+          (e) => e?.key === 'navigation_menu',
+        );
+        this.groups.set(editableGroups(entry?.value));
+      },
+      () =>
+        this.toast.error(
+          this.console.online()
+            ? 'Não foi possível carregar as configurações de navegação.'
+            : offline,
+        ),
+    );
+  }
+
+  edit(groups: NavigationGroup[]): void {
+    if (!this.loaded()) return;
+    this.session.edit('groups');
+    this.groups.set(groups);
   }
 
   save(): void {
@@ -41,14 +56,15 @@ export class NavigationMenuStore {
       this.toast.error('Reconecte-se para salvar configurações de navegação.');
       return;
     }
-    if (this.busy()) return;
-    this.busy.set(true);
-    this.api
-      .save({ key: 'navigation_menu', module_name: 'system', value: { groups: this.groups() } })
-      .pipe(finalize(() => this.busy.set(false)))
-      .subscribe({
-        next: () => this.toast.success('Configurações de navegação atualizadas com sucesso.'),
-        error: () => this.toast.error('Erro ao salvar as configurações de navegação.'),
-      });
+    this.session.save(
+      () =>
+        this.api.save({
+          key: 'navigation_menu',
+          module_name: 'system',
+          value: { groups: this.groups() },
+        }),
+      () => this.toast.success('Configurações de navegação atualizadas com sucesso.'),
+      () => this.toast.error('Erro ao salvar as configurações de navegação.'),
+    );
   }
 }

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { ReadNoticeComponent } from '../../shared/edit-session';
 import { NavigationMenuStore } from './navigation-menu.store';
 import {
   ItemField,
@@ -15,7 +16,7 @@ import {
 @Component({
   selector: 'app-console-navigation',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent],
+  imports: [IconComponent, ReadNoticeComponent],
   template: `
     <header class="panel-head">
       <div>
@@ -31,73 +32,84 @@ import {
       [attr.aria-busy]="store.busy()"
       (submit)="$event.preventDefault(); store.save()"
     >
-      @for (group of store.groups(); track $index; let g = $index) {
-        <section class="console-card">
-          <div class="nav-group-head">
-            <label class="console-field">
-              Nome do grupo (ex: seu negócio)
-              <input
-                [id]="'nav-group-' + g + '-label'"
-                [name]="'group_' + g"
-                required
-                [value]="group.label"
-                (input)="edit(renameGroup(store.groups(), g, text($event)))"
-              />
-            </label>
-            <button
-              type="button"
-              class="console-btn"
-              (click)="edit(removeGroup(store.groups(), g))"
-            >
-              Excluir grupo
-            </button>
-          </div>
-          @for (item of group.items; track $index; let i = $index) {
-            <div class="nav-item">
-              @for (f of fields; track f.field) {
-                <label class="console-field">
-                  {{ f.label }}
-                  <input
-                    [id]="'nav-item-' + g + '-' + i + '-' + f.suffix"
-                    [name]="'item_' + g + '_' + i + '_' + f.suffix"
-                    [required]="f.required"
-                    [value]="item[f.field] ?? ''"
-                    (input)="edit(editItem(store.groups(), g, i, f.field, text($event)))"
-                  />
-                </label>
-              }
+      <app-read-notice [session]="store.session" [failedMessages]="readFailures" cachedMessage="" />
+      <!-- Nothing is edited before the stored menu was read: a late answer would replace it. -->
+      <fieldset class="nav-fields" [disabled]="!store.loaded()">
+        @for (group of store.groups(); track $index; let g = $index) {
+          <section class="console-card">
+            <div class="nav-group-head">
+              <label class="console-field">
+                Nome do grupo (ex: seu negócio)
+                <input
+                  [id]="'nav-group-' + g + '-label'"
+                  [name]="'group_' + g"
+                  required
+                  [value]="group.label"
+                  (input)="edit(renameGroup(store.groups(), g, text($event)))"
+                />
+              </label>
               <button
                 type="button"
                 class="console-btn"
-                aria-label="Excluir item"
-                title="Excluir item"
-                (click)="edit(removeItem(store.groups(), g, i))"
+                (click)="edit(removeGroup(store.groups(), g))"
               >
-                <app-icon name="trash" />
+                Excluir grupo
               </button>
             </div>
-          }
-          <div>
-            <button type="button" class="console-btn" (click)="edit(addItem(store.groups(), g))">
-              Adicionar item
-            </button>
-          </div>
-        </section>
-      }
-      <div>
-        <button type="button" class="console-btn" (click)="edit(addGroup(store.groups()))">
-          Adicionar grupo de navegação
-        </button>
-      </div>
+            @for (item of group.items; track $index; let i = $index) {
+              <div class="nav-item">
+                @for (f of fields; track f.field) {
+                  <label class="console-field">
+                    {{ f.label }}
+                    <input
+                      [id]="'nav-item-' + g + '-' + i + '-' + f.suffix"
+                      [name]="'item_' + g + '_' + i + '_' + f.suffix"
+                      [required]="f.required"
+                      [value]="item[f.field] ?? ''"
+                      (input)="edit(editItem(store.groups(), g, i, f.field, text($event)))"
+                    />
+                  </label>
+                }
+                <button
+                  type="button"
+                  class="console-btn"
+                  aria-label="Excluir item"
+                  title="Excluir item"
+                  (click)="edit(removeItem(store.groups(), g, i))"
+                >
+                  <app-icon name="trash" />
+                </button>
+              </div>
+            }
+            <div>
+              <button type="button" class="console-btn" (click)="edit(addItem(store.groups(), g))">
+                Adicionar item
+              </button>
+            </div>
+          </section>
+        }
+        <div>
+          <button type="button" class="console-btn" (click)="edit(addGroup(store.groups()))">
+            Adicionar grupo de navegação
+          </button>
+        </div>
+      </fieldset>
       <footer class="console-footer">
         <span>O menu será atualizado para todos os usuários ao salvar.</span>
-        <button type="submit" class="console-btn console-btn--primary" [disabled]="store.busy()">
+        <button
+          type="submit"
+          class="console-btn console-btn--primary"
+          [disabled]="!store.session.canSave()"
+        >
           Salvar Navegação
         </button>
       </footer>
     </form>
   `,
   styles: `
+    .nav-fields {
+      display: contents;
+    }
     .nav-group-head {
       display: flex;
       align-items: flex-end;
@@ -134,6 +146,9 @@ export class NavigationPanelComponent {
     { field: 'icon', label: 'Ícone', suffix: 'icon', required: true },
     { field: 'statusBadge', label: 'Badge (opcional)', suffix: 'badge', required: false },
   ];
+  protected readonly readFailures = {
+    menu: 'Não foi possível carregar o menu salvo; ele não pode ser salvo até ser lido.',
+  };
   protected readonly addGroup = addGroup;
   protected readonly removeGroup = removeGroup;
   protected readonly addItem = addItem;
@@ -146,6 +161,6 @@ export class NavigationPanelComponent {
   }
 
   protected edit(groups: ReturnType<typeof addGroup>): void {
-    this.store.groups.set(groups);
+    this.store.edit(groups);
   }
 }

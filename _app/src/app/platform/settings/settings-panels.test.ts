@@ -92,6 +92,33 @@ describe('console settings panels', () => {
     );
   });
 
+  it('a menu that failed to load is not saved over: save stays off, a retry reads it', async () => {
+    const c = await openConsole('navigation');
+    c.answerStartup();
+    const menu = () => c.pending('GET /api/v1/settings/platform?module=system&limit=10');
+    menu()[0].flush('x', { status: 500, statusText: 'x' });
+    await c.render();
+    expect(c.toasts.error).toHaveBeenCalledWith(
+      'Não foi possível carregar as configurações de navegação.',
+    );
+    expect(c.button('Salvar Navegação').disabled).toBe(true);
+    expect(c.button('Adicionar grupo de navegação').matches(':disabled')).toBe(true);
+    c.button('Salvar Navegação').closest('form')!.dispatchEvent(new Event('submit'));
+    expect(c.pending('POST /api/v1/settings/platform')).toHaveLength(0);
+
+    c.button('Tentar novamente').click();
+    menu()[0].flush({
+      data: [
+        { key: 'navigation_menu', module_name: 'system', value: { groups: [{ label: 'Loja' }] } },
+      ],
+    });
+    await c.render();
+    c.button('Salvar Navegação').click();
+    c.button('Salvar Navegação').click();
+    const saves = c.pending('POST /api/v1/settings/platform');
+    expect(saves.map((r) => r.request.body.value.groups[0].label)).toEqual(['Loja']);
+  });
+
   it('loads the stored menu on its tab and saves the edited groups', async () => {
     const c = await openConsole('navigation');
     c.answerStartup();

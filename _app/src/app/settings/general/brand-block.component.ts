@@ -29,7 +29,11 @@ import { PalettePickerComponent } from './palette-picker.component';
           <button
             type="button"
             class="btn"
-            [disabled]="state.isUploadingLogo() || !ctx.rights().canManageOrganization"
+            [disabled]="
+              state.isUploadingLogo() ||
+              !ctx.rights().canManageOrganization ||
+              !state.session.canSave()
+            "
             (click)="triggerLogoUpload()"
           >
             <app-icon name="camera" />
@@ -45,7 +49,7 @@ import { PalettePickerComponent } from './palette-picker.component';
             <button
               type="button"
               class="btn"
-              [disabled]="!ctx.rights().canManageOrganization"
+              [disabled]="!ctx.rights().canManageOrganization || !state.session.canSave()"
               (click)="state.removeLogo()"
             >
               <app-icon name="close" /> Remover logo

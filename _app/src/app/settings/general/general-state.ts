@@ -1,5 +1,5 @@
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
-import { lastValueFrom } from 'rxjs';
+import { Observable, catchError, from, lastValueFrom, map, of, switchMap } from 'rxjs';
 
 import { storageFileUrl, StorageService } from '../../core/api/storage.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
@@ -13,6 +13,7 @@ import {
 } from '../../core/session/organization-profile';
 import { paletteById, themePalettes, ThemePalette } from '../../core/theme/theme-palettes';
 import { ToastService } from '../../core/toast/toast.service';
+import { editSession } from '../../shared/edit-session';
 import {
   OrganizationSettingsEndpoints,
   ORGANIZATION_URL,
@@ -50,7 +51,12 @@ export class GeneralState {
 
   readonly fields = signal<ProfileFields>({ ...profileStart });
   readonly isUploadingLogo = signal(false);
-  readonly isSaving = signal(false);
+  /**
+   * The stored profile as read in this visit: the form is saved only over a profile that was
+   * read, one save at a time; a late answer keeps what the user typed.
+   */
+  readonly session = editSession<'profile'>(['profile']);
+  readonly isSaving = this.session.saving;
   readonly saveSuccess = signal(false);
   readonly isPalettePickerOpen = signal(false);
 
@@ -66,12 +72,14 @@ export class GeneralState {
   }
 
   set<K extends keyof ProfileFields>(field: K, value: ProfileFields[K]): void {
+    this.session.edit(field);
     this.fields.update((f) => ({ ...f, [field]: value }));
   }
 
   /** No organization: the texts and logo go; country, money, zone, language and palette stay. */
   clear(): void {
     this.ticket.drop();
+    this.session.reset();
     this.fields.update(clearedFields);
   }
 
@@ -84,27 +92,56 @@ export class GeneralState {
     }
     this.ctx.loadedOrganizationId.set(organizationId);
     const ticket = this.ticket.next();
+    this.session.reset();
     const cached = readOrganizationProfile(organizationId);
     // The session's summary fills what the profile lacks, with or without a cache.
     const start = this.fromSummary(this.ctx.store.activeOrganization());
     this.fields.set(cached ? applyOrgSettings(start, cached) : start);
-    // A queued change of this profile is newer than anything the server holds.
-    if (this.hasQueuedChange(organizationId)) return;
+    // A queued change of this profile is newer than anything the server holds: it is this
+    // device's own write, and a save goes after it.
+    if (this.hasQueuedChange(organizationId)) {
+      this.session.markRead('profile');
+      return;
+    }
     const current = () =>
       this.ticket.isLatest(ticket) &&
       this.ctx.isCurrent(organizationId) &&
       !this.hasQueuedChange(organizationId);
-    this.api.getProfile(organizationId).subscribe({
-      next: (answer) => {
-        if (!current()) return;
-        const profile = unwrapProfile(answer);
-        if (hasMembers(profile)) this.take(organizationId, profile);
-        else this.loadStoredSetting(organizationId, current);
+    this.session.read(
+      'profile',
+      () => this.readProfile(organizationId),
+      (profile) => {
+        if (current() && profile) this.take(organizationId, profile);
       },
-      error: () => {
-        if (current()) this.loadStoredSetting(organizationId, current);
-      },
-    });
+    );
+  }
+
+  /**
+   * The stored profile: the server's, else the older stored setting; null when both answered
+   * that there is none. Fails when neither could be read, so nothing is saved over them.
+   */
+  private readProfile(organizationId: string): Observable<Record<string, unknown> | null> {
+    const older = (serverAnswered: boolean) =>
+      this.api.getStoredProfileSetting(organizationId).pipe(
+        map((answer) => {
+          const entry = readList(answer).find(
+            (e) => isObject(e) && e['key'] === 'organization_profile',
+          );
+          const profile =
+            isObject(entry) && entry['value'] != null ? unwrapProfile(entry['value']) : {};
+          if (hasMembers(profile)) return profile;
+          // The server's own read failed: an empty older setting says nothing of it.
+          if (!serverAnswered) throw new Error('the stored profile could not be read');
+          return null;
+        }),
+      );
+    return this.api.getProfile(organizationId).pipe(
+      map((answer) => unwrapProfile(answer)),
+      catchError(() => of(null)),
+      switchMap((profile) =>
+        profile === null ? older(false) : hasMembers(profile) ? of(profile) : older(true),
+      ),
+    );
   }
 
   discard(): void {
@@ -118,25 +155,43 @@ export class GeneralState {
     );
   }
 
-  /** Saves the form; `saved` gives the one toast of the action once the server has it. */
-  private async persist(saved: () => void): Promise<void> {
-    if (!this.ctx.rights().canManageOrganization) return;
+  /**
+   * Saves the form; `saved` gives the one toast of the action once the server has it. Refused
+   * until the stored profile was read, and while another save runs.
+   */
+  private persist(saved: () => void): Promise<void> {
+    if (!this.ctx.rights().canManageOrganization || !this.session.canSave())
+      return Promise.resolve();
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) {
       this.toast.warning('Crie ou selecione uma organização antes de salvar as configurações.');
-      return;
+      return Promise.resolve();
     }
     const fields = this.fields();
     const name = fields.orgName.trim();
     if (!name) {
       this.toast.error('O nome da organização é obrigatório.');
-      return;
+      return Promise.resolve();
     }
     if (!fields.country.trim()) {
       this.toast.error('O país principal é obrigatório.');
-      return;
+      return Promise.resolve();
     }
-    this.isSaving.set(true);
+    return new Promise<void>((resolve) => {
+      this.session.save(
+        () => from(this.send(organizationId, fields, name, saved)),
+        () => resolve(),
+        () => resolve(),
+      );
+    });
+  }
+
+  private async send(
+    organizationId: string,
+    fields: ProfileFields,
+    name: string,
+    saved: () => void,
+  ): Promise<void> {
     const profile = buildProfile(fields);
     if (!writeOrganizationProfile(organizationId, profile))
       console.warn('Could not cache the organization profile');
@@ -162,7 +217,6 @@ export class GeneralState {
         label: `Atualizar nome da organização (${fields.orgName})`,
         body: { name },
       });
-      this.isSaving.set(false);
       this.markSaved();
       this.toast.info('Alterações salvas neste dispositivo e serão enviadas ao reconectar.');
       return;
@@ -173,7 +227,6 @@ export class GeneralState {
       lastValueFrom(this.api.saveProfile(organizationId, profile), { defaultValue: null }),
       lastValueFrom(this.api.saveName(organizationId, name), { defaultValue: null }),
     ]);
-    this.isSaving.set(false);
     if (profileResult.status === 'rejected') {
       console.error('Failed to save the organization profile', profileResult.reason);
       this.toast.error(apiErrorText(profileResult.reason, SYNC_ERROR));
@@ -189,7 +242,8 @@ export class GeneralState {
   }
 
   onLogoSelected(input: HTMLInputElement): void {
-    if (!this.ctx.rights().canManageOrganization) return;
+    // A logo is saved with the profile: nothing is sent before the stored one was read.
+    if (!this.ctx.rights().canManageOrganization || !this.session.canSave()) return;
     const file = input.files?.[0];
     if (!file) return;
     // Cleared at once, so that choosing the same file again is a change.
@@ -230,7 +284,8 @@ export class GeneralState {
 
   removeLogo(): void {
     const organizationId = this.ctx.activeOrganizationId();
-    if (!this.ctx.rights().canManageOrganization || !organizationId) return;
+    if (!this.ctx.rights().canManageOrganization || !organizationId || !this.session.canSave())
+      return;
     this.set('orgLogoUrl', null);
     this.ctx.store.updateOrganization(organizationId, { logoUrl: undefined });
     void this.persist(() =>
@@ -273,23 +328,9 @@ export class GeneralState {
       );
   }
 
-  private loadStoredSetting(organizationId: string, current: () => boolean): void {
-    this.api.getStoredProfileSetting(organizationId).subscribe({
-      next: (answer) => {
-        if (!current()) return;
-        const entry = readList(answer).find(
-          (e) => isObject(e) && e['key'] === 'organization_profile',
-        );
-        if (!isObject(entry) || entry['value'] == null) return;
-        const profile = unwrapProfile(entry['value']);
-        if (hasMembers(profile)) this.take(organizationId, profile);
-      },
-      error: () => undefined,
-    });
-  }
-
   private take(organizationId: string, profile: Record<string, unknown>): void {
-    this.fields.update((f) => applyOrgSettings(f, profile));
+    // What the user typed before the answer stays as typed.
+    this.fields.update((f) => this.session.keepEdits(applyOrgSettings(f, profile), f));
     writeOrganizationProfile(organizationId, profile as OrganizationProfile);
     const { orgName, orgLogoUrl } = this.fields();
     const name = orgName.trim();

@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { ReadNoticeComponent } from '../../shared/edit-session';
 import { SettingsContext } from '../shared/settings-context';
 import { GeneralState } from './general-state';
 import { ProfileFields, brazilStates, countries, currencies, timeZones } from './org-profile';
@@ -10,7 +11,7 @@ type TextField = Exclude<keyof ProfileFields, 'orgLogoUrl'>;
 @Component({
   selector: 'app-settings-profile-form',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [IconComponent],
+  imports: [IconComponent, ReadNoticeComponent],
   templateUrl: './profile-form.component.html',
   styleUrls: ['../shared/settings-panel.css', './profile-form.component.css'],
 })
@@ -21,6 +22,10 @@ export class ProfileFormComponent {
   protected readonly countries = countries;
   protected readonly currencies = currencies;
   protected readonly timeZones = timeZones;
+  protected readonly readFailures = {
+    profile:
+      'Não foi possível carregar os dados salvos da organização; eles não podem ser salvos até serem lidos.',
+  };
 
   protected edit(field: TextField, event: Event): void {
     this.state.set(
