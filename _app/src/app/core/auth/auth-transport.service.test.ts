@@ -6,6 +6,7 @@ import {
   desktopAccessTokenKey,
   desktopRefreshTokenKey,
   isDesktopWindow,
+  sessionIdKey,
 } from './auth-transport.service';
 
 type Globals = Record<string, unknown>;
@@ -75,10 +76,14 @@ describe('csrf cookie', () => {
 });
 
 describe('token storage', () => {
-  it('keeps nothing in a plain browser', async () => {
+  // Only the session's random mark, never a token.
+  const storedKeys = () =>
+    Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i));
+
+  it('keeps no token in a plain browser', async () => {
     const t = transport();
     await t.setTokens('A', 'R');
-    expect(localStorage.length).toBe(0);
+    expect(storedKeys()).toEqual([sessionIdKey]);
     expect(await t.getBearerToken()).toBeNull();
   });
 
@@ -95,7 +100,7 @@ describe('token storage', () => {
     ]).toEqual(['A3', 'R1']);
     expect(await t.getBearerToken()).toBe('A3');
     await t.clearTokens();
-    expect(localStorage.length).toBe(0);
+    expect(storedKeys()).toEqual([sessionIdKey]);
   });
 
   it('lets a storage failure reach the caller', async () => {

@@ -4,6 +4,10 @@ import { findDesktopInvoke } from '../http/desktop-invoke';
 
 export const desktopAccessTokenKey = 'quorvanta.desktop_access_token';
 export const desktopRefreshTokenKey = 'quorvanta.desktop_refresh_token';
+/** Renewed whenever a session begins or ends; shared by the page's tabs. */
+export const sessionIdKey = 'quorvanta.session_id';
+/** Why a request of a session that has ended since is neither refreshed nor repeated. */
+export const sessionChangedError = 'session_changed';
 
 const desktopScheme = 'quorvanta:';
 const desktopHostName = 'quorvanta.localhost';
@@ -66,6 +70,18 @@ function refreshTokenOf(answer: unknown): string | null {
   return tokenText(a.refresh_token) ?? tokenText(a.refreshToken);
 }
 
+/** The session a request was sent with: its id and, inside the host, its access token. */
+export interface SentSession {
+  readonly id: string;
+  readonly accessToken: string | null;
+}
+
+function newSessionId(): string {
+  return (
+    globalThis.crypto?.randomUUID?.() ?? `${Date.now()}-${Math.random().toString(36).slice(2)}`
+  );
+}
+
 interface DesktopAnswer {
   status?: unknown;
   body?: unknown;
@@ -77,8 +93,10 @@ interface DesktopAnswer {
  */
 @Injectable({ providedIn: 'root' })
 export class AuthTransportService {
-  // Refresh tokens rotate, so concurrent callers share one pending refresh.
-  private pendingRefresh: Promise<string> | null = null;
+  // Refresh tokens rotate, so concurrent callers of one session share one pending refresh.
+  private pendingRefresh: { session: string; token: Promise<string> } | null = null;
+  // Where local storage cannot be used, this page's own record of the session.
+  private sessionIdInMemory = '';
 
   get isDesktop(): boolean {
     return typeof window !== 'undefined' && isDesktopWindow(window);
@@ -105,16 +123,53 @@ export class AuthTransportService {
     }
   }
 
+  /** The tokens of a new session (a sign-in): requests of any earlier session stay theirs. */
   async setTokens(accessToken: string, refreshToken?: string | null): Promise<void> {
-    if (!this.isDesktop) return;
-    localStorage.setItem(desktopAccessTokenKey, accessToken);
-    if (refreshToken) localStorage.setItem(desktopRefreshTokenKey, refreshToken);
+    this.renewSessionId();
+    this.storeTokens(accessToken, refreshToken);
   }
 
+  /** The session ends: no request sent before this is refreshed or repeated any more. */
   async clearTokens(): Promise<void> {
+    this.renewSessionId();
     if (!this.isDesktop) return;
     localStorage.removeItem(desktopAccessTokenKey);
     localStorage.removeItem(desktopRefreshTokenKey);
+  }
+
+  /** The session a request leaves with, read as it is sent. */
+  currentSession(): SentSession {
+    let accessToken: string | null = null;
+    if (this.isDesktop) accessToken = localStorage.getItem(desktopAccessTokenKey);
+    return { id: this.sessionId(), accessToken };
+  }
+
+  /** Whether a request's session is still the one signed in. */
+  isCurrent(session: SentSession): boolean {
+    return this.sessionId() === session.id;
+  }
+
+  private sessionId(): string {
+    try {
+      return localStorage.getItem(sessionIdKey) ?? this.sessionIdInMemory;
+    } catch {
+      return this.sessionIdInMemory;
+    }
+  }
+
+  private renewSessionId(): void {
+    this.sessionIdInMemory = newSessionId();
+    try {
+      localStorage.setItem(sessionIdKey, this.sessionIdInMemory);
+    } catch {
+      // This page still tells its sessions apart.
+    }
+  }
+
+  private storeTokens(accessToken: string, refreshToken?: string | null): void {
+    if (!this.isDesktop) return;
+    localStorage.setItem(desktopAccessTokenKey, accessToken);
+    if (refreshToken) localStorage.setItem(desktopRefreshTokenKey, refreshToken);
   }
 
   csrfHeader(): Record<string, string> {
@@ -123,22 +178,32 @@ export class AuthTransportService {
     return token ? { 'X-CSRF-Token': token } : {};
   }
 
-  /** A new access token; fails with "refresh_without_token", "refresh_failed" or the host's text. */
-  refreshBearerToken(): Promise<string> {
-    if (!this.pendingRefresh) {
-      this.pendingRefresh = this.refreshOnce().finally(() => {
-        this.pendingRefresh = null;
-      });
+  /**
+   * A new access token for the session a request was sent with (the current one when none is
+   * named); fails with "refresh_without_token", "refresh_failed", the host's text, or
+   * "session_changed" when that session has ended, before or while it refreshes.
+   */
+  refreshBearerToken(session: SentSession = this.currentSession()): Promise<string> {
+    if (!this.isCurrent(session)) return Promise.reject(new Error(sessionChangedError));
+    if (this.pendingRefresh?.session !== session.id) {
+      const pending = {
+        session: session.id,
+        token: this.refreshOnce(session.id).finally(() => {
+          if (this.pendingRefresh === pending) this.pendingRefresh = null;
+        }),
+      };
+      this.pendingRefresh = pending;
     }
-    return this.pendingRefresh;
+    return this.pendingRefresh.token;
   }
 
-  private async refreshOnce(): Promise<string> {
+  private async refreshOnce(session: string): Promise<string> {
     if (this.isDesktop) {
+      // Read while the session is still the one that asked: its own refresh token.
       const refreshToken = localStorage.getItem(desktopRefreshTokenKey);
       if (!refreshToken) throw new Error('refresh_without_token');
       const invoke = findDesktopInvoke();
-      if (invoke) return this.refreshThroughHost(invoke, refreshToken);
+      if (invoke) return this.refreshThroughHost(invoke, refreshToken, session);
     }
     return this.refreshWithFetch();
   }
@@ -146,6 +211,7 @@ export class AuthTransportService {
   private async refreshThroughHost(
     invoke: NonNullable<ReturnType<typeof findDesktopInvoke>>,
     refreshToken: string,
+    session: string,
   ): Promise<string> {
     let answer: DesktopAnswer;
     try {
@@ -168,7 +234,9 @@ export class AuthTransportService {
     }
     const accessToken = accessTokenOf(body);
     if (!accessToken) throw new Error('refresh_failed');
-    await this.setTokens(accessToken, refreshTokenOf(body));
+    // Signed out (and maybe someone else signed in) meanwhile: the new tokens are nobody's now.
+    if (this.sessionId() !== session) throw new Error(sessionChangedError);
+    this.storeTokens(accessToken, refreshTokenOf(body));
     return accessToken;
   }
 

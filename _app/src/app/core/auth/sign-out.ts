@@ -33,7 +33,8 @@ export class SignOutService {
     const target = forcedSignOutTarget(this.router.url);
     if (target) void this.router.navigate([target.path], { queryParams: target.queryParams });
     this.store.setUnauthenticated();
-    if (this.transport.isDesktop) await this.transport.clearTokens();
+    // In a browser only the session's mark goes: requests sent before are not repeated.
+    await this.transport.clearTokens();
   }
 
   /** The user's sign-out: the local session ends whatever the server answers. */

@@ -5,6 +5,11 @@ import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
+import {
+  AuthTransportService,
+  desktopAccessTokenKey,
+  desktopRefreshTokenKey,
+} from '../auth/auth-transport.service';
 import { AuthStore } from '../session/auth-store';
 import { testUser } from '../session/session-testing';
 import { authInterceptor } from './auth.interceptor';
@@ -234,5 +239,131 @@ describe('authInterceptor inside the desktop host', () => {
     expect(((await result).error as HttpErrorResponse).status).toBe(0);
     expect(invoke).not.toHaveBeenCalled();
     expect(store.status()).toBe('authenticated');
+  });
+});
+
+describe('authInterceptor and the session a request was sent with', () => {
+  type Mode = 'browser' | 'desktop';
+  type Setup = Awaited<ReturnType<typeof signedInAsAna>>;
+  const bruno = testUser({ id: 2, firstName: 'Bruno', name: 'Bruno Alves' });
+
+  async function signedInAsAna(mode: Mode, holdRefresh: boolean) {
+    let release = () => undefined as void;
+    const refreshed = {
+      status: 200,
+      ok: true,
+      headers: {},
+      body: JSON.stringify({ access_token: 'ana-2', refresh_token: 'ana-r2' }),
+    };
+    const invoke = vi.fn(
+      () =>
+        new Promise((resolve) => {
+          release = () => resolve(refreshed);
+          if (!holdRefresh) release();
+        }),
+    );
+    if (mode === 'desktop') globals['__DESKTOP_INTERNALS__'] = { invoke };
+    const setup = await setUp();
+    const transport = TestBed.inject(AuthTransportService);
+    await transport.setTokens('ana-1', 'ana-r1');
+    return { ...setup, transport, invoke, release: () => release() };
+  }
+
+  // What the user menu's sign-out and the sign-in page do to the session.
+  const signOut = async (t: Setup) => {
+    await t.transport.clearTokens();
+    t.store.setUnauthenticated();
+  };
+  const brunoSignsIn = async (t: Setup) => {
+    await signOut(t);
+    await t.transport.setTokens('bruno-1', 'bruno-r1');
+    t.store.setAuthenticated(bruno, []);
+  };
+
+  const changes = [
+    { change: 'her sign-out', act: signOut, after: { user: null, token: null } },
+    {
+      change: 'her sign-out and another user’s sign-in',
+      act: brunoSignsIn,
+      after: { user: 2, token: 'bruno-1' },
+    },
+  ];
+  const cases = (['browser', 'desktop'] as const).flatMap((mode) =>
+    changes.flatMap((c) =>
+      (['before the 401', 'while the refresh runs'] as const).map((when) => ({ mode, when, ...c })),
+    ),
+  );
+
+  it.each(cases)(
+    '$mode: after $change $when, the write is not sent again and nobody is signed out',
+    async ({ mode, when, act, after }) => {
+      const t = await signedInAsAna(mode, when === 'while the refresh runs');
+      const result = outcome(firstValueFrom(t.http.post('/api/v1/sales', { total: 10 })));
+      const first = await sent(t.ctrl, '/api/v1/sales');
+      if (mode === 'desktop')
+        expect(first.request.headers.get('Authorization')).toBe('Bearer ana-1');
+
+      if (when === 'before the 401') await act(t);
+      fail401(first);
+      if (when === 'while the refresh runs') {
+        if (mode === 'browser') {
+          const refresh = await sent(t.ctrl, '/api/v1/auth/refresh');
+          await act(t);
+          refresh.flush({});
+        } else {
+          await vi.waitFor(() => expect(t.invoke).toHaveBeenCalledOnce());
+          await act(t);
+          t.release();
+        }
+      }
+
+      expect(((await result).error as HttpErrorResponse).status).toBe(401);
+      t.ctrl.verify();
+      if (when === 'before the 401') expect(t.invoke).not.toHaveBeenCalled();
+      expect(t.navigate).not.toHaveBeenCalled();
+      expect(t.store.user()?.id ?? null).toBe(after.user);
+      if (mode === 'desktop') {
+        expect(localStorage.getItem(desktopAccessTokenKey)).toBe(after.token);
+        expect(localStorage.getItem(desktopRefreshTokenKey)).toBe(
+          after.token && after.token.replace('-1', '-r1'),
+        );
+      }
+    },
+  );
+
+  it.each(['browser', 'desktop'] as const)(
+    '%s: with the same session the write is refreshed and repeated once',
+    async (mode) => {
+      const t = await signedInAsAna(mode, false);
+      const result = outcome(firstValueFrom(t.http.post('/api/v1/sales', { total: 10 })));
+      fail401(await sent(t.ctrl, '/api/v1/sales'));
+      if (mode === 'browser') t.ctrl.expectOne('/api/v1/auth/refresh').flush({});
+      const again = await sent(t.ctrl, '/api/v1/sales');
+      if (mode === 'desktop')
+        expect(again.request.headers.get('Authorization')).toBe('Bearer ana-2');
+      again.flush({ data: { id: 7 } });
+      expect(await result).toEqual({ ok: { data: { id: 7 } } });
+      t.ctrl.verify();
+    },
+  );
+
+  it('a refresh of an earlier session is not joined by the next session’s 401s', async () => {
+    const t = await signedInAsAna('browser', false);
+    const ana = outcome(firstValueFrom(t.http.get('/api/v1/customers')));
+    fail401(t.ctrl.expectOne('/api/v1/customers'));
+    const anaRefresh = t.ctrl.expectOne('/api/v1/auth/refresh');
+
+    await brunoSignsIn(t);
+    const own = outcome(firstValueFrom(t.http.get('/api/v1/suppliers')));
+    fail401(t.ctrl.expectOne('/api/v1/suppliers'));
+    const brunoRefresh = t.ctrl.expectOne('/api/v1/auth/refresh');
+    anaRefresh.flush({}, { status: 401, statusText: 'Unauthorized' });
+    expect(((await ana).error as HttpErrorResponse).status).toBe(401);
+    expect(t.store.user()?.id).toBe(2);
+
+    brunoRefresh.flush({});
+    t.ctrl.expectOne('/api/v1/suppliers').flush({ data: [] });
+    expect(await own).toEqual({ ok: { data: [] } });
+    t.ctrl.verify();
   });
 });

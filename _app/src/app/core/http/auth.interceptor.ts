@@ -7,9 +7,18 @@ import {
   HttpRequest,
 } from '@angular/common/http';
 import { inject } from '@angular/core';
-import { Observable, catchError, finalize, from, shareReplay, switchMap, throwError } from 'rxjs';
+import {
+  Observable,
+  catchError,
+  defer,
+  finalize,
+  from,
+  shareReplay,
+  switchMap,
+  throwError,
+} from 'rxjs';
 
-import { AuthTransportService } from '../auth/auth-transport.service';
+import { AuthTransportService, SentSession } from '../auth/auth-transport.service';
 import { SignOutService } from '../auth/sign-out';
 import { isOwnApiUrl } from './api-url';
 
@@ -45,42 +54,52 @@ function rememberMe(): boolean {
   }
 }
 
-// Browser mode: one refresh at a time for the whole page; every 401 while it runs waits for it.
-let pendingRefresh: Observable<unknown> | null = null;
+// Browser mode: one refresh at a time for the whole page; every 401 of the same session while
+// it runs waits for it. A later session never joins the refresh of an earlier one.
+let pendingRefresh: { session: string | undefined; refresh: Observable<unknown> } | null = null;
 
 /** The pending refresh of the browser session, started when none is running. */
-export function refreshSession(http: HttpClient): Observable<unknown> {
-  if (!pendingRefresh) {
-    pendingRefresh = http.post(refreshUrl, { remember: rememberMe() }).pipe(
-      finalize(() => {
-        pendingRefresh = null;
-      }),
-      shareReplay({ bufferSize: 1, refCount: false }),
-    );
+export function refreshSession(http: HttpClient, session?: string): Observable<unknown> {
+  if (!pendingRefresh || pendingRefresh.session !== session) {
+    const pending = {
+      session,
+      refresh: http.post(refreshUrl, { remember: rememberMe() }).pipe(
+        finalize(() => {
+          if (pendingRefresh === pending) pendingRefresh = null;
+        }),
+        shareReplay({ bufferSize: 1, refCount: false }),
+      ),
+    };
+    pendingRefresh = pending;
   }
-  return pendingRefresh;
+  return pendingRefresh.refresh;
 }
 
 /**
- * After a 401, refresh once and repeat the request. A failed refresh, or a second 401,
- * ends the session and the caller gets the first 401; any other failure of the repeat
- * is the caller's answer as it is.
+ * After a 401, refresh once and repeat the request, both only while the session that sent it
+ * is still the one signed in: a request of a user who has signed out is never sent again, nor
+ * with anyone else's session, and ends nobody's session. A failed refresh, or a second 401,
+ * ends the session and the caller gets the first 401; any other failure of the repeat is the
+ * caller's answer as it is.
  */
 function retryAfterRefresh<T>(
   first: HttpErrorResponse,
+  stillCurrent: () => boolean,
   refresh: () => Observable<T>,
   repeat: (refreshed: T) => Observable<HttpEvent<unknown>>,
   signOut: () => void,
 ): Observable<HttpEvent<unknown>> {
+  if (!stillCurrent()) return throwError(() => first);
   let refreshed = false;
   return refresh().pipe(
     switchMap((value) => {
+      if (!stillCurrent()) return throwError(() => first);
       refreshed = true;
       return repeat(value);
     }),
     catchError((error: unknown) => {
       if (refreshed && !isUnauthorized(error)) return throwError(() => error);
-      signOut();
+      if (stillCurrent()) signOut();
       return throwError(() => first);
     }),
   );
@@ -99,32 +118,34 @@ export const authInterceptor: HttpInterceptorFn = (req, next: HttpHandlerFn) => 
   const signOuts = inject(SignOutService);
   const signOut = () => void signOuts.forceSignOut().catch(() => undefined);
 
-  if (transport.isDesktop) {
-    return from(transport.getBearerToken()).pipe(
-      switchMap((token) => next(bearer(req, token))),
+  const http = inject(HttpClient);
+  const isDesktop = transport.isDesktop;
+  const withCookies = isDesktop ? req : req.clone({ withCredentials: true });
+  // The session is read as the request leaves; a retry only ever uses that same session.
+  return defer(() => {
+    const session: SentSession = transport.currentSession();
+    const stillCurrent = () => transport.isCurrent(session);
+    const sent = isDesktop ? next(bearer(req, session.accessToken)) : next(withCookies);
+    return sent.pipe(
       catchError((error: unknown) => {
         if (!isUnauthorized(error) || isAuthEndpoint(req.url)) return throwError(() => error);
+        if (isDesktop) {
+          return retryAfterRefresh(
+            error,
+            stillCurrent,
+            () => from(transport.refreshBearerToken(session)),
+            (token) => next(bearer(req, token)),
+            signOut,
+          );
+        }
         return retryAfterRefresh(
           error,
-          () => from(transport.refreshBearerToken()),
-          (token) => next(bearer(req, token)),
+          stillCurrent,
+          () => refreshSession(http, session.id),
+          () => next(withCookies),
           signOut,
         );
       }),
     );
-  }
-
-  const http = inject(HttpClient);
-  const withCookies = req.clone({ withCredentials: true });
-  return next(withCookies).pipe(
-    catchError((error: unknown) => {
-      if (!isUnauthorized(error) || isAuthEndpoint(req.url)) return throwError(() => error);
-      return retryAfterRefresh(
-        error,
-        () => refreshSession(http),
-        () => next(withCookies),
-        signOut,
-      );
-    }),
-  );
+  });
 };

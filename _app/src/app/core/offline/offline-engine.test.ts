@@ -333,6 +333,19 @@ describe('drafts and queued sales', () => {
     expect((await listDrafts(1)).map((d) => d.id)).toEqual(['d2']);
   });
 
+  it('a queued sale answered after its user signed out removes that user’s draft, not the next one’s', async () => {
+    setOwner('ana');
+    await saveDraft(1, draft('d1'));
+    const item = await queueDraft(1, draft('d1'));
+    setOwner('bruno');
+    await saveDraft(1, draft('d1'));
+    await finishQueued(1, item!);
+    expect((await listDrafts(1)).map((d) => d.id)).toEqual(['d1']);
+    setOwner('ana');
+    expect(await listDrafts(1)).toEqual([]);
+    expect(await listQueuedSales(1)).toEqual([]);
+  });
+
   it('lists queue items of the organization and owner in id order, skipping unreadable ones', async () => {
     const base = {
       ownerId: 'o',

@@ -121,8 +121,9 @@ export function finishQueued(
   organizationId: string | number,
   item: OfflineQueueItem,
 ): Promise<void> {
+  // The item's own user: its answer may come after they signed out.
   const draftKey = item.localID
-    ? draftRecordKey(organizationId, getOfflineOwner(), item.localID)
+    ? draftRecordKey(organizationId, item.ownerId ?? getOfflineOwner(), item.localID)
     : undefined;
   return withDatabase((db) =>
     transact(db, [STORE_QUEUE, STORE_RECORDS], 'readwrite', (tx) => {

@@ -3,6 +3,7 @@
 import { HttpClient, HttpErrorResponse } from '@angular/common/http';
 import { firstValueFrom } from 'rxjs';
 import { OfflineQueueItem, SalesDraft } from '../../core/offline/offline-models';
+import { getOfflineOwner } from '../../core/offline/offline-owner';
 import type * as engine from '../../core/offline/offline-engine';
 import type * as salesOffline from '../../core/offline/sales-offline';
 import { SalesOperation } from './composer.models';
@@ -256,6 +257,10 @@ export class SalesComposerPersistence {
   private async replayOnce(): Promise<void> {
     const organization = this.port.organizationId();
     if (!organization || !this.port.online() || !this.storeAvailable()) return;
+    // Whose queue this is: once they sign out nothing more of it is sent, and an answer that
+    // comes after only settles its own item; the rest waits for them to sign in again.
+    const owner = getOfflineOwner();
+    const signedOut = () => getOfflineOwner() !== owner;
     let queue: OfflineQueueItem[];
     try {
       queue = await this.engine.listQueuedSales(organization);
@@ -263,6 +268,7 @@ export class SalesComposerPersistence {
       return;
     }
     for (const item of queue) {
+      if (signedOut()) return;
       try {
         await firstValueFrom(
           this.http.post(item.url, item.body, {
@@ -270,10 +276,12 @@ export class SalesComposerPersistence {
           }),
         );
       } catch (error) {
+        if (signedOut()) return;
         if (!isTransient(error)) await this.refused(item, error);
         break;
       }
       await this.engine.finishQueued(organization, item).catch(() => undefined);
+      if (signedOut()) return;
       if (item.localID) {
         this.cancel(item.localID);
         this.port.removeTab(item.localID);

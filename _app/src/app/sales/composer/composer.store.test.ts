@@ -160,6 +160,44 @@ describe('ComposerStore', () => {
     expect(toasts).toContainEqual({ tone: 'error', message: 'Cliente inválido.' });
   });
 
+  it.each([
+    ['refused', 401, [1, 2]],
+    ['made', 201, [2]],
+  ])(
+    'a queued sale %s after its user signed out leaves the rest of the queue to them',
+    async (_, status, left) => {
+      const queued = (id: number): OfflineQueueItem => ({
+        id,
+        organizationId: '10',
+        ownerId: 'o',
+        resource: 'sales',
+        method: 'POST',
+        url: '/api/v1/sales',
+        body: { kind: 'sales', lines: [] },
+        localID: `l${id}`,
+        label: '',
+        idempotencyKey: `key-${id}`,
+        createdAt: id,
+        attempts: 0,
+      });
+      mem.setQueue([queued(1), queued(2)]);
+      let saved = 0;
+      store.onSaved = () => saved++;
+      const replay = store.persistence.replay();
+      const first = await until(() => http.expectOne('/api/v1/sales'));
+      TestBed.inject(AuthStore).setUnauthenticated();
+      first.flush({ data: { id: 90 } }, { status, statusText: 'x' });
+      await replay;
+      http.expectNone('/api/v1/sales');
+      // Nothing recorded against the items, and nothing shown to whoever is there now.
+      expect(mem.queue().map((i) => [i.id, i.attempts, i.lastError])).toEqual(
+        left.map((id) => [id, 0, undefined]),
+      );
+      expect(saved).toBe(0);
+      expect(toasts).toEqual([]);
+    },
+  );
+
   it('shows only the newest customer answer', () => {
     const op = store.openOperation('sales');
     store.searchCustomers(op.id, 'an');
