@@ -95,6 +95,7 @@ const ptBR = {
     aboveMax: 'Use um valor até {{max}}.',
     invalid: 'Confira o valor deste campo.',
   },
+  configurationNavigation: { section: 'Seção', sections: 'Seções' },
   modules: {
     settings: {
       eyebrow: 'Organização',
@@ -215,6 +216,7 @@ const en: AppTexts = {
     aboveMax: 'Use a value of {{max}} or less.',
     invalid: 'Check the value of this field.',
   },
+  configurationNavigation: { section: 'Section', sections: 'Sections' },
   modules: {
     settings: {
       eyebrow: 'Organization',
@@ -333,6 +335,7 @@ const es: AppTexts = {
     aboveMax: 'Usa un valor hasta {{max}}.',
     invalid: 'Revisa el valor de este campo.',
   },
+  configurationNavigation: { section: 'Sección', sections: 'Secciones' },
   modules: {
     settings: {
       eyebrow: 'Organización',

@@ -26,7 +26,7 @@ import { StorageFilesStore } from './storage-files.store';
   host: { '(document:click)': 'onDocumentClick($event)' },
   template: `
     <div class="toolbar">
-      <label class="search">
+      <label class="search search-frame">
         <span class="sr-only">Buscar por nome do arquivo</span>
         <app-icon name="search" />
         <input

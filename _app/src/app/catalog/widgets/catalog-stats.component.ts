@@ -58,6 +58,10 @@ import { statCells } from './catalog-stats';
       .stats {
         grid-template-columns: repeat(2, minmax(0, 1fr));
       }
+      /* The fifth figure takes the whole last row, so no empty tinted cell stands beside it. */
+      .stats__cell:last-child:nth-child(odd) {
+        grid-column: 1 / -1;
+      }
     }
   `,
 })

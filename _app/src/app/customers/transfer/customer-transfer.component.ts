@@ -14,7 +14,7 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { formatBytes } from '../../shared/format/number';
+import { formatKibibytes } from '../../shared/format/number';
 import { saveBlob } from '../../shared/utils/save-blob';
 import {
   TransferFormat,
@@ -76,7 +76,7 @@ export class CustomerTransferComponent {
   );
   protected readonly fileSize = computed(() => {
     const file = this.file();
-    return file ? formatBytes(file.size) : 'CSV, JSON ou Excel · até 10 MB';
+    return file ? formatKibibytes(file.size) : 'CSV, JSON ou Excel · até 10 MiB';
   });
   protected readonly n = (value: unknown) => (typeof value === 'number' ? value : 0);
 

@@ -3,6 +3,7 @@ import { formatDate, formatDateTime, formatTime } from './date';
 import {
   formatBRL,
   formatBytes,
+  formatKibibytes,
   formatPercent,
   formatQuantity,
   formatShare,
@@ -65,8 +66,16 @@ describe('numbers', () => {
   ])('formatBytes(%s)', (value, text) => expect(formatBytes(value)).toBe(text));
 
   it.each([
+    [0, '0,0 KiB'],
+    [1536, '1,5 KiB'],
+    [10 * 1024 * 1024, '10240,0 KiB'],
+    ['abc', '0,0 KiB'],
+  ])('formatKibibytes(%s)', (value, text) => expect(formatKibibytes(value)).toBe(text));
+
+  it.each([
     ['83.4 KB', '83,4 KB'],
-    ['10.0 GB', '10 GB'],
+    ['10.0 GB', '10,0 GB'],
+    ['1.50 MB', '1,50 MB'],
     ['275 MB', '275 MB'],
     ['1,2 GB', '1,2 GB'],
     ['Cota disponível', 'Cota disponível'],

@@ -1,4 +1,5 @@
-import { ChangeDetectionStrategy, Component, computed, input, output } from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
+import { I18nService } from '../../core/i18n/i18n.service';
 import { SettingsGroup, SettingsSection } from '../../core/routing/settings-sections';
 import { IconComponent } from '../components/icon/icon.component';
 import { navigationBlocks } from './configuration-navigation';
@@ -13,10 +14,10 @@ import { navigationBlocks } from './configuration-navigation';
       <ng-content select="[config-context]" />
       <!-- Narrow windows: one select above the panel instead of a screen of rows. -->
       <label class="config-nav__compact">
-        <span>Seção</span>
+        <span>{{ texts().section }}</span>
         <select name="config_section" (change)="itemChange.emit($any($event.target).value)">
           @for (block of blocks(); track block.group?.id ?? '') {
-            <optgroup [attr.label]="block.group?.label ?? 'Seções'">
+            <optgroup [attr.label]="block.group?.label ?? texts().sections">
               @for (entry of block.sections; track entry.section.id) {
                 <option [value]="entry.section.id" [selected]="entry.section.id === activeItem()">
                   {{ entry.number }} · {{ entry.section.title }}
@@ -171,4 +172,6 @@ export class ConfigurationNavigationComponent {
   readonly itemChange = output<string>();
 
   protected readonly blocks = computed(() => navigationBlocks(this.items(), this.groups()));
+  private readonly i18n = inject(I18nService);
+  protected readonly texts = computed(() => this.i18n.app().configurationNavigation);
 }

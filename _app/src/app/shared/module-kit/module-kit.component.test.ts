@@ -2,6 +2,7 @@ import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { provideRouter } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
+import { I18nService } from '../../core/i18n/i18n.service';
 import { ConfigurationNavigationComponent } from './configuration-navigation.component';
 import { ModuleTabsComponent } from './module-tabs.component';
 import { OperationalHealthComponent } from './operational-health.component';
@@ -138,5 +139,16 @@ describe('module kit components', () => {
     expect(el.querySelector('[config-context]')?.textContent).toBe('contexto');
     items[0].click();
     expect(host.picked).toBe('general');
+  });
+
+  it.each([
+    ['pt-BR', 'Seção'],
+    ['en', 'Section'],
+    ['es', 'Sección'],
+  ])('the compact section select is labelled in %s', (locale, label) => {
+    const { fixture, el } = setup();
+    TestBed.inject(I18nService).setLocale(locale);
+    fixture.detectChanges();
+    expect(el.querySelector('.config-nav__compact > span')?.textContent).toBe(label);
   });
 });

@@ -59,9 +59,8 @@ import { I18nService } from '../../core/i18n/i18n.service';
       display: flex;
       gap: 10px;
     }
-    /* The outcome's light accent, deepened towards the ink so it reads on the card. */
     .index {
-      color: color-mix(in srgb, var(--signal, var(--purple)) 40%, var(--ink));
+      color: var(--signal-ink);
     }
     .grid {
       display: grid;
@@ -86,7 +85,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
       line-height: 1.15;
     }
     em {
-      color: color-mix(in srgb, var(--signal, var(--purple)) 40%, var(--ink));
+      color: var(--signal-ink);
     }
     .notes {
       display: flex;

@@ -118,6 +118,12 @@ describe('route guards', () => {
     ],
     ['permissions not loaded yet', '/u/0/org/0/sales', { permissions: null }, '/u/0/org/0/sales'],
     [
+      'no organization, so no permissions to wait for',
+      '/u/0/org/0/sales',
+      { organizations: [], permissions: null },
+      '/u/0/org/0/dashboard',
+    ],
+    [
       'super administrator without the permission',
       '/u/0/org/0/sales',
       { user: testUser({ isSuperAdmin: true }) },
