@@ -5,20 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-5}
-program=$root/desktop/build/quorvanta
-bare=$root/desktop/build/bare-webview
-# shellcheck source=/dev/null
-source "$root/tools/lib.sh"
-if [ ! -x "$program" ]; then
-  setup
-  build_web
-  cmake_build build -DQV_BUILD_TESTS=OFF
-fi
-if [ ! -x "$bare" ]; then
-  # shellcheck disable=SC2046
-  cc "$root/../shared/bench/bare-webview.c" -o "$bare" $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
-fi
-dpkg-query -W python3-xlib >/dev/null 2>&1 || as_root apt-get install -y -qq python3-xlib >/dev/null
+# shellcheck source=prepare.sh
+source "$root/desktop/bench/prepare.sh"
+builds release
+bare bare-webview
 for mode in "" --kept-profile; do
-  /usr/bin/python3 "$root/desktop/bench/side_by_side.py" $mode "$runs" 1100 100 "$program" -- "$bare"
+  /usr/bin/python3 "$root/desktop/bench/side_by_side.py" $mode "$runs" 1100 100 "$release" -- "$root/desktop/build/bare-webview"
 done

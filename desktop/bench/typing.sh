@@ -11,23 +11,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-7}
 shift || true
-release=$root/desktop/build/quorvanta
-test_build=$root/desktop/build-e2e/quorvanta
-bare=$root/desktop/build/bare-input
-# shellcheck source=/dev/null
-source "$root/tools/lib.sh"
-if [ ! -x "$release" ] || [ ! -x "$test_build" ]; then
-  setup
-  build_web
-  cmake_build build -DQV_BUILD_TESTS=OFF
-  cmake_build build-e2e "${e2e_options[@]}"
-fi
-if [ ! -x "$bare" ]; then
-  # shellcheck disable=SC2046
-  cc "$root/../shared/bench/bare-input.c" -o "$bare" $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
-fi
-dpkg-query -W python3-xlib >/dev/null 2>&1 || as_root apt-get install -y -qq python3-xlib >/dev/null
+# shellcheck source=prepare.sh
+source "$root/desktop/bench/prepare.sh"
+builds release test
+bare bare-input
 node "$root/tests/fake-api/server.mjs" --port 3005 >/dev/null &
 fake=$!
 trap 'kill $fake 2>/dev/null || true' EXIT
-/usr/bin/python3 "$root/desktop/bench/typing_side_by_side.py" "$runs" "$release" "$test_build" "$bare" "$@"
+/usr/bin/python3 "$root/desktop/bench/typing_side_by_side.py" "$runs" "$release" "$test_build" "$root/desktop/build/bare-input" "$@"

@@ -90,10 +90,14 @@ class Screen:
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()
 
-    def close(self):
+    def stop(self):
         if self.proc:
             self.proc.terminate()
             self.proc.wait()
+            self.proc = None
+
+    def close(self):
+        self.stop()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.home, ignore_errors=True)
@@ -161,7 +165,8 @@ class Driver:
 class Field:
     """A focused text field on a screen, with what its 20-letter frame looks like."""
 
-    def __init__(self, screen, rect):
+    def __init__(self, screen, rect, text=LETTERS):
+        """Learns how the field looks once it shows the last letter of `text`."""
         self.screen = screen
         x, y, w, h = rect
         # Inside the border and focus ring, which may change look while typing.
@@ -169,19 +174,22 @@ class Field:
         screen.click(x + w // 2, y + h // 2)
         time.sleep(0.5)
         self.clear()
-        self.send(LETTERS[:-1])
+        self.send(text[:-1])
         before = [self.columns_of(f) for f in self.settled()]
-        self.send(LETTERS[-1])
+        self.send(text[-1])
         after = [self.columns_of(f) for f in self.settled()]
-        self.columns = [c for c in range(self.box[2])
-                        if len({f[c] for f in after}) == 1 and all(after[0][c] != f[c] for f in before)]
-        if len(self.columns) < 2:
-            raise SystemExit('no column shows the last letter in %s' % (rect,))
-        self.looks = after[0]
-        # Only the columns of the last letter are read from now on.
-        left, right = self.columns[0], self.columns[-1]
+        self.watch_columns([c for c in range(self.box[2])
+                            if len({f[c] for f in after}) == 1 and all(after[0][c] != f[c] for f in before)],
+                           after[0])
+
+    def watch_columns(self, columns, looks):
+        """From now on only `columns` of the field are read, and they should look as in `looks`."""
+        if len(columns) < 2:
+            raise SystemExit('no column shows the last letter in %s' % (self.box,))
+        self.columns, self.looks = columns, looks
+        left, right = columns[0], columns[-1]
         self.watch = (self.box[0] + left, self.box[1], right - left + 1, self.box[3])
-        self.watched = [c - left for c in self.columns]
+        self.watched = [c - left for c in columns]
 
     def columns_of(self, data):
         w, h = self.box[2], self.box[3]

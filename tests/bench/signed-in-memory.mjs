@@ -2,51 +2,14 @@
 // and every process it started, 8 s after the sign-in page shows and 8 s after the home page
 // shows. Not a test: it prints figures only. Needs the test build (desktop/build-e2e) and Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" node tests/bench/signed-in-memory.mjs [--runs 3]
-import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
 import { startFakeApi } from '../fake-api/server.mjs';
-import { hostBinary, poll, startWindow } from '../e2e/window/harness.mjs';
+import { poll, startWindow } from '../e2e/window/harness.mjs';
+import { programPid, pssMiB } from './window-memory.mjs';
 
 const { values } = parseArgs({ options: { runs: { type: 'string', default: '3' } } });
 const settle = () => new Promise((done) => setTimeout(done, 8000));
-
-function children(pid) {
-  try {
-    return readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').split(' ').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
-
-function pssMiB(pid) {
-  let kib = 0;
-  for (const todo = [String(pid)]; todo.length;) {
-    const p = todo.pop();
-    todo.push(...children(p));
-    try {
-      const line = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m);
-      if (line) kib += Number(line[1]);
-    } catch {
-      // ended meanwhile
-    }
-  }
-  return kib / 1024;
-}
-
-// The program started for this profile: its executable is the test build and its data folder the
-// profile's.
-function programPid(profile) {
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      if (readlinkSync(`/proc/${pid}/exe`) !== hostBinary) continue;
-      if (readFileSync(`/proc/${pid}/environ`, 'utf8').includes(profile.dir)) return Number(pid);
-    } catch {
-      // not ours to read, or gone
-    }
-  }
-  throw new Error('the program is not running');
-}
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 const fake = await startFakeApi({ port: 3005 });

@@ -208,6 +208,20 @@ describe('app-login', () => {
     expect(t.el.querySelector<HTMLButtonElement>('button[type=submit]')!.disabled).toBe(true);
   });
 
+  it('puts the cursor into the e-mail field as it opens, unless another control has it', async () => {
+    const t = await open();
+    await t.fixture.whenStable();
+    expect(document.activeElement).toBe(t.el.querySelector('input[type=email]'));
+
+    TestBed.resetTestingModule();
+    const other = document.body.appendChild(document.createElement('button'));
+    other.focus();
+    const again = await open();
+    await again.fixture.whenStable();
+    expect(document.activeElement).toBe(other);
+    other.remove();
+  });
+
   describe('with a remembered account', () => {
     beforeEach(() => {
       localStorage.setItem(
@@ -233,6 +247,12 @@ describe('app-login', () => {
       await done;
       // `remember` unchecked: the account is forgotten.
       expect(localStorage.getItem(savedAccountKey)).toBeNull();
+    });
+
+    it('puts the cursor into the password field as it opens', async () => {
+      const t = await open();
+      await t.fixture.whenStable();
+      expect(document.activeElement).toBe(t.el.querySelector('app-password-field input'));
     });
 
     it.each(['.forget', '.switch-account'])(

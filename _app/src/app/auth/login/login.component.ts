@@ -1,4 +1,12 @@
-import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  ElementRef,
+  afterNextRender,
+  computed,
+  inject,
+  signal,
+} from '@angular/core';
 import { NonNullableFormBuilder, Validators } from '@angular/forms';
 import { ActivatedRoute, Router } from '@angular/router';
 import { firstValueFrom, forkJoin } from 'rxjs';
@@ -50,6 +58,18 @@ export class LoginComponent extends AuthFormPage {
     password: ['', Validators.required],
     remember: [true],
   });
+
+  constructor() {
+    super();
+    // Keys typed while the page opens go into its first field (the e-mail, or the password of a
+    // remembered account) unless the user has already chosen another control.
+    const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
+    afterNextRender(() => {
+      const active = host.ownerDocument.activeElement;
+      if (active && active !== host.ownerDocument.body) return;
+      host.querySelector('input')?.focus();
+    });
+  }
 
   protected readonly firstName = computed(() => firstNameOf(this.savedAccount()?.name ?? ''));
   protected readonly initials = computed(() => getInitials(this.savedAccount()?.name));
