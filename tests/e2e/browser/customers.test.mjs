@@ -202,6 +202,63 @@ describe('customers', () => {
     await saveLayout(null);
   });
 
+  it('saves a record only over custom values it read, and a save left mid-way still sends them', async () => {
+    await app.fail({ method: 'GET', path: '/api/v1/customers/1/custom-fields', status: 500 });
+    await page.goto(app.url + `${base}/customers/1/customers`);
+    await untilElement(
+      page,
+      'text=Não foi possível carregar os campos personalizados deste cliente.',
+    );
+    const save = page.locator('button:has-text("Salvar alterações")');
+    assert.equal(await save.isDisabled(), true);
+    await page.click('.record-read-notice button:has-text("Tentar novamente")');
+    await until(async () => !(await save.isDisabled()), { message: 'custom values read' });
+
+    await app.fail({ method: 'PUT', path: '/api/v1/customers/1', delay: 1500 });
+    await page.fill('[id="core:display_name"]', 'Padaria Nova');
+    const before = (await app.requests()).length;
+    await save.click();
+    await page.click('a:has-text("← Todos os clientes")');
+    await untilElement(page, 'app-customer-registry tbody tr');
+    const sentValues = async () =>
+      (await app.requests())
+        .slice(before)
+        .find((r) => r.method === 'PUT' && r.path === '/api/v1/customers/1/custom-fields');
+    await until(sentValues, { message: 'custom values sent after the page was left' });
+    assert.deepEqual((await sentValues()).body.values, [
+      { custom_field_id: 1, value: '1990-05-12' },
+    ]);
+    await toast(page, 'Cliente atualizado.');
+  });
+
+  it('a record answered from the offline copy says so and is not saved until read fresh', async () => {
+    await page.goto(app.url + `${base}/customers/2/customers`);
+    await until(
+      async () => !(await page.locator('button:has-text("Salvar alterações")').isDisabled()),
+      {
+        message: 'record read and kept on the device',
+      },
+    );
+    // Within the application, so the answers it keeps on the device are not lost with the page.
+    await page.click('a:has-text("← Todos os clientes")');
+    await untilElement(page, 'app-customer-registry tbody tr');
+    await app.fail({ method: 'GET', path: '/api/v1/customers/2', status: 503 });
+    await page.goBack();
+    await untilElement(page, 'text=Este cliente veio da cópia guardada neste dispositivo');
+    const save = page.locator('button:has-text("Salvar alterações")');
+    assert.equal(await save.isDisabled(), true);
+    await page.fill('[id="core:display_name"]', 'Nome da cópia');
+    await save.click({ force: true });
+    await page.click('.record-read-notice button:has-text("Tentar novamente")');
+    await until(async () => !(await save.isDisabled()), { message: 'read fresh' });
+    const puts = (await app.requests()).filter(
+      (r) => r.method === 'PUT' && r.path === '/api/v1/customers/2',
+    );
+    assert.deepEqual(puts, []);
+    // What the user typed over the copy stays for the save over the fresh record.
+    assert.equal(await page.inputValue('[id="core:display_name"]'), 'Nome da cópia');
+  });
+
   it('archives and deletes a selection after confirming', async () => {
     await page.goto(app.url + `${base}/customers`);
     await until(async () => (await rowNames(page)).length >= 5, {

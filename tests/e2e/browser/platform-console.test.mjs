@@ -117,6 +117,48 @@ describe('platform console', () => {
     assert.equal(db.mail.smtp.host, 'smtp.quorvanta.test');
   });
 
+  it('with the stored menu unread, "Salvar Navegação" stays off and the menu is never blanked', async () => {
+    const { tokens } = await app.signIn(ACCOUNTS.admin);
+    const stored = { groups: [{ label: 'Loja', items: [] }] };
+    const res = await fetch(app.url + '/api/v1/settings/platform', {
+      method: 'POST',
+      headers: {
+        'Content-Type': 'application/json',
+        Authorization: `Bearer ${tokens.access_token}`,
+        'X-Auth-Mode': 'bearer',
+      },
+      body: JSON.stringify({ key: 'navigation_menu', module_name: 'system', value: stored }),
+    });
+    assert.ok(res.ok);
+    await app.fail({ method: 'GET', path: '/api/v1/settings/platform', status: 500, times: 0 });
+    await open('/platform/navigation', 'app-console-navigation');
+    await until(() => hasText('Não foi possível carregar o menu salvo'), {
+      message: 'read failure shown',
+    });
+    const save = page.getByRole('button', { name: 'Salvar Navegação' });
+    assert.equal(await save.isDisabled(), true);
+    await save.click({ force: true });
+
+    await fetch(app.url + '/__control/failures', { method: 'DELETE' });
+    await page.click('app-console-navigation button:has-text("Tentar novamente")');
+    await until(async () => (await page.inputValue('#nav-group-0-label')) === 'Loja', {
+      message: 'stored menu read',
+    });
+    await page.fill('#nav-group-0-label', 'Loja central');
+    await save.click();
+    await until(() => hasText('Configurações de navegação atualizadas com sucesso.'), {
+      message: 'menu saved',
+    });
+    // The one save is the one made after the menu was read.
+    const saves = (await sent('POST', '/api/v1/settings/platform')).filter(
+      (r) => r.body?.key === 'navigation_menu',
+    );
+    assert.deepEqual(
+      saves.map((r) => r.body.value),
+      [stored, { groups: [{ label: 'Loja central', items: [] }] }],
+    );
+  });
+
   const rows = (panel) => page.locator(`${panel} tr.data-row`);
   async function rowAction(panel, rowText, entry) {
     await rows(panel).filter({ hasText: rowText }).locator('.user-menu__trigger').click();

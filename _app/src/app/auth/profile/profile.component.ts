@@ -22,6 +22,7 @@ import { PageHeaderComponent } from '../../shared/components/page-header/page-he
 import { getAvatarColor } from '../../shared/utils/avatar';
 import { menuInitials, userRoleLabel } from '../../shell/user-menu/user-avatar';
 import { ApiImageService } from '../../shell/workspaces/api-image';
+import { editSession } from '../../shared/edit-session';
 import { avatarFromFile } from './avatar-image';
 import { ProfileDevicesComponent } from './profile-devices.component';
 import {
@@ -90,8 +91,9 @@ export class ProfileComponent {
   readonly userOrganizations = signal<ProfileOrganization[]>([]);
   readonly isSaving = signal(false);
   /** The stored profile's read: nothing is saved before it answered, so no stored field is blanked. */
-  readonly profileLoad = signal<'loading' | 'loaded' | 'failed'>('loading');
-  readonly canSave = computed(() => this.profileLoad() === 'loaded');
+  readonly session = editSession<'profile'>(['profile']);
+  readonly profileLoad = computed(() => this.session.state('profile'));
+  readonly canSave = this.session.ready;
   readonly isUploadingAvatar = signal(false);
   readonly saveSuccess = signal(false);
   readonly fullName = signal(this.auth.user()?.name ?? '');
@@ -191,8 +193,6 @@ export class ProfileComponent {
     preferredLanguage: this.preferredLanguage,
     timezone: this.timezone,
   };
-  /** Fields the user typed in: a late stored profile leaves them as typed. */
-  private readonly edited = new Set<StoredProfileField>();
   /** Saves run one after another, each sending the values of its own turn. */
   private saves: Promise<unknown> = Promise.resolve();
   private queuedSaves = 0;
@@ -234,47 +234,54 @@ export class ProfileComponent {
     }
   }
 
-  async loadProfile(): Promise<void> {
+  /** Reads the stored profile; resolves once it answered or failed. */
+  loadProfile(): Promise<void> {
     let stored: string | null = null;
     try {
       stored = this.storage()?.getItem(avatarKey(this.auth.user())) ?? null;
     } catch {
       stored = null;
     }
-    this.profileLoad.set('loading');
     this.customAvatar.set(stored || this.auth.user()?.avatarUrl || null);
-    try {
-      const answer = await firstValueFrom(
-        this.http.get<unknown>(`${api}/settings/user`, { params: { module: 'profile' } }),
-      );
-      const value = readStoredProfile(answer);
-      if (value) {
-        const avatar = value.avatar_url;
-        if (typeof avatar === 'string' && avatar !== '') {
-          this.customAvatar.set(avatar);
-          this.auth.updateUserAvatar(avatar);
-          this.storeAvatar(avatar);
-        }
-        for (const field of storedProfileFields) {
-          const text = value[field];
-          if (typeof text === 'string' && text !== '' && !this.edited.has(field))
-            this.fields[field].set(text);
-        }
-      }
-      this.profileLoad.set('loaded');
-    } catch (error) {
-      this.profileLoad.set('failed');
-      console.warn('The stored profile could not be loaded', error);
+    return new Promise((resolve) =>
+      this.session.read(
+        'profile',
+        () => this.http.get<unknown>(`${api}/settings/user`, { params: { module: 'profile' } }),
+        (answer) => {
+          this.take(readStoredProfile(answer));
+          resolve();
+        },
+        (error) => {
+          console.warn('The stored profile could not be loaded', error);
+          resolve();
+        },
+      ),
+    );
+  }
+
+  /** A late stored profile leaves the fields the user typed in as typed. */
+  private take(value: ReturnType<typeof readStoredProfile>): void {
+    if (!value) return;
+    const avatar = value.avatar_url;
+    if (typeof avatar === 'string' && avatar !== '') {
+      this.customAvatar.set(avatar);
+      this.auth.updateUserAvatar(avatar);
+      this.storeAvatar(avatar);
+    }
+    for (const field of storedProfileFields) {
+      const text = value[field];
+      if (typeof text === 'string' && text !== '' && !this.session.isEdited(field))
+        this.fields[field].set(text);
     }
   }
 
   /** Retries the stored profile's read after a failure; typed fields stay. */
   protected retryProfile(): void {
-    if (this.profileLoad() === 'failed') void this.loadProfile();
+    this.session.retry('profile');
   }
 
   protected edit(field: StoredProfileField, event: Event): void {
-    this.edited.add(field);
+    this.session.edit(field);
     this.fields[field].set(this.text(event));
   }
 

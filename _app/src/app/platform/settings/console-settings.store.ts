@@ -1,6 +1,7 @@
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { Observable, finalize } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
+import { editSession } from '../../shared/edit-session';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ConsoleState } from '../console/console-state';
 import { PlatformSettingsService } from '../platform-settings.service';
@@ -25,9 +26,18 @@ export class ConsoleSettingsStore {
   private readonly toast = inject(ToastService);
   private readonly console = inject(ConsoleState);
 
-  readonly loading = signal(true);
-  /** Saving the general form waits for a good load, so defaults never overwrite stored values. */
-  readonly loaded = signal(false);
+  /**
+   * The stored values as read in this visit: the general form and each e-mail provider are saved
+   * only over values that were read, so defaults never overwrite stored ones.
+   */
+  readonly session = editSession<'core' | 'transport' | MailTransport>([
+    'core',
+    'transport',
+    'smtp',
+    'resend',
+  ]);
+  readonly loading = computed(() => this.session.state('core') === 'loading');
+  readonly loaded = computed(() => this.session.readyFor(['core']));
   readonly general = signal<GeneralValues>(defaultGeneral);
 
   readonly transport = signal<MailTransport>('smtp');
@@ -39,68 +49,62 @@ export class ConsoleSettingsStore {
   readonly emailFrom = signal('');
   readonly resendApiKey = signal('');
   readonly emailTestAddress = signal('');
-  /** The e-mail reads that answered: a provider is saved only over values that were read. */
-  private readonly emailReads = signal<ReadonlySet<'transport' | MailTransport>>(new Set());
-  readonly emailLoaded = computed(() => {
-    const reads = this.emailReads();
-    return reads.has('transport') && reads.has(this.transport());
-  });
+  /** A provider's save sends the transport and that provider's values. */
+  readonly emailLoaded = computed(() => this.session.readyFor(['transport', this.transport()]));
 
   constructor() {
     inject(DestroyRef).onDestroy(() => this.clearSecrets());
   }
 
   start(): void {
-    this.api.list('core').subscribe({
-      next: (answer) => {
+    this.session.read(
+      'core',
+      () => this.api.list('core'),
+      (answer) => {
         let values = this.general();
         for (const entry of Array.isArray(answer?.data) ? answer.data : [])
           values = applySetting(values, entry);
         this.general.set(values);
-        this.loading.set(false);
-        this.loaded.set(true);
       },
-      error: () => {
-        this.loading.set(false);
-        this.toast.error('Não foi possível carregar as configurações da plataforma.');
-      },
-    });
+      () => this.toast.error('Não foi possível carregar as configurações da plataforma.'),
+    );
     let failureShown = false;
-    const read = (key: 'transport' | MailTransport) =>
-      this.emailReads.update((reads) => new Set(reads).add(key));
     const failed = () => {
       if (failureShown) return;
       failureShown = true;
       this.toast.error('Não foi possível carregar as configurações de e-mail.');
     };
-    this.api.getMailTransport().subscribe({
-      next: (info) => {
+    this.session.read(
+      'transport',
+      () => this.api.getMailTransport(),
+      (info) => {
         this.transportInfo.set(info);
         if (info?.transport === 'smtp' || info?.transport === 'resend')
           this.transport.set(info.transport);
-        read('transport');
       },
-      error: failed,
-    });
-    this.api.getSMTP().subscribe({
-      next: (settings) => {
+      failed,
+    );
+    this.session.read(
+      'smtp',
+      () => this.api.getSMTP(),
+      (settings) => {
         const form = smtpFormFrom(settings);
         this.smtpHost.set(form.host);
         this.smtpPort.set(form.port);
         this.smtpUsername.set(form.username);
         if (form.from !== null) this.emailFrom.set(form.from);
-        read('smtp');
       },
-      error: failed,
-    });
-    this.api.getResend().subscribe({
-      next: (settings) => {
+      failed,
+    );
+    this.session.read(
+      'resend',
+      () => this.api.getResend(),
+      (settings) => {
         if (!this.emailFrom() && typeof settings?.from === 'string')
           this.emailFrom.set(settings.from);
-        read('resend');
       },
-      error: failed,
-    });
+      failed,
+    );
   }
 
   patchGeneral(patch: Partial<GeneralValues>): void {

@@ -5,6 +5,7 @@ import {
   computed,
   inject,
 } from '@angular/core';
+import { ReadNoticeComponent } from '../../shared/edit-session';
 import { ConsoleState } from '../console/console-state';
 import { ConsoleSettingsStore } from './console-settings.store';
 
@@ -12,6 +13,7 @@ import { ConsoleSettingsStore } from './console-settings.store';
 @Component({
   selector: 'app-console-email',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [ReadNoticeComponent],
   template: `
     <header class="panel-head">
       <div>
@@ -26,6 +28,12 @@ import { ConsoleSettingsStore } from './console-settings.store';
       autocomplete="off"
       (submit)="$event.preventDefault(); store.saveTransport()"
     >
+      <app-read-notice
+        [session]="store.session"
+        [parts]="readParts"
+        [failedMessages]="readFailures"
+        cachedMessage=""
+      />
       <div class="console-choices" role="radiogroup" aria-label="Transporte de e-mail">
         <label class="console-choice">
           <input
@@ -185,6 +193,12 @@ import { ConsoleSettingsStore } from './console-settings.store';
 })
 export class EmailPanelComponent {
   protected readonly store = inject(ConsoleSettingsStore);
+  protected readonly readParts = ['transport', 'smtp', 'resend'];
+  protected readonly readFailures = {
+    transport: 'Não foi possível carregar o transporte de e-mail.',
+    smtp: 'Não foi possível carregar as configurações de SMTP.',
+    resend: 'Não foi possível carregar as configurações do Resend.',
+  };
   protected readonly console = inject(ConsoleState);
   protected readonly resendAvailable = computed(
     () => this.store.transportInfo()?.resend_available === true,

@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
+import { ReadNoticeComponent } from '../../shared/edit-session';
 import { ConsoleState } from '../console/console-state';
 import { ConsoleSettingsStore } from './console-settings.store';
 import { GeneralValues } from './settings-values';
@@ -7,6 +8,7 @@ import { GeneralValues } from './settings-values';
 @Component({
   selector: 'app-console-general',
   changeDetection: ChangeDetectionStrategy.OnPush,
+  imports: [ReadNoticeComponent],
   template: `
     @let v = store.general();
     <header class="panel-head">
@@ -18,6 +20,12 @@ import { GeneralValues } from './settings-values';
       <span class="console-tag">GLOBAL</span>
     </header>
     <form class="console-panel" (submit)="$event.preventDefault(); store.saveGeneral()">
+      <app-read-notice
+        [session]="store.session"
+        [parts]="readParts"
+        [failedMessages]="readFailures"
+        cachedMessage=""
+      />
       <section class="console-card">
         <h3>IDENTIDADE DA PLATAFORMA</h3>
         <div class="console-grid">
@@ -125,6 +133,10 @@ import { GeneralValues } from './settings-values';
 })
 export class GeneralPanelComponent {
   protected readonly store = inject(ConsoleSettingsStore);
+  protected readonly readParts = ['core'];
+  protected readonly readFailures = {
+    core: 'Não foi possível carregar as configurações da plataforma.',
+  };
   protected readonly console = inject(ConsoleState);
 
   protected set(

@@ -21,6 +21,24 @@ describe('console settings panels', () => {
     c.http.match(() => true);
   });
 
+  it.each([
+    ['general', 'GET /api/v1/settings/platform?module=core&limit=10', 'Salvar controles globais'],
+    ['email', 'GET /api/v1/settings/platform/smtp', 'Salvar provedor'],
+  ])('the %s section offers a retry of its failed read, then saves', async (tab, read, label) => {
+    const c = await openConsole(tab);
+    c.pending(read).forEach((r) => r.flush('x', { status: 500, statusText: 'x' }));
+    c.answerStartup();
+    await c.render();
+    expect(c.button(label).disabled).toBe(true);
+    c.button('Tentar novamente').click();
+    c.pending(read).forEach((r) =>
+      r.flush(read.includes('smtp') ? { host: 'smtp.x' } : { data: [] }),
+    );
+    await c.render();
+    expect(c.el.textContent).not.toContain('Tentar novamente');
+    expect(c.button(label).disabled).toBe(false);
+  });
+
   it('saves the four general entries and shows one error toast after the last of two failures', async () => {
     const c = await openConsole('general');
     c.answerStartup([{ key: 'platform_name', module_name: 'core', value: { name: 'Aurora' } }]);

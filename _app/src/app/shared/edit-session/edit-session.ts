@@ -37,10 +37,7 @@ export class EditSession<P extends string> {
   /** A save is under way. */
   readonly saving: Signal<boolean> = this.savingState.asReadonly();
   /** Every part was read from the service in this visit. */
-  readonly ready = computed(() => {
-    const states = this.states();
-    return this.parts.every((part) => states[part] === 'loaded');
-  });
+  readonly ready = computed(() => this.readyFor(this.parts));
   readonly canSave = computed(() => this.ready() && !this.savingState());
   /** The parts that failed or came from the offline copy, in the order they were named. */
   readonly problems = computed<PartProblem<P>[]>(() => {
@@ -61,6 +58,12 @@ export class EditSession<P extends string> {
 
   state(part: P): PartRead {
     return this.states()[part];
+  }
+
+  /** Every one of `parts` was read from the service in this visit (a save sending only them). */
+  readyFor(parts: readonly P[]): boolean {
+    const states = this.states();
+    return parts.every((part) => states[part] === 'loaded');
   }
 
   /** The page is gone: reads stop, a save under way still finishes. */
@@ -118,7 +121,9 @@ export class EditSession<P extends string> {
           },
           complete: () => {
             // A read that ends without an answer read nothing.
-            if (current() && !answered) this.set(part, 'failed');
+            if (!current() || answered) return;
+            this.set(part, 'failed');
+            failed?.(new Error(`no answer for ${part}`));
           },
         });
       },

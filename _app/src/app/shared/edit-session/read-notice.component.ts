@@ -1,4 +1,4 @@
-import { ChangeDetectionStrategy, Component, input } from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
 import {
   RegistryLoadErrorComponent,
   registryRetryText,
@@ -14,7 +14,7 @@ import { EditSession } from './edit-session';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [RegistryLoadErrorComponent],
   template: `
-    @for (problem of session().problems(); track problem.part) {
+    @for (problem of shown(); track problem.part) {
       <app-registry-load-error
         class="read-notice"
         [message]="
@@ -38,4 +38,13 @@ export class ReadNoticeComponent {
   readonly failedMessages = input.required<Readonly<Record<string, string>>>();
   readonly cachedMessage = input.required<string>();
   readonly retryLabel = input<string>(registryRetryText);
+  /** The parts this notice speaks for (all of them when not given). */
+  readonly parts = input<readonly string[] | null>(null);
+
+  protected readonly shown = computed(() => {
+    const parts = this.parts();
+    return this.session()
+      .problems()
+      .filter((problem) => parts === null || parts.includes(problem.part));
+  });
 }
