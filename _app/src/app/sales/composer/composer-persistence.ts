@@ -144,14 +144,21 @@ export class SalesComposerPersistence {
     this.pending.delete(id);
   }
 
-  /** Writes every pending save now (the composer is going away). */
+  /** Stores the operation's draft at once, in place of the save pending for it. */
+  saveNow(id: string): Promise<void> {
+    if (!this.storeAvailable()) return Promise.resolve();
+    const closed = this.pending.get(id)?.closed;
+    this.cancel(id);
+    return this.write(id, closed);
+  }
+
+  /**
+   * Writes every pending save now and waits for them and for the writes already running (the
+   * composer or the page is going away).
+   */
   flush(): Promise<void> {
-    const writes = [...this.pending.entries()].map(([id, entry]) => {
-      this.clock.clearTimeout(entry.handle);
-      return this.write(id, entry.closed);
-    });
-    this.pending.clear();
-    return Promise.all(writes).then(() => undefined);
+    const writes = [...this.pending.keys()].map((id) => this.saveNow(id));
+    return Promise.all([...writes, ...this.writing.values()]).then(() => undefined);
   }
 
   hasPending(id: string): boolean {

@@ -36,8 +36,12 @@ export class SalesComposerSaving {
     private readonly port: ComposerPort,
   ) {}
 
-  /** Checks the operation and marks it saving; gives the marked operation, or null. */
-  private begin(id: string): SalesOperation | null {
+  /**
+   * Checks the operation, marks it saving and stores its draft with its key before any request
+   * leaves: a sale sent just before the program ends comes back with the key it was sent with, so
+   * sending it again never makes a second document. Gives the marked operation, or null.
+   */
+  private async begin(id: string): Promise<SalesOperation | null> {
     const op = this.port.operation(id);
     if (!op || op.saving) return null;
     const refusal = validateForSave(op);
@@ -49,6 +53,7 @@ export class SalesComposerSaving {
     const changes: Partial<SalesOperation> = { saving: true };
     if (!op.idempotencyKey) changes.idempotencyKey = newIdempotencyKey();
     this.port.patch(id, changes);
+    await this.persistence.saveNow(id);
     return this.port.operation(id) ?? null;
   }
 
@@ -61,7 +66,7 @@ export class SalesComposerSaving {
   }
 
   async saveDraft(id: string): Promise<void> {
-    const op = this.begin(id);
+    const op = await this.begin(id);
     if (!op) return;
     if (!this.port.online()) return this.offline(op, SAVED_OFFLINE_DRAFT);
     try {
@@ -73,7 +78,7 @@ export class SalesComposerSaving {
   }
 
   async confirm(id: string): Promise<void> {
-    const op = this.begin(id);
+    const op = await this.begin(id);
     if (!op) return;
     if (!this.port.online()) return this.offline(op, SAVED_OFFLINE_CONFIRM);
     let created: SaleDocument;
@@ -90,7 +95,7 @@ export class SalesComposerSaving {
       // The document exists: later saves of this tab update it instead of making another.
       this.port.patch(op.id, { saving: false, documentId });
       await this.persistence.forget(op.id);
-      this.persistence.schedule(op.id);
+      await this.persistence.saveNow(op.id);
       this.port.toasts.warning(
         isTransient(error) ? SALE_LEFT_PENDING : `${refusalMessage(error)} ${SALE_REFUSED_PENDING}`,
       );

@@ -124,6 +124,83 @@ describe('ComposerStore', () => {
     await until(() => expect(mem.drafts.get(a.id)?.lines[0].quantity).toBe(4));
   });
 
+  describe('the page going away stores the changes still waiting for their pause', () => {
+    const hide = (visibility: string) => () => {
+      vi.spyOn(document, 'visibilityState', 'get').mockReturnValue(visibility as never);
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    it.each([
+      ['the page is hidden', () => window.dispatchEvent(new Event('pagehide'))],
+      ['the tab goes to the background', hide('hidden')],
+      ['the tab is about to unload', () => window.dispatchEvent(new Event('beforeunload'))],
+    ])('%s', async (_case, leave) => {
+      await store.start();
+      const op = store.openOperation('sales');
+      store.addCatalogItem(op.id, item(1, 'Pão'));
+      // A burst of "+" clicks: each comes before the pause ends, so none is stored yet.
+      for (let click = 0; click < 20; click++) {
+        vi.advanceTimersByTime(100);
+        store.editLine(op.id, 0, (l) => ({ ...l, quantity: l.quantity + 1 }));
+      }
+      await until(() => expect(mem.drafts.get(op.id)?.lines[0].quantity ?? 0).toBeLessThan(21));
+      leave();
+      await until(() => expect(mem.drafts.get(op.id)?.lines[0].quantity).toBe(21));
+      expect(store.persistence.hasPending(op.id)).toBe(false);
+    });
+
+    it('a tab coming back into view stores nothing early', async () => {
+      await store.start();
+      const op = store.openOperation('sales');
+      store.addCatalogItem(op.id, item(1, 'Pão'));
+      hide('visible')();
+      expect(store.persistence.hasPending(op.id)).toBe(true);
+    });
+
+    it('the desktop window waits for the drafts before it closes', async () => {
+      let release!: () => void;
+      const held = new Promise<void>((done) => (release = done));
+      const save = mem.engine.saveDraft;
+      mem.engine.saveDraft = async (org, op) => (await held, save(org, op));
+      await store.start();
+      const op = store.openOperation('sales');
+      store.addCatalogItem(op.id, item(1, 'Pão'));
+      const work: Promise<unknown>[] = [];
+      window.dispatchEvent(
+        new CustomEvent('quorvanta:closing', {
+          detail: { waitUntil: (p: Promise<unknown>) => work.push(p) },
+        }),
+      );
+      let closed = false;
+      void Promise.all(work).then(() => (closed = true));
+      await until(() => expect(mem.drafts.size).toBe(0));
+      expect(closed).toBe(false);
+      release();
+      await until(() => expect(closed).toBe(true));
+      expect(mem.drafts.get(op.id)?.lines[0].name).toBe('Pão');
+    });
+  });
+
+  it('stores the idempotency key with the draft before the sale is sent', async () => {
+    let release!: () => void;
+    const held = new Promise<void>((done) => (release = done));
+    const save = mem.engine.saveDraft;
+    const op = store.openOperation('sales');
+    store.addCatalogItem(op.id, item(1, 'Pão'));
+    mem.engine.saveDraft = async (org, draft) => (await held, save(org, draft));
+    const confirming = store.confirm();
+    await until(() => expect(store.find(op.id)?.saving).toBe(true));
+    http.expectNone('/api/v1/sales');
+    release();
+    const create = await until(() => http.expectOne({ method: 'POST', url: '/api/v1/sales' }));
+    const key = create.request.headers.get('Idempotency-Key');
+    expect(key).toMatch(/^[0-9a-f-]{36}$/);
+    expect(mem.drafts.get(op.id)?.idempotencyKey).toBe(key);
+    create.flush({ data: { id: 41 } });
+    (await until(() => http.expectOne('/api/v1/sales/41/complete'))).flush({});
+    await confirming;
+    expect(mem.drafts.has(op.id)).toBe(false);
+  });
+
   it('replays the queue in order and stops at a refusal with its toast', async () => {
     const queued = (id: number, localID: string): OfflineQueueItem => ({
       id,
@@ -229,7 +306,7 @@ describe('ComposerStore', () => {
     const op = store.openOperation('sales');
     store.addCatalogItem(op.id, item(1, 'Pão'));
     const first = store.confirm();
-    const create = http.expectOne({ method: 'POST', url: '/api/v1/sales' });
+    const create = await until(() => http.expectOne({ method: 'POST', url: '/api/v1/sales' }));
     const key = create.request.headers.get('Idempotency-Key');
     expect(key).toMatch(/^[0-9a-f-]{36}$/);
     create.flush({ data: { id: 41 } });
@@ -242,7 +319,9 @@ describe('ComposerStore', () => {
     expect(store.find(op.id)).toMatchObject({ documentId: 41, saving: false, idempotencyKey: key });
 
     const again = store.confirm();
-    http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }).flush({ data: { id: 41 } });
+    (await until(() => http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }))).flush({
+      data: { id: 41 },
+    });
     (await until(() => http.expectOne('/api/v1/sales/41/complete'))).flush({});
     await again;
     await until(() => expect(store.find(op.id)).toBeUndefined());
@@ -257,7 +336,7 @@ describe('ComposerStore', () => {
     store.addCatalogItem(op.id, item(1, 'Pão'));
     store.patchOperation(op.id, { notes: 'Sem cebola' });
     const saving = store.saveDraft();
-    const create = http.expectOne('/api/v1/sales');
+    const create = await until(() => http.expectOne('/api/v1/sales'));
     create.flush({}, { status: 503, statusText: 'Down' });
     await saving;
     const [queued] = await until(() => {

@@ -24,6 +24,7 @@ import {
   saveDraft,
 } from '../../core/offline/sales-offline';
 import { SalesDraft } from '../../core/offline/offline-models';
+import { onPageExit } from '../../core/offline/page-exit';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { I18nService } from '../../core/i18n/i18n.service';
@@ -171,6 +172,7 @@ export class ComposerStore {
     void this.persistence.replay();
   };
   private readonly goOffline = () => this.online.set(false);
+  private stopExitWatch: () => void = () => undefined;
 
   /** Listens for the connection, loads sellers and quick products, restores the drafts. */
   start(): Promise<void> {
@@ -178,6 +180,8 @@ export class ComposerStore {
       window.addEventListener('online', this.goOnline);
       window.addEventListener('offline', this.goOffline);
     }
+    // Changes still waiting for their pause are stored when the page hides or the window closes.
+    this.stopExitWatch = onPageExit(() => this.persistence.flush());
     this.loadMembers();
     this.catalog.list('product', 1, 6).subscribe({
       next: (answer) => this.quickProducts.set((answer?.data ?? []).slice(0, 4)),
@@ -191,6 +195,7 @@ export class ComposerStore {
       window.removeEventListener('online', this.goOnline);
       window.removeEventListener('offline', this.goOffline);
     }
+    this.stopExitWatch();
     for (const sub of this.searches.values()) sub.unsubscribe();
     for (const search of this.itemSearches.values()) search.cancel();
     void this.persistence.flush();
