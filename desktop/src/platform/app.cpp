@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "lib/assets/asset_resolver.h"
@@ -175,6 +176,7 @@ class GtkApp final : public App {
     g_signal_connect_data(
         content, "script-message-with-reply-received::quorvanta", G_CALLBACK(&GtkApp::on_message), bridge,
         [](gpointer data, GClosure*) { delete static_cast<Bridge*>(data); }, GConnectFlags(0));
+    g_signal_connect(window, "delete-event", G_CALLBACK(&GtkApp::close_requested), view);
     g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
     g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) { gtk_widget_destroy(GTK_WIDGET(w)); }),
                      window);
@@ -258,6 +260,53 @@ class GtkApp final : public App {
   // A load of another origin that fails leaves the page as it is, never an error page in its place.
   static gboolean load_failed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError*, gpointer data) {
     return !navigation::same_origin(uri ? uri : "", static_cast<GtkApp*>(data)->context_.origin);
+  }
+
+  // The close button (the window manager's request): the window leaves the screen at once, and
+  // the page may finish storing what it holds (drafts, queued changes) before the window and its
+  // web process go. A page that does not finish in time is not waited for.
+  struct Closing {
+    GtkWidget* window;
+    bool done = false;
+  };
+  static constexpr guint kCloseGraceMs = 3000;
+  static constexpr char kClosingScript[] =
+      "const work = [];"
+      "dispatchEvent(new CustomEvent('quorvanta:closing', {detail: {waitUntil: (p) => work.push(p)}}));"
+      "await Promise.allSettled(work);";
+
+  static void finish_close(Closing& closing) {
+    if (closing.done) return;
+    closing.done = true;
+    gtk_widget_destroy(closing.window);
+  }
+
+  static gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer view) {
+    if (g_object_get_data(G_OBJECT(window), "quorvanta-closing")) return TRUE;
+    auto closing = std::make_shared<Closing>(Closing{window});
+    g_object_set_data(G_OBJECT(window), "quorvanta-closing", closing.get());
+    gtk_widget_hide(window);
+    using Held = std::shared_ptr<Closing>;
+    webkit_web_view_call_async_javascript_function(
+        WEBKIT_WEB_VIEW(view), kClosingScript, -1, nullptr, nullptr, nullptr, nullptr,
+        +[](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Held> held(static_cast<Held*>(data));
+          GError* error = nullptr;
+          JSCValue* value =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (value) g_object_unref(value);
+          g_clear_error(&error);
+          finish_close(**held);
+        },
+        new Held(closing));
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, kCloseGraceMs,
+        +[](gpointer data) -> gboolean {
+          finish_close(**static_cast<Held*>(data));
+          return G_SOURCE_REMOVE;
+        },
+        new Held(closing), [](gpointer data) { delete static_cast<Held*>(data); });
+    return TRUE;
   }
 
   static WebKitWebView* create_automation_view(WebKitAutomationSession*, gpointer data) {

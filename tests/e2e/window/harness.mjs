@@ -15,6 +15,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { closeLikeWindowManager } from './x11-close.mjs';
 
 const root = resolve(import.meta.dirname, '../../..');
 export const hostBinary = process.env.QV_E2E_BINARY ?? join(root, 'desktop/build-e2e/quorvanta');
@@ -214,6 +215,8 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     screenshot: async () =>
       Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
     closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),
+    // The close button of the title bar, as the window manager sends it.
+    closeFromTitleBar: () => closeLikeWindowManager('Quorvanta'),
     async stop() {
       await request(base, 'DELETE', session).catch(() => null);
       driver.kill();

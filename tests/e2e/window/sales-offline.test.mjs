@@ -1,7 +1,6 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
-import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 import { makeProfile, poll, startWindow } from './harness.mjs';
 import { salesWindow } from './sales-window.mjs';
 
@@ -10,7 +9,7 @@ import { salesWindow } from './sales-window.mjs';
 let fake;
 let profile;
 let window;
-const { control, has, pageText, salesPosts, openSales, saveSaleOffline } = salesWindow(
+const { control, pageText, salesPosts, openSales, saveSaleOffline, signIn } = salesWindow(
   () => fake,
   () => window,
 );
@@ -28,19 +27,7 @@ after(async () => {
 
 test('"Salvar rascunho" without the API keeps the sale; after a restart with the API back it is sent once', async () => {
   window = await startWindow({ profile });
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
-    timeout: 30000,
-    message: 'the sign-in page',
-  });
-  await window.settled();
-  await poll(() => has('app-password-field input'), { message: 'the form' });
-  await window.type('input[type=email]', ACCOUNTS.member.email);
-  await window.type('app-password-field input', ACCOUNTS.member.password);
-  await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
+  await signIn();
 
   await openSales();
   // Every API request loses its connection: the host reports a failure, not an answer.
