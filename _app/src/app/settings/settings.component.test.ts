@@ -124,9 +124,8 @@ describe('SettingsComponent', () => {
       (r) => r !== controls10,
     )!;
 
-    // The first organization's read is dropped with it.
-    expect(profile10.cancelled).toBe(true);
-    controls10.flush({ weekly_digest: true });
+    // The first organization's reads are dropped with it.
+    expect([profile10.cancelled, controls10.cancelled]).toEqual([true, true]);
     metrics10.flush({ usage_percent: 99 });
     expect(t.general.fields()).toMatchObject({
       orgName: 'Aurora Atacado',

@@ -1,6 +1,7 @@
-import { Injectable, inject, signal } from '@angular/core';
+import { Injectable, computed, inject, signal } from '@angular/core';
 
 import { ToastService } from '../../core/toast/toast.service';
+import { editSession } from '../../shared/edit-session';
 import { OrganizationControlsService } from '../services/organization-controls.service';
 import { LoadTicket, SettingsContext } from '../shared/settings-context';
 import { ControlKey, OrganizationControls, defaultControls } from '../shared/settings.models';
@@ -15,29 +16,26 @@ export class ControlsState {
 
   readonly controls = signal<OrganizationControls>({ ...defaultControls });
   /** Until the server's record is known, a switch would save the defaults over it. */
-  readonly loaded = signal(false);
-  readonly saving = signal(false);
+  readonly session = editSession<'controls'>(['controls']);
+  readonly loaded = computed(() => this.session.state('controls') === 'loaded');
+  readonly saving = this.session.saving;
   /** The read failed: the panels say so and offer a retry instead of showing defaults. */
-  readonly failed = signal(false);
+  readonly failed = computed(() => this.session.state('controls') === 'failed');
 
   load(): void {
     const organizationId = this.ctx.activeOrganizationId();
     const ticket = this.ticket.next();
-    this.loaded.set(false);
-    this.failed.set(false);
+    this.session.reset();
     this.controls.set({ ...defaultControls });
     if (!organizationId) return;
-    this.api.get().subscribe({
-      next: (controls) => {
-        if (!this.ticket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
-        this.controls.set(controls);
-        this.loaded.set(true);
-      },
-      error: () => {
+    this.session.read(
+      'controls',
+      () => this.api.get(),
+      (controls) => {
         if (this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId))
-          this.failed.set(true);
+          this.controls.set(controls);
       },
-    });
+    );
   }
 
   disabled(): boolean {
@@ -51,23 +49,21 @@ export class ControlsState {
       this.toast.warning('Crie ou selecione uma organização antes de alterar controles.');
       return;
     }
-    if (!this.loaded() || this.saving()) return;
+    if (!this.session.canSave()) return;
     const previous = this.controls();
     const next = { ...previous, [key]: !previous[key] };
     this.controls.set(next);
-    this.saving.set(true);
-    this.api.save(next).subscribe({
-      next: () => {
-        this.saving.set(false);
+    this.session.save(
+      () => this.api.save(next),
+      () => {
         if (this.ctx.isCurrent(organizationId))
           this.toast.success('Controle da organização atualizado.');
       },
-      error: () => {
-        this.saving.set(false);
+      () => {
         if (!this.ctx.isCurrent(organizationId)) return;
         this.controls.set(previous);
         this.toast.error('Não foi possível atualizar o controle da organização.');
       },
-    });
+    );
   }
 }

@@ -163,6 +163,20 @@ describe('app-layout-editor', () => {
     http.expectNone((r) => r.method === 'POST');
   });
 
+  it('a retry after a failed load reads the stored layout, then saves it', async () => {
+    loadRequest().flush({ error: 'down' }, { status: 503, statusText: 'Unavailable' });
+    await settle();
+    [...el.querySelectorAll<HTMLButtonElement>('[role="alert"] button')]
+      .find((b) => b.textContent?.includes('Tentar novamente'))!
+      .click();
+    loadRequest().flush({ data: [{ key: 'customer_form:pj', value: stored }] });
+    await settle();
+    expect(sectionFields()).toEqual([['core:name'], ['core:email', 'core:phone'], []]);
+    expect(saveButton().disabled).toBe(false);
+    saveButton().click();
+    http.expectOne((r) => r.method === 'POST').flush({});
+  });
+
   describe('with a stored layout', () => {
     beforeEach(async () => {
       loadRequest().flush({ data: [{ key: 'customer_form:pj', value: stored }] });

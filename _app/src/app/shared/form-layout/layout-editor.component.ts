@@ -8,7 +8,6 @@ import {
   output,
   signal,
 } from '@angular/core';
-import { firstValueFrom } from 'rxjs';
 import { OrganizationSettingsApiService } from '../../core/api/organization-settings-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../components/button/button.component';
@@ -27,8 +26,7 @@ import {
 } from './form-layout.models';
 import * as ops from './layout-operations';
 import { NEW_FIELD_TYPE_GROUPS } from './new-field-types';
-
-type LoadState = 'loading' | 'loaded' | 'failed';
+import { ReadNoticeComponent, editSession } from '../edit-session';
 
 /** What a drag that started in this editor carries; no source section for a palette item. */
 interface DragState {
@@ -41,6 +39,7 @@ interface DragState {
   selector: 'app-layout-editor',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [
+    ReadNoticeComponent,
     ButtonComponent,
     DialogActionsComponent,
     DialogComponent,
@@ -66,8 +65,14 @@ export class LayoutEditorComponent implements OnInit {
 
   protected readonly layout = signal<FormLayoutDocument>({ tabs: [] });
   protected readonly activeTabId = signal('tab_overview');
-  protected readonly loadState = signal<LoadState>('loading');
-  protected readonly saving = signal(false);
+  /** The stored layout as read in this visit: a layout that was not read is never saved over it. */
+  protected readonly session = editSession<'layout'>(['layout']);
+  protected readonly loadState = computed(() => this.session.state('layout'));
+  protected readonly saving = this.session.saving;
+  protected readonly readFailures = {
+    layout:
+      'Não foi possível carregar o layout salvo. Enquanto ele não for lido, não pode ser salvo.',
+  };
   protected readonly previewing = signal(false);
   protected readonly drag = signal<DragState | null>(null);
   protected readonly dragOver = signal<string | null>(null);
@@ -86,8 +91,7 @@ export class LayoutEditorComponent implements OnInit {
   protected readonly palette = computed(() =>
     ops.paletteFields(this.activeTab(), this.coreFields(), this.customFields()),
   );
-  // A layout that was not read must never be written over the stored one.
-  protected readonly canSave = computed(() => this.loadState() === 'loaded' && !this.saving());
+  protected readonly canSave = this.session.canSave;
 
   private readonly options = () => ({
     requiredIds: this.requiredFieldIds(),
@@ -96,19 +100,11 @@ export class LayoutEditorComponent implements OnInit {
 
   ngOnInit(): void {
     this.replaceLayout(normalizeFormLayout(null, this.options()));
-    void this.load();
-  }
-
-  private async load(): Promise<void> {
-    try {
-      const stored = await firstValueFrom(
-        this.settings.read<FormLayoutDocument>(this.settingModule(), this.resolvedKey()),
-      );
-      this.replaceLayout(normalizeFormLayout(stored, this.options()));
-      this.loadState.set('loaded');
-    } catch {
-      this.loadState.set('failed');
-    }
+    this.session.read(
+      'layout',
+      () => this.settings.read<FormLayoutDocument>(this.settingModule(), this.resolvedKey()),
+      (stored) => this.replaceLayout(normalizeFormLayout(stored, this.options())),
+    );
   }
 
   private replaceLayout(doc: FormLayoutDocument): void {
@@ -294,23 +290,27 @@ export class LayoutEditorComponent implements OnInit {
 
   // Save
 
-  protected async save(): Promise<void> {
-    if (!this.canSave()) return;
+  protected save(): Promise<void> {
+    if (!this.canSave()) return Promise.resolve();
     // Normalised first, so a required field dragged away is back in place.
     const doc = normalizeFormLayout(this.layout(), this.options());
     this.layout.set(doc);
     if (!ops.findTab(doc, this.activeTabId()))
       this.activeTabId.set(doc.tabs[0]?.id ?? 'tab_overview');
-    this.saving.set(true);
-    try {
-      await firstValueFrom(this.settings.save(this.settingModule(), this.resolvedKey(), doc));
-      this.toast.success('Layout salvo com sucesso.');
-      this.saved.emit();
-    } catch {
-      this.toast.error('Não foi possível salvar o layout.');
-    } finally {
-      this.saving.set(false);
-    }
+    return new Promise((resolve) =>
+      this.session.save(
+        () => this.settings.save(this.settingModule(), this.resolvedKey(), doc),
+        () => {
+          this.toast.success('Layout salvo com sucesso.');
+          if (!this.session.closed) this.saved.emit();
+          resolve();
+        },
+        () => {
+          this.toast.error('Não foi possível salvar o layout.');
+          resolve();
+        },
+      ),
+    );
   }
 
   protected columnLabel(n: number): string {
