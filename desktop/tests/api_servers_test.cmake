@@ -13,3 +13,11 @@ expect("https://b" "https://p" "http://localhost:3005" "\"https://b\", \"https:/
 expect("https://b" "https://p" "" "\"https://b\", \"https://p\", " 2)
 expect("" "https://p" "" "\"https://p\", " 1)
 expect("" "" "" "" 0)
+
+# A release sends the session over TLS only: no default server is plain http.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakeLists.txt lists)
+foreach(name QV_API_BETA QV_API_PRODUCTION QV_API_LOCAL)
+  if(NOT lists MATCHES "set\\(${name} \"(https://[^\"]*)?\" CACHE")
+    message(FATAL_ERROR "the default of ${name} is neither empty nor an https address")
+  endif()
+endforeach()
