@@ -150,19 +150,25 @@ class UpdateCommands : public ::testing::Test {
     app_.register_plugin("updater", *service);
   }
 
-  // A manifest offering `file` (a fixture) signed by `sig` (a fixture) at /pkg.
-  std::string manifest_for(const std::string& version, const std::string& sig_fixture) {
+  // A manifest offering the package at `path`, signed by `sig_fixture`.
+  std::string manifest_for(const std::string& version, const std::string& sig_fixture,
+                           const std::string& path = "/nsis.exe") {
     Json m = {{"version", version},
               {"notes", "Notas"},
               {"pub_date", "2026-01-02T03:04:05Z"},
               {"platforms",
                {{"linux-x86_64", {{"url", "http://elsewhere.invalid/x"}, {"signature", "x"}}},
-                {"windows-x86_64", {{"url", server_.url("/pkg")}, {"signature", base64(fixture(sig_fixture))}}}}}};
+                {"windows-x86_64", {{"url", server_.url(path)}, {"signature", base64(fixture(sig_fixture))}}}}}};
     return m.dump();
   }
-  void offer(const std::string& file, const std::string& sig_fixture) {
-    server_.serve("/latest.json", 200, manifest_for("0.2.0", sig_fixture));
-    server_.serve("/pkg", 200, fixture(file), "application/octet-stream");
+  // The fixture `file` at /`file`, or at `path`.
+  void offer(const std::string& file, const std::string& sig_fixture, std::string path = "") {
+    if (path.empty()) path = "/" + file;
+    server_.serve("/latest.json", 200, manifest_for("0.2.0", sig_fixture, path));
+    // The server routes by the decoded path.
+    gchar* route = g_uri_unescape_string(path.substr(0, path.find('?')).c_str(), nullptr);
+    server_.serve(route, 200, fixture(file), "application/octet-stream");
+    g_free(route);
   }
 
   std::size_t files_written() const {
@@ -321,9 +327,47 @@ TEST_F(UpdateCommands, InstallStartsTheVerifiedInstallerAndEndsTheProgram) {
     fs::remove_all(file.parent_path());
   }
   for (const auto& seen : server_.seen()) {
-    if (seen.path == "/pkg") {
+    if (seen.path != "/latest.json") {
       EXPECT_EQ(seen.accept, "application/octet-stream");
     }
+  }
+}
+
+TEST_F(UpdateCommands, ThePackageMustBeTheFileItsSignatureNames) {
+  struct Case {
+    const char* signature;
+    const char* path;   // where the manifest points
+    std::string error;  // empty: installed
+  };
+  const Case cases[] = {
+      {"nsis.exe.older.minisig", "/Quorvanta-0.2.0-setup.exe",
+       "the signature is for the file Quorvanta-0.0.9-setup.exe, not for Quorvanta-0.2.0-setup.exe, the file the "
+       "manifest points at"},
+      {"nsis.exe.older.minisig", "/releases/Quorvanta-0.0.9-setup.exe?channel=beta", ""},
+      {"nsis.exe.minisig", "/releases/nsis.exe.old/Nsis.exe",
+       "the signature is for the file nsis.exe, not for Nsis.exe"},
+      {"nsis.exe.spaced.minisig", "/Quorvanta%200.2.0%20setup.exe", ""},
+      {"nsis.exe.spaced.minisig", "/Quorvanta+0.2.0+setup.exe", "the signature is for the file Quorvanta 0.2.0"},
+      {"nsis.exe.legacy.minisig", "/nsis.exe", ""},
+      {"nsis.exe.unnamed.minisig", "/anything.bin", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.signature) + " at " + c.path);
+    launched_.clear();
+    ended_ = 0;
+    offer("nsis.exe", c.signature, c.path);
+    auto outcome = commands::install_update_and_restart(app_);
+    if (c.error.empty()) {
+      EXPECT_EQ(launched_.size(), 1u) << outcome.error;
+      EXPECT_EQ(ended_, 1);
+      for (const auto& e : fs::directory_iterator(temp_)) fs::remove_all(e.path());
+      continue;
+    }
+    ASSERT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.starts_with(c.error)) << outcome.error;
+    EXPECT_TRUE(launched_.empty());
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(files_written(), 0u);
   }
 }
 
@@ -343,7 +387,7 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
            {"flipped byte",
             [&] {
               offer("nsis.exe", "nsis.exe.minisig");
-              server_.serve("/pkg", 200, flipped, "application/octet-stream");
+              server_.serve("/nsis.exe", 200, flipped, "application/octet-stream");
             },
             "the signature does not match the downloaded file"},
            {"edited trusted comment",
@@ -365,13 +409,13 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
            {"download 404",
             [&] {
               offer("nsis.exe", "nsis.exe.minisig");
-              server_.serve("/pkg", 404, "gone", "text/plain");
+              server_.serve("/nsis.exe", 404, "gone", "text/plain");
             },
             "Download request failed with status: 404"},
            {"download 503",
             [&] {
               offer("nsis.exe", "nsis.exe.minisig");
-              server_.serve("/pkg", 503, "", "text/plain");
+              server_.serve("/nsis.exe", 503, "", "text/plain");
             },
             "Download request failed with status: 503"},
            {"signed, but no installer", [&] { offer("plain.bin", "plain.bin.minisig"); },
@@ -392,7 +436,7 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
               Settings small;
               small.max_download_bytes = 1 << 20;
               register_service(small);
-              server_.route("/pkg", [](httplib::Response& res) {
+              server_.route("/nsis.exe", [](httplib::Response& res) {
                 res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
                   static const std::string block(64 << 10, 'x');
                   return sink.write(block.data(), block.size());
@@ -403,7 +447,7 @@ TEST_F(UpdateCommands, InstallRefusesAndKeepsTheProgramRunning) {
            {"download stalls",
             [&] {
               offer("nsis.exe", "nsis.exe.minisig");
-              server_.route("/pkg", [this](httplib::Response& res) {
+              server_.route("/nsis.exe", [this](httplib::Response& res) {
                 res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                   sink.write("MZ", 2);
                   while (!server_.stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -451,7 +495,7 @@ TEST_F(UpdateCommands, InstallWithNothingNewerAnswersNullWithoutDownloading) {
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_TRUE(outcome.value.is_null());
   for (const auto& seen : server_.seen()) {
-    EXPECT_NE(seen.path, "/pkg");
+    EXPECT_NE(seen.path, "/nsis.exe");
   }
   EXPECT_TRUE(launched_.empty());
 }

@@ -106,6 +106,17 @@ Expected<Signature> parse_signature_setting(std::string_view base64) {
   return parse_signature_file(*text);
 }
 
+std::optional<std::string> signed_file_name(std::string_view comment) {
+  constexpr std::string_view kFile = "file:";
+  while (true) {
+    const std::size_t tab = comment.find('\t');
+    std::string_view field = comment.substr(0, tab);
+    if (field.starts_with(kFile)) return std::string(field.substr(kFile.size()));
+    if (tab == std::string_view::npos) return std::nullopt;
+    comment.remove_prefix(tab + 1);
+  }
+}
+
 std::optional<std::string> verify(const PublicKey& key, const Signature& sig, std::string_view data) {
   if (!sodium_ready()) return "signature verification is unavailable: libsodium failed to start";
   if (sig.key_id != key.key_id)

@@ -39,6 +39,9 @@ Expected<Signature> parse_signature_setting(std::string_view base64);
 // Empty when `data` is what `key` signed, with the trusted comment as signed; else the reason.
 std::optional<std::string> verify(const PublicKey& key, const Signature& signature, std::string_view data);
 
+// The file a trusted comment names ("file:<name>", one of its tab-separated fields), if any.
+std::optional<std::string> signed_file_name(std::string_view trusted_comment);
+
 // Strict RFC 4648 Base64 (standard alphabet, padded).
 std::optional<std::string> decode_base64(std::string_view text);
 

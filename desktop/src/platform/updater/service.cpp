@@ -1,6 +1,7 @@
 #include "platform/updater/service.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,18 @@ int write_new_file(const std::filesystem::path& path, const std::string& bytes, 
   }
   if (::close(fd) != 0) return errno;
   return 0;
+}
+
+// The last segment of the URL's path, percent-decoded ("" when it does not decode).
+std::string url_file_name(std::string_view url) {
+  if (auto scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+  url = url.substr(0, url.find_first_of("?#"));
+  const std::size_t slash = url.rfind('/');
+  const std::string segment(slash == std::string_view::npos ? std::string_view() : url.substr(slash + 1));
+  gchar* decoded = g_uri_unescape_string(segment.c_str(), "/");
+  std::string name = decoded ? decoded : "";
+  g_free(decoded);
+  return name;
 }
 
 Json update_json(std::uint32_t rid, const Update& u) {
@@ -131,6 +144,13 @@ Expected<std::string> Service::download(const Update& update) const {
     return Result::failure("Download request failed with status: " + std::to_string(result.response->status));
 
   if (auto bad = verify(key_, *signature, result.response->body)) return Result::failure(*bad);
+  // A signed older package under a newer version's manifest is still not that version.
+  if (auto named = signed_file_name(signature->trusted_comment)) {
+    const std::string pointed = url_file_name(update.download.url);
+    if (*named != pointed)
+      return Result::failure("the signature is for the file " + *named + ", not for " + pointed +
+                             ", the file the manifest points at");
+  }
   return std::move(result.response->body);
 }
 

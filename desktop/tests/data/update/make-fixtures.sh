@@ -21,5 +21,12 @@ PY
 for f in nsis.exe package.msi plain.bin nsis.zip msi.zip no-installer.zip climb.zip; do
   minisign -S -s test.key -m "$f" -t "file:$f" -x "$f.minisig" >/dev/null
 done
-minisign -S -l -s test.key -m nsis.exe -t "file:nsis.exe legacy" -x nsis.exe.legacy.minisig >/dev/null
+tab=$(printf '\t')
+minisign -S -l -s test.key -m nsis.exe -t "file:nsis.exe${tab}legacy" -x nsis.exe.legacy.minisig >/dev/null
+# The same installer signed under other names, as a release of another version would be.
+minisign -S -s test.key -m nsis.exe -t "timestamp:1700000000${tab}file:Quorvanta-0.0.9-setup.exe${tab}hashed" \
+  -x nsis.exe.older.minisig >/dev/null
+minisign -S -s test.key -m nsis.exe -t "timestamp:1700000000${tab}file:Quorvanta 0.2.0 setup.exe" \
+  -x nsis.exe.spaced.minisig >/dev/null
+minisign -S -s test.key -m nsis.exe -t "timestamp:1700000000" -x nsis.exe.unnamed.minisig >/dev/null
 minisign -S -s other.key -m nsis.exe -t "file:nsis.exe other key" -x nsis.exe.other.minisig >/dev/null
