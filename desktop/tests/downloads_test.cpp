@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -113,13 +114,24 @@ TEST(StaleTemps, OnlyOurHiddenFilesFromBeforeTheRunGo) {
   fs::create_symlink(dir.path / "target", dir.path / ".quorvanta-download-link");
   at(dir.path / ".quorvanta-download-link", start - 3600);
   fs::create_directory(dir.path / ".quorvanta-download-dir");
+  // Another account's file in a folder both may write to stays theirs (only root can make one).
+  write(dir.path / ".quorvanta-download-theirs", "x");
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown((dir.path / ".quorvanta-download-theirs").c_str(), 65534, 65534), 0);
+  at(dir.path / ".quorvanta-download-theirs", start - 3600);
 
-  EXPECT_EQ(remove_stale_temps(dir.path.string(), start), 1);
+  EXPECT_EQ(remove_stale_temps(dir.path.string(), start), root ? 1 : 2);
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir.path)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".quorvanta-download-dir", ".quorvanta-download-link",
-                                            ".quorvanta-download-now1", "relatorio.csv", "target"}));
+  std::vector<std::string> want = {".quorvanta-download-dir",
+                                   ".quorvanta-download-link",
+                                   ".quorvanta-download-now1",
+                                   ".quorvanta-download-theirs",
+                                   "relatorio.csv",
+                                   "target"};
+  if (!root) std::erase(want, ".quorvanta-download-theirs");
+  EXPECT_EQ(left, want);
   EXPECT_EQ(remove_stale_temps((dir.path / "missing").string(), start), 0);
 }
 

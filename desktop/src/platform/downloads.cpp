@@ -89,8 +89,11 @@ int remove_stale_temps(const std::string& dir, std::time_t before) {
   while (const dirent* entry = readdir(listing)) {
     if (std::strncmp(entry->d_name, kTempPrefix, std::strlen(kTempPrefix)) != 0) continue;
     struct stat info {};
-    // Only our own regular files, never what a link points at.
-    if (fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    // Only our own regular files, never what a link points at, nor another account's file in a
+    // folder it shares with us.
+    if (fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != geteuid())
+      continue;
     if (info.st_mtime >= before) continue;
     if (unlinkat(dirfd(listing), entry->d_name, 0) == 0) ++removed;
   }

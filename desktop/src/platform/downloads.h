@@ -24,8 +24,8 @@ std::string numbered_name(std::string_view name, int n);
 // The hidden files a download is written to before it gets its name.
 inline constexpr char kTempPrefix[] = ".quorvanta-download-";
 
-// Removes the hidden download files in `dir` last written before `before` (a run that ended
-// mid-download); returns how many went.
+// Removes the hidden download files in `dir` that the running user owns and last wrote before
+// `before` (a run that ended mid-download); returns how many went.
 int remove_stale_temps(const std::string& dir, std::time_t before);
 
 // The page event a failed save raises, with the file's name in `detail.name`.
