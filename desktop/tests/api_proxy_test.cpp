@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lib/text/base64.h"
+#include "support/tls_server.h"
 
 namespace quorvanta::commands {
 namespace {
@@ -161,6 +162,47 @@ class RawServer {
   std::thread thread_;
   std::mutex mutex_;
   std::string request_;
+};
+
+// Reads each request's head, then resets the connection without answering.
+class ResetServer {
+ public:
+  ResetServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 8);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
+        std::string got;
+        char buf[4096];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = recv(conn, buf, sizeof buf, 0);
+          if (n <= 0) break;
+          got.append(buf, std::size_t(n));
+        }
+        const linger reset{1, 0};
+        setsockopt(conn, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(conn);
+      }
+    });
+  }
+  ~ResetServer() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    close(fd_);
+  }
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_;
+  int port_;
+  std::thread thread_;
 };
 
 Answer json(int status, std::string body = "{\"ok\":true}", std::string type = "application/json") {
@@ -321,29 +363,63 @@ TEST(ApiProxy, ThePagesFramingAndConnectionHeadersNeverReachTheServer) {
   EXPECT_EQ(seen.substr(seen.size() - r.body->size()), *r.body);
 }
 
-TEST(ApiProxy, AWriteThatMayHaveReachedAServerIsNeverSentToTheNext) {
+TEST(ApiProxy, AWriteGoesToTheNextServerOnlyWhenNothingWasSent) {
+  enum class First { kStalls, kRefuses, kResets, kUntrustedCertificate, kGatewayPage, kPortalPage };
   struct Case {
     std::string method;
-    bool stalled;  // the first server accepts the connection and never answers; else nothing listens
-    int production_asked;
+    First first;
+    bool production_asked;
   };
   const Case cases[] = {
-      {"POST", true, 0},   {"PUT", true, 0}, {"PATCH", true, 0},
-      {"DELETE", true, 0}, {"GET", true, 1}, {"POST", false, 1},
+      {"POST", First::kStalls, false},
+      {"PUT", First::kStalls, false},
+      {"PATCH", First::kStalls, false},
+      {"DELETE", First::kStalls, false},
+      {"GET", First::kStalls, true},
+      {"POST", First::kRefuses, true},
+      {"POST", First::kResets, false},
+      {"GET", First::kResets, true},
+      {"POST", First::kUntrustedCertificate, true},
+      {"DELETE", First::kUntrustedCertificate, true},
+      {"GET", First::kUntrustedCertificate, true},
+      {"POST", First::kGatewayPage, false},
+      {"PUT", First::kPortalPage, false},
+      {"GET", First::kGatewayPage, true},
+      {"OPTIONS", First::kPortalPage, true},
   };
+  SilentServer silent;
+  ResetServer reset;
+  testing::UntrustedTlsServer tls;
+  FakeServer gateway(json(504, "<html><body><h1>504 Gateway Time-out</h1></body></html>", "text/html"));
+  FakeServer portal(json(200, "\n<!DOCTYPE html><title>Wi-Fi</title>", "application/json"));
   for (const auto& c : cases) {
-    SilentServer silent;
+    const std::string first = c.first == First::kStalls                 ? silent.origin()
+                              : c.first == First::kRefuses              ? refused_origin()
+                              : c.first == First::kResets               ? reset.origin()
+                              : c.first == First::kUntrustedCertificate ? tls.origin()
+                              : c.first == First::kGatewayPage          ? gateway.origin()
+                                                                        : portal.origin();
+    SCOPED_TRACE(c.method + " to " + first);
     FakeServer production(json(200, "{\"from\":\"production\"}"));
     ApiProxySettings settings;
-    // An unused port: the discard service, which nothing serves on loopback.
-    settings.servers = {c.stalled ? silent.origin() : std::string("http://127.0.0.1:9"), production.origin()};
+    settings.servers = {first, production.origin()};
     settings.stall_timeout_s = 1;
     DesktopApiRequest r = get("/api/v1/sales");
     r.method = c.method;
+    r.body = "{\"total\":1}";
     Outcome outcome = desktop_api_request(r, settings);
-    EXPECT_EQ(int(production.seen().size()), c.production_asked) << c.method << " stalled " << c.stalled;
-    EXPECT_EQ(outcome.ok, c.production_asked == 1) << c.method << " stalled " << c.stalled << ": " << outcome.error;
+    EXPECT_EQ(production.seen().size(), c.production_asked ? 1u : 0u);
+    EXPECT_EQ(outcome.ok, c.production_asked) << outcome.error;
+    if (c.production_asked) continue;
+    // The page hears what the server that answered, or failed, did.
+    if (c.first == First::kGatewayPage || c.first == First::kPortalPage) {
+      EXPECT_EQ(outcome.error, first + "/api/v1/sales devolveu HTML para uma rota de API");
+    } else {
+      EXPECT_TRUE(outcome.error.starts_with("Falha ao acessar " + first + "/api/v1/sales: ")) << outcome.error;
+    }
   }
+  // The handshakes failed before any request was sent.
+  EXPECT_EQ(tls.requests(), 0);
 }
 
 TEST(ApiProxy, UnreachableThenHtmlThenRefusedNamesTheLocalServer) {
@@ -573,10 +649,12 @@ TEST(ApiProxy, TheSessionAndOrganizationStayWithTheFirstServerAcrossARedirect) {
   settings.servers = {beta.origin()};
   DesktopApiRequest r = get("/api/v1/old");
   r.method = "POST";
-  r.body = "{}";
+  r.body = "";
   r.headers = {{"Authorization", "Bearer a"}, {"X-CSRF-Token", "c"}, {"X-Organization-ID", "7"}, {"Accept", "x/y"}};
   Outcome outcome = desktop_api_request(r, settings);
   ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.value["status"], 200);
+  ASSERT_EQ(target.seen().size(), 1u);
   const Seen first = beta.seen().at(0), moved = target.seen().at(0);
   for (const char* name : {"Authorization", "X-CSRF-Token", "X-Organization-ID"}) {
     EXPECT_TRUE(first.headers.count(name)) << name;
@@ -584,6 +662,14 @@ TEST(ApiProxy, TheSessionAndOrganizationStayWithTheFirstServerAcrossARedirect) {
   }
   EXPECT_EQ(moved.method, "POST");
   EXPECT_EQ(moved.headers.find("Accept")->second, "x/y");
+
+  // A body (a password, a refresh token) stays too: the page gets the redirect itself.
+  r.body = "{\"refresh_token\":\"r\"}";
+  outcome = desktop_api_request(r, settings);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.value["status"], 307);
+  EXPECT_EQ(outcome.value["headers"]["location"], target.origin() + "/api/v1/new");
+  EXPECT_EQ(target.seen().size(), 1u);
 }
 
 }  // namespace

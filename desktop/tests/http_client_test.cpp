@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
+
+#include "support/tls_server.h"
 
 namespace quorvanta::platform::http {
 namespace {
@@ -33,6 +35,50 @@ class Loopback {
 
  private:
   int port_ = 0;
+  std::thread thread_;
+};
+
+// Answers each connection with `head` once it has read a request head, then holds it open
+// without sending more until the server goes.
+class HeldServer {
+ public:
+  explicit HeldServer(std::string head) : head_(std::move(head)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 8);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      std::vector<int> held;
+      for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
+        std::string got;
+        char buf[4096];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = recv(conn, buf, sizeof buf, 0);
+          if (n <= 0) break;
+          got.append(buf, std::size_t(n));
+        }
+        send(conn, head_.data(), head_.size(), MSG_NOSIGNAL);
+        held.push_back(conn);
+      }
+      for (int conn : held) close(conn);
+    });
+  }
+  ~HeldServer() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    close(fd_);
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  std::string head_;
+  int fd_;
+  int port_;
   std::thread thread_;
 };
 
@@ -111,6 +157,57 @@ TEST(HttpClient, ARedirectKeepsCredentialsWithTheirOriginAndNeverStepsDownToHttp
   Request plain = post;
   plain.url = "http://127.0.0.1:3005/x";
   EXPECT_TRUE(std::holds_alternative<Request>(follow(plain, 307, "https://api.example/x")));
+}
+
+TEST(HttpClient, ABodyIsNeverCarriedToAnotherOriginByARedirect) {
+  struct Case {
+    const char* method;
+    int status;
+    const char* body;
+    bool same_origin;
+    unsigned answered;  // the redirect itself, or 200 from where it led
+    const char* arrived;
+  };
+  const Case cases[] = {
+      {"POST", 307, "password=x", false, 307, ""},
+      {"PUT", 308, "{\"refresh\":1}", false, 308, ""},
+      {"PUT", 301, "{\"refresh\":1}", false, 301, ""},
+      {"POST", 302, "password=x", false, 200, "GET:"},
+      {"POST", 307, "password=x", true, 200, "POST:password=x"},
+      {"POST", 307, "", false, 200, "POST:"},
+  };
+  for (const auto& c : cases) {
+    Loopback first, other;
+    std::mutex mutex;
+    std::string arrived;
+    auto record = [&](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      arrived = req.method + ":" + req.body;
+      res.set_content("{}", "application/json");
+    };
+    for (Loopback* lo : {&first, &other}) {
+      lo->server.Get("/to", record);
+      lo->server.Post("/to", record);
+      lo->server.Put("/to", record);
+    }
+    const std::string target = (c.same_origin ? first : other).url("/to");
+    auto redirect = [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(target, c.status); };
+    first.server.Post("/from", redirect);
+    first.server.Put("/from", redirect);
+    Request req;
+    req.method = c.method;
+    req.url = first.url("/from");
+    req.body = c.body;
+    req.send_empty_body = true;
+    Result result = perform(req);
+    ASSERT_TRUE(result.response) << c.method << " " << c.status << ": " << result.error;
+    EXPECT_EQ(result.response->status, c.answered) << c.method << " " << c.status;
+    if (c.answered == unsigned(c.status)) {
+      EXPECT_EQ(header(*result.response, "Location"), target);
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(arrived, c.arrived) << c.method << " " << c.status;
+  }
 }
 
 TEST(HttpClient, AConnectionRefusedNeverReachedAServer) {
@@ -192,6 +289,27 @@ TEST(HttpClient, ABodyOverTheBoundFailsButKeepsTheHead) {
   result = perform(req);
   ASSERT_TRUE(result.response) << result.error;
   EXPECT_EQ(result.response->body.size(), 100000u);
+}
+
+TEST(HttpClient, ABodyAnnouncedOverTheBoundIsRefusedBeforeItIsRead) {
+  HeldServer server(
+      "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nX-Id: 7\r\n"
+      "Content-Length: 100000000000\r\n\r\nxxxx");
+  Request req;
+  req.url = server.url("/big");
+  req.max_body_bytes = 1000;
+  req.low_speed_limit_s = 2;  // what ends the transfer when the announcement is not believed
+  Result result = perform(req);
+  EXPECT_FALSE(result.response);
+  EXPECT_EQ(result.error, "response body exceeds 1000 bytes");
+  ASSERT_TRUE(result.head);
+  EXPECT_EQ(header(*result.head, "X-Id"), "7");
+
+  // An answer to HEAD announces what a GET would get and has no body to refuse.
+  req.method = "HEAD";
+  result = perform(req);
+  ASSERT_TRUE(result.response) << result.error;
+  EXPECT_EQ(result.response->status, 200u);
 }
 
 TEST(HttpClient, OneClientServesSeveralRequests) {
@@ -278,32 +396,20 @@ TEST(HttpClient, SkipsInterimAnswersFoldsLinesAndLeavesTrailersOut) {
 }
 
 TEST(HttpClient, VerifiesServerCertificates) {
-  const auto dir = std::filesystem::temp_directory_path() / ("qv-tls-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-  const std::string make =
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 "
-      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-      key + " -out " + cert + " 2>/dev/null";
-  ASSERT_EQ(std::system(make.c_str()), 0);
-  httplib::SSLServer server(cert.c_str(), key.c_str());
-  server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-
+  testing::UntrustedTlsServer server;
   Request req;
-  req.url = "https://127.0.0.1:" + std::to_string(port) + "/x";
+  req.url = server.origin() + "/x";
   req.https_only = true;
+  req.method = "POST";
+  req.body = "{}";
   Result result = perform(req);
-  server.stop();
-  thread.join();
-  std::filesystem::remove_all(dir);
 
   // A certificate the system does not trust is refused before anything is sent.
   EXPECT_FALSE(result.response);
   EXPECT_FALSE(result.head);
   EXPECT_NE(result.error.find("certificate"), std::string::npos) << result.error;
+  EXPECT_FALSE(result.may_have_arrived);
+  EXPECT_EQ(server.requests(), 0);
 }
 
 }  // namespace

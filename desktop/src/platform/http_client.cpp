@@ -36,6 +36,7 @@ std::string_view trim_ows(std::string_view s) {
 // What the callbacks collect during one transfer.
 struct Exchange {
   std::size_t max_body = 0;
+  bool head_only = false;  // HEAD: a Content-Length announces what a GET would get
   bool body_too_long = false;
   unsigned status = 0;         // of the latest status line
   bool head_complete = false;  // the latest answer's header block has ended
@@ -44,6 +45,25 @@ struct Exchange {
   std::vector<Header> headers;
   std::string body;
 };
+
+// The body as sent is the body as read only without a content coding.
+bool announced_too_long(const Exchange& ex) {
+  if (!ex.max_body || ex.head_only || ex.status == 204 || ex.status == 304) return false;
+  if (ex.status >= 300 && ex.status < 400 && ex.has_location) return false;  // followed, not read
+  std::optional<unsigned long long> length;
+  for (const auto& h : ex.headers) {
+    if (iequals(h.name, "content-encoding") && !iequals(h.value, "identity")) return false;
+    if (!iequals(h.name, "content-length") || h.value.empty()) continue;
+    unsigned long long value = 0;
+    for (char c : h.value) {
+      if (c < '0' || c > '9') return false;
+      // Past 2^60 it is over any bound anyway.
+      value = std::min(value * 10 + unsigned(c - '0'), 1ull << 60);
+    }
+    length = value;
+  }
+  return length && *length > ex.max_body;
+}
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
   auto& ex = *static_cast<Exchange*>(user);
@@ -70,6 +90,11 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   std::string_view content = trim_ows(line);
   if (content.empty()) {
     if (ex.status >= 200) ex.head_complete = true;
+    // A body announced longer than the bound is refused before any of it is read.
+    if (ex.head_complete && announced_too_long(ex)) {
+      ex.body_too_long = true;
+      return 0;
+    }
     return n;
   }
   if ((line.front() == ' ' || line.front() == '\t') && !ex.headers.empty()) {
@@ -177,6 +202,7 @@ Hop perform_once(void* handle, const Request& request) {
   errbuf[0] = '\0';
   Exchange ex;
   ex.max_body = request.max_body_bytes;
+  ex.head_only = request.method == "HEAD";
 
   const char* protocols = request.https_only ? "https" : "http,https";
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
@@ -233,11 +259,18 @@ Hop perform_once(void* handle, const Request& request) {
     return hop;
   }
 
-  // Name not resolved, connection refused or not made in time: nothing reached a server.
-  curl_off_t connected_after = 0;
+  // Name not resolved, connection refused or not made in time, or a TLS handshake that failed:
+  // not one byte of the request was sent.
+  curl_off_t connected_after = 0, secured_after = 0;
   curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected_after);
+  curl_easy_getinfo(curl, CURLINFO_APPCONNECT_TIME_T, &secured_after);
+  const bool handshake_failed =
+      (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CERTPROBLEM ||
+       code == CURLE_SSL_CIPHER || code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH ||
+       code == CURLE_SSL_INVALIDCERTSTATUS) &&
+      secured_after == 0 && ex.status == 0;
   const bool never_connected = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
-                               code == CURLE_COULDNT_CONNECT ||
+                               code == CURLE_COULDNT_CONNECT || handshake_failed ||
                                (code == CURLE_OPERATION_TIMEDOUT && connected_after == 0 && ex.status == 0);
   result.may_have_arrived = !never_connected;
 
@@ -280,6 +313,10 @@ bool is_body_header(std::string_view name) {
   return false;
 }
 
+bool carries_body_elsewhere(const Request& current, const Request& next) {
+  return !next.body.empty() && origin_of(next.url) != origin_of(current.url);
+}
+
 }  // namespace
 
 std::variant<Request, std::string> follow(const Request& current, unsigned status, const std::string& location) {
@@ -319,6 +356,9 @@ Result Client::perform(const Request& request) {
       refused.error = std::move(*reason);
       return refused;
     }
+    // A body (a password, a refresh token) is never sent on to another origin: the redirect
+    // answer is the caller's to judge.
+    if (carries_body_elsewhere(current, std::get<Request>(next))) return std::move(hop.result);
     current = std::move(std::get<Request>(next));
   }
 }

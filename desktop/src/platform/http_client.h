@@ -2,7 +2,8 @@
 //
 // TLS is verified against the system's CA store; proxies come from the usual
 // environment variables; redirects are followed (at most 10, http and https only, never from
-// https to http; the session, cookie and organization headers stay with the first origin).
+// https to http; the session, cookie and organization headers stay with the first origin, and
+// a redirect that would carry the body to another origin is answered as it is).
 #pragma once
 
 #include <cstddef>
@@ -46,8 +47,8 @@ struct Result {
   // When the failure came after the final answer's status line and headers had
   // arrived (a body cut short, too long or stalled): that answer, with an empty body.
   std::optional<Response> head;
-  // On failure: false only when no connection was ever made (name not resolved, refused,
-  // connect time-out), so the request cannot have reached a server.
+  // On failure: false only when no byte of the request can have been sent (name not resolved,
+  // refused, connect time-out, a TLS handshake that failed), so it cannot have reached a server.
   bool may_have_arrived = false;
 };
 

@@ -110,6 +110,9 @@ Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySett
     }
     if (html) {
       last_failure = join({out.url, " devolveu HTML para uma rota de API"});
+      // Whatever answered (a gateway's error page, a portal) may stand before a server that did
+      // the write: a write goes to no other server.
+      if (writes) return Outcome::failure(std::move(last_failure));
       continue;
     }
     // The server took the request: it is not sent again elsewhere, and a body cut
