@@ -14,6 +14,7 @@ using quorvanta::testing::FixtureTable;
 const std::string kShell = "<!doctype html>\n<html><body>shell</body></html>";
 const std::string kPng = std::string("\x89PNG\r\n\x1A\n", 8) + "rest-of-png";
 const std::string kOrigin = "quorvanta://quorvanta.localhost";
+const std::string kWoff2 = "wOF2" + std::string("\x00\x01\x00\x00", 4) + "glyphs";
 
 FixtureTable make_table() {
   FixtureTable t;
@@ -28,7 +29,8 @@ FixtureTable make_table() {
       .add_stored("/broken.js", quorvanta::testing::brotli("x = 1").substr(0, 3), 5)
       .add_stored("/short.js", quorvanta::testing::brotli("x = 1"), 3)  // stored size disagrees
       .add("/short.js.html", "<html>short</html>")
-      .add("/broken.js.html", "<html>fallback</html>");
+      .add("/broken.js.html", "<html>fallback</html>")
+      .add_stored("/fonts/sans-latin-400.woff2", kWoff2, kWoff2.size());  // stored as is
   return t;
 }
 
@@ -58,6 +60,7 @@ TEST(AssetServe, ResolvesEveryRequestToAFileOrThePageShell) {
       {kOrigin + "/caf%C3%A9.js", "1", "text/javascript"},
       {kOrigin + "/broken.js", "<html>fallback</html>", "text/html"},  // corrupt record: next candidate
       {kOrigin + "/short.js", "<html>short</html>", "text/html"},
+      {kOrigin + "/fonts/sans-latin-400.woff2", kWoff2, "font/woff2"},
       {"quorvanta://other.host/main-ABC.js", "console.log('main')", "text/javascript"},
       {"/main-ABC.js", "console.log('main')", "text/javascript"},
   };

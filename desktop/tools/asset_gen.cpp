@@ -1,4 +1,4 @@
-// Build-time generator: compresses every file of the web build with Brotli and writes
+// Build-time generator: compresses every file of the web build with Brotli (where that pays) and writes
 // an assembly file that places the bytes in .rodata plus the C++ key table that points at them.
 #include <brotli/encode.h>
 
@@ -91,7 +91,9 @@ int main(int argc, char** argv) try {
     if (key == "/index.html") content = quorvanta::page_settings::fill(content, settings);
     auto [it, added] = blob_of_content.emplace(std::move(content), blob_sizes.size());
     if (added) {
+      // A file Brotli cannot shrink is stored as it is: equal sizes tell the lookup not to decode.
       std::string packed = compress(it->first);
+      if (packed.size() >= it->first.size()) packed = it->first;
       write_if_changed(output / "assets" / ("blob" + std::to_string(blob_sizes.size()) + ".br"), packed);
       blob_sizes.push_back(packed.size());
       raw_sizes.push_back(it->first.size());

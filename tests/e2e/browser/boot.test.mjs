@@ -34,11 +34,13 @@ describe('page start against the fake API', () => {
     await untilPath(page, '/auth/login');
     await untilElement(page, 'app-login');
     assert.deepEqual(browser.errors, []);
-    // The default build sets no vendor identifiers: no third-party script runs in the page.
+    // The default build sets no vendor identifiers: no third-party script runs in the page, and
+    // the fonts come with the page too, so nothing is asked of another host.
+    await page.evaluate(() => document.fonts.ready);
     const foreign = await page.evaluate(() =>
-      [...document.scripts]
-        .filter((s) => s.src && new URL(s.src).origin !== location.origin)
-        .map((s) => s.src),
+      [...document.scripts, ...performance.getEntriesByType('resource')]
+        .map((entry) => entry.src ?? entry.name)
+        .filter((address) => address && new URL(address).origin !== location.origin),
     );
     assert.deepEqual(foreign, []);
     assert.equal(await page.evaluate(() => 'dataLayer' in window || 'pixelQueue' in window), false);

@@ -39,3 +39,34 @@ test('the page boots inside the host and reaches the fake API through the proxy'
   );
   assert.match(url, /^quorvanta:\/\/quorvanta\.localhost\/auth\//);
 });
+
+test("the page's fonts come from the program itself, every family and weight the screens use", async () => {
+  await window.settled();
+  const faces = [
+    ['Plus Jakarta Sans', [400, 500, 600, 700, 800]],
+    ['Outfit', [400, 500, 600, 700, 800]],
+    ['DM Mono', [400, 500]],
+  ].flatMap(([family, weights]) => weights.map((weight) => `${weight} 16px "${family}"`));
+  const loaded = await window.run(
+    `const loaded = [];
+     for (const font of args[0]) {
+       // "ç" and "ã" come from the latin file, "ő" from latin-ext.
+       for (const text of ['Ação', 'ő']) {
+         const faces = await document.fonts.load(font, text);
+         if (faces.length && faces.every((f) => f.status === 'loaded')) loaded.push(font + ' ' + text);
+       }
+     }
+     const foreign = performance.getEntriesByType('resource')
+       .map((entry) => entry.name)
+       .filter((address) => !address.startsWith(location.origin + '/'));
+     return { loaded, foreign };`,
+    [faces],
+  );
+  assert.deepEqual(loaded, {
+    ok: true,
+    value: {
+      loaded: faces.flatMap((font) => [`${font} Ação`, `${font} ő`]),
+      foreign: [],
+    },
+  });
+});

@@ -232,6 +232,8 @@ std::optional<std::string> load(const Table& table, std::string_view key) {
   const Entry* end = table.entries + table.count;
   const Entry* it = std::lower_bound(begin, end, key, [](const Entry& e, std::string_view k) { return e.key < k; });
   if (it == end || it->key != key) return std::nullopt;
+  // Files that Brotli cannot shrink (WOFF2 fonts, compressed already) are stored as they are.
+  if (it->size == it->raw_size) return std::string(reinterpret_cast<const char*>(it->data), it->size);
 
   // One call into a buffer of the size recorded at build time: no ring buffer, no regrowth.
   std::string out(it->raw_size, '\0');

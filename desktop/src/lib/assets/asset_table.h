@@ -1,4 +1,4 @@
-// The web UI's files, Brotli-compressed into the executable's read-only data at build time.
+// The web UI's files, Brotli-compressed (where that pays) into the executable's read-only data at build time.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@ namespace quorvanta::assets {
 struct Entry {
   std::string_view key;  // "/index.html", "/assets/images/quorvanta-logo.png", ...
   const unsigned char* data;
-  std::size_t size;      // stored (compressed) bytes
+  std::size_t size;      // stored bytes: Brotli, or the file itself when that is no larger (size == raw_size)
   std::size_t raw_size;  // served bytes, known at build time so decoding writes in place
 };
 
