@@ -134,6 +134,8 @@ function createApi() {
     db: {},
     log: [],
     failures: [],
+    /** Requests held by a `hold` failure until POST /__control/release. */
+    held: [],
     /** Resource-specific control endpoints: "METHOD /__control/<path>" -> handler(body). */
     controls: new Map(),
     HttpError,
@@ -152,6 +154,13 @@ function createApi() {
       for (const fn of seeders) fn(api.db);
       api.log.length = 0;
       api.failures.length = 0;
+      api.releaseHeld();
+    },
+    /** Lets held requests go on (those of one path, or all); resolves once they are answered. */
+    releaseHeld(path) {
+      const going = api.held.filter((h) => path === undefined || h.path === path);
+      api.held = api.held.filter((h) => !going.includes(h));
+      return Promise.all(going.map((h) => h.release()));
     },
     error(status, code, message) {
       return new HttpError(status, code, message);
@@ -207,7 +216,9 @@ function createApi() {
     endSession(ctx) {
       const auth = api.db.auth;
       const bearer = bearerOf(ctx);
-      if (bearer) auth.devices.delete(auth.access.get(bearer)?.device);
+      // Signing out ends the device's session: its refresh token goes with its access token.
+      const device = bearer ? auth.access.get(bearer)?.device : undefined;
+      if (device) api.endDevice(device);
       if (bearer) auth.access.delete(bearer);
       const sid = ctx.cookies[SESSION_COOKIE];
       if (sid) {
@@ -427,6 +438,7 @@ async function control(api, ctx) {
           body: f.body,
           html: Boolean(f.html),
           drop: Boolean(f.drop),
+          hold: Boolean(f.hold),
           delay: Number(f.delay) || 0,
           times: f.times === 0 || f.times === null ? null : Number(f.times ?? 1),
         });
@@ -434,6 +446,10 @@ async function control(api, ctx) {
       return { ok: true };
     }
   }
+  if (path === '/__control/held' && method === 'GET')
+    return api.held.map(({ method: m, path: p, at }) => ({ method: m, path: p, at }));
+  if (path === '/__control/release' && method === 'POST')
+    return { released: (await api.releaseHeld(body?.path)).length };
   if (path === '/__control/reset' && method === 'POST') return (api.reset(), { ok: true });
   if (path === '/__control/expire-sessions' && method === 'POST')
     return (api.expireAccess(), { ok: true });
@@ -469,9 +485,25 @@ async function handle(api, staticDir, req, res) {
       headers: { ...req.headers },
       body: logBody(raw, req.headers['content-type']),
       at: Date.now(),
+      // Whose session the request carried when it arrived (null: none that is valid).
+      user:
+        api.currentUser({ headers: req.headers, cookies: parseCookies(req.headers.cookie) })
+          ?.email ?? null,
     });
     const failure = takeFailure(api, method, url.pathname);
     if (failure) {
+      if (failure.hold) {
+        // Answered only once released, as the service would answer it then.
+        const answered = new Promise((done) => res.once('close', done));
+        await new Promise((go) =>
+          api.held.push({
+            method,
+            path: url.pathname,
+            at: Date.now(),
+            release: () => (go(), answered),
+          }),
+        );
+      }
       if (failure.delay) await new Promise((r) => setTimeout(r, failure.delay));
       if (failure.drop) return req.socket.destroy();
       if (failure.html) {

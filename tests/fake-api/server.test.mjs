@@ -113,6 +113,48 @@ describe('fake API', () => {
     assert.equal((await call('/api/v1/auth/me', { headers: { Cookie: cookie } })).status, 200);
   });
 
+  it('holds a request until released, then answers it as the service would then', async () => {
+    const login = await call('/api/v1/auth/login', { method: 'POST', body: ACCOUNTS.member });
+    const { access_token, refresh_token } = await login.json();
+    const bearer = { Authorization: `Bearer ${access_token}` };
+    await call('/__control/failures', {
+      method: 'POST',
+      body: { method: 'PATCH', path: '/api/v1/users/profile', hold: true },
+    });
+    const held = call('/api/v1/users/profile', {
+      method: 'PATCH',
+      body: { first_name: 'Ana' },
+      headers: bearer,
+    });
+    let list = [];
+    while (list.length === 0) list = await (await call('/__control/held')).json();
+    assert.deepEqual(
+      list.map((h) => [h.method, h.path]),
+      [['PATCH', '/api/v1/users/profile']],
+    );
+
+    // Signing out ends the whole session: the held write now meets a 401, and the refresh
+    // token is gone too.
+    await call('/api/v1/auth/logout', { method: 'POST', body: {}, headers: bearer });
+    const released = await call('/__control/release', { method: 'POST', body: {} });
+    assert.deepEqual(await released.json(), { released: 1 });
+    assert.equal((await held).status, 401);
+    const refresh = await call('/api/v1/auth/refresh', { method: 'POST', body: { refresh_token } });
+    assert.equal(refresh.status, 401);
+
+    // The log says whose session each request carried as it arrived.
+    const log = await (await call('/__control/requests')).json();
+    assert.deepEqual(
+      log.map((r) => [r.path, r.user]),
+      [
+        ['/api/v1/auth/login', null],
+        ['/api/v1/users/profile', ACCOUNTS.member.email],
+        ['/api/v1/auth/logout', ACCOUNTS.member.email],
+        ['/api/v1/auth/refresh', null],
+      ],
+    );
+  });
+
   it('serves the page with a fallback to index.html and never outside its folder', async () => {
     const get = async (path) => {
       const res = await fetch(fake.url + path);

@@ -10,10 +10,11 @@ import { ORIGIN, salesWindow } from './sales-window.mjs';
 let fake;
 let profile;
 let window;
-const { control, has, pageText, salesPosts, openSales, saveSaleOffline } = salesWindow(
-  () => fake,
-  () => window,
-);
+const { control, has, pageText, salesPosts, openSales, saveSaleOffline, signIn, signOut } =
+  salesWindow(
+    () => fake,
+    () => window,
+  );
 const whoseToken = async (authorization) => {
   const answer = await fetch(`${fake.url}/api/v1/auth/me`, { headers: { authorization } });
   return answer.ok ? (await answer.json()).email : `none (${answer.status})`;
@@ -29,32 +30,6 @@ after(async () => {
   profile?.remove();
   await fake?.close();
 });
-
-const atPath = (part) => window.url().then((u) => u.includes(part));
-
-async function signIn(account) {
-  await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
-  await window.settled();
-  await poll(() => has('app-password-field input'), { message: 'the form' });
-  // A remembered account asks for its password only; another user picks "switch account".
-  if (await has('.switch-account')) {
-    await window.click('.switch-account');
-    await poll(() => has('input[type=email]'), { message: 'the e-mail field' });
-  }
-  await window.type('input[type=email]', account.email);
-  await window.type('app-password-field input', account.password);
-  await window.click('button[type=submit]');
-  await poll(() => atPath('/u/0/'), { timeout: 30000, message: 'the workspace' });
-  await window.settled();
-}
-
-async function signOut() {
-  await poll(() => has('app-user-menu .card'), { timeout: 30000, message: 'the user menu' });
-  await window.click('app-user-menu .card');
-  await poll(() => has('app-user-menu .dropdown .danger'), { message: 'the menu' });
-  await window.click('app-user-menu .dropdown .danger');
-  await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
-}
 
 test('a sale saved offline by one user is never sent with the next user’s session, and is sent once when its user is back', async () => {
   window = await startWindow({ profile });

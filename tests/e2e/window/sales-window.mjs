@@ -1,5 +1,6 @@
-// What the window tests of offline sales share: the fake's control endpoint, the sales it
-// received, and a sale saved while every API request loses its connection.
+// What the window tests of offline sales and of users taking turns share: the fake's control
+// endpoint, the sales it received, signing in and out through the page, and a sale saved while
+// every API request loses its connection.
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 import { poll } from './harness.mjs';
 
@@ -19,37 +20,37 @@ export function salesWindow(fake, window) {
     await window().type('.composer-search--items input', 'pão\uE007');
     await poll(() => has('.composer-lines li'), { timeout: 20000, message: 'the line' });
   };
+  const atPath = (part) =>
+    window()
+      .url()
+      .then((u) => u.includes(part));
   return {
     control,
     has,
     pageText,
-    /** Signs the member in from the sign-in page the program starts on. */
-    async signIn() {
-      await poll(
-        () =>
-          window()
-            .url()
-            .then((u) => u.includes('/auth/login')),
-        {
-          timeout: 30000,
-          message: 'the sign-in page',
-        },
-      );
+    /** Signs a user in (the member unless told) from the sign-in page. */
+    async signIn(account = ACCOUNTS.member) {
+      await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
       await window().settled();
       await poll(() => has('app-password-field input'), { message: 'the form' });
-      await window().type('input[type=email]', ACCOUNTS.member.email);
-      await window().type('app-password-field input', ACCOUNTS.member.password);
+      // A remembered account asks for its password only; another user picks "switch account".
+      if (await has('.switch-account')) {
+        await window().click('.switch-account');
+        await poll(() => has('input[type=email]'), { message: 'the e-mail field' });
+      }
+      await window().type('input[type=email]', account.email);
+      await window().type('app-password-field input', account.password);
       await window().click('button[type=submit]');
-      await poll(
-        () =>
-          window()
-            .url()
-            .then((u) => u.includes('/u/0/org/0/')),
-        {
-          timeout: 30000,
-          message: 'the workspace',
-        },
-      );
+      await poll(() => atPath('/u/0/'), { timeout: 30000, message: 'the workspace' });
+      await window().settled();
+    },
+    /** Signs out from the user menu. */
+    async signOut() {
+      await poll(() => has('app-user-menu .card'), { timeout: 30000, message: 'the user menu' });
+      await window().click('app-user-menu .card');
+      await poll(() => has('app-user-menu .dropdown .danger'), { message: 'the menu' });
+      await window().click('app-user-menu .dropdown .danger');
+      await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
     },
     salesPosts: async () =>
       (await control('GET', '/__control/requests')).filter(
