@@ -195,6 +195,51 @@ describe('app-customers', () => {
     });
   });
 
+  it('the quick edit saves nothing over custom values that failed to load, until a retry reads them', async () => {
+    const { http, lists, settle, stable, view, fixture } = open([
+      'customers.read',
+      'customers.update',
+    ]);
+    http
+      .expectOne((r) => r.url === '/api/v1/custom-fields')
+      .flush({
+        data: [{ id: 3, code: 'nivel', name: 'Nível', field_type: 'TEXT', is_active: true }],
+      });
+    lists()[0].flush(page([{ id: 4, display_name: 'Ana', status: 'active' }]));
+    settle();
+    await stable();
+    view.layout.set({
+      tabs: [
+        {
+          id: 't1',
+          name: 'Geral',
+          sections: [
+            { id: 's1', name: 'Dados', fields: [{ id: 'core:display_name' }, { id: 'custom:3' }] },
+          ],
+        },
+      ],
+    } as never);
+    view.openEdit(view.rows()[0]);
+    http
+      .expectOne('/api/v1/customers/4/custom-fields')
+      .flush('down', { status: 500, statusText: 'Error' });
+    await stable();
+    expect(text(fixture)).toContain('Não foi possível carregar os campos personalizados');
+    view.formSources.setCustomValue('custom:3', 'prata');
+    view.save();
+    http.expectNone({ method: 'PUT', url: '/api/v1/customers/4' });
+
+    view.quickSession.retry();
+    http.expectOne('/api/v1/customers/4/custom-fields').flush({
+      data: [{ custom_field_id: 3, value: 'ouro' }],
+    });
+    view.save();
+    http.expectOne({ method: 'PUT', url: '/api/v1/customers/4' }).flush({ data: {} });
+    expect(
+      http.expectOne({ method: 'PUT', url: '/api/v1/customers/4/custom-fields' }).request.body,
+    ).toEqual({ values: [{ custom_field_id: 3, value: 'prata' }] });
+  });
+
   it('other sections show the base total from a one-row count', async () => {
     const { http, stable, fixture } = open(['customers.read'], 'categories');
     const count = http.expectOne((r) => r.url === '/api/v1/customers');

@@ -28,6 +28,7 @@ import { customFieldValuesOf } from '../shared/registry/save-record-then-values'
 import { CustomerCatalogComponent } from './catalog/customer-catalog.component';
 import { CatalogKind } from './catalog/customer-catalog';
 import { customerFormAccess, loadCustomerFormContext } from './customer-form-context';
+import { ReadNoticeComponent, editSession } from '../shared/edit-session';
 import { saveCustomer } from './customer-save';
 import {
   CustomerFormModel,
@@ -94,6 +95,7 @@ const previewHints: Readonly<Record<string, string>> = {
   changeDetection: ChangeDetectionStrategy.OnPush,
   providers: [DecimalFieldScope],
   imports: [
+    ReadNoticeComponent,
     DialogActionsComponent,
     CustomerCatalogComponent,
     CustomerCommandComponent,
@@ -223,10 +225,16 @@ export class CustomersComponent {
     base_type: this.baseTypeFilter(),
   }));
 
+  /** The quick dialog's custom values as read for the row it edits: saved only once read. */
+  readonly quickSession = editSession<'values'>(['values']);
+  protected readonly quickReadFailures = {
+    values: 'Não foi possível carregar os campos personalizados deste cliente.',
+  };
   private readonly formAccess = customerFormAccess(
     this.form,
     this.customValues,
     this.identifierValue,
+    (key) => this.quickSession.edit(key),
   );
   readonly formSources = this.formAccess.sources;
   readonly valueOf = this.formAccess.valueOf;
@@ -362,6 +370,7 @@ export class CustomersComponent {
     this.shownIdentifier = '';
     this.identifierValue.set('');
     this.customValues.set({});
+    this.quickSession.reset(['values']);
     this.dialogOpen.set(true);
   }
 
@@ -378,17 +387,21 @@ export class CustomersComponent {
     this.identifierValue.set(this.shownIdentifier);
     this.customValues.set({});
     this.dialogOpen.set(true);
-    if (this.dialogCustomKeys().length > 0 && row.id !== undefined) {
-      this.api
-        .listCustomerCustomFields(row.id)
-        .pipe(takeUntilDestroyed(this.destroyRef))
-        .subscribe({
-          next: (answer) => {
-            if (this.editing() === row) this.customValues.set(customValuesFrom(answer?.data));
-          },
-          error: () => undefined,
-        });
+    this.quickSession.reset();
+    const id = row.id;
+    if (this.dialogCustomKeys().length === 0 || id === undefined) {
+      this.quickSession.markRead('values');
+      return;
     }
+    // Values typed before the stored ones answered stay as typed.
+    this.quickSession.read(
+      'values',
+      () => this.api.listCustomerCustomFields(id),
+      (answer) =>
+        this.customValues.set(
+          this.quickSession.keepEdits(customValuesFrom(answer?.data), this.customValues()),
+        ),
+    );
   }
 
   /** The custom fields the quick dialog shows (its first tab only). */
@@ -406,7 +419,7 @@ export class CustomersComponent {
   }
 
   save(): void {
-    if (this.saving()) return;
+    if (this.saving() || !this.quickSession.canSave()) return;
     if (this.numberFields.holdsSave()) return;
     const form = this.form();
     if (String(form.display_name ?? '').trim() === '') {
@@ -421,17 +434,19 @@ export class CustomersComponent {
       Object.fromEntries(Object.entries(this.customValues()).filter(([key]) => shown.has(key))),
     );
     this.saving.set(true);
-    saveCustomer(this.api, this.toast, editing?.id, body, values)
-      .pipe(takeUntilDestroyed(this.destroyRef))
-      .subscribe((outcome) => {
+    // Leaving the page does not cut the save short: its values still go, and its outcome shows.
+    this.quickSession.save(
+      () => saveCustomer(this.api, this.toast, editing?.id, body, values),
+      (outcome) => {
         this.saving.set(false);
-        if (outcome.kind === 'record-failed') return;
-        this.dialogOpen.set(false);
-        this.editing.set(null);
         if (outcome.kind === 'saved')
           this.toast.success(editing ? 'Cliente atualizado.' : 'Cliente criado.');
+        if (outcome.kind === 'record-failed' || this.quickSession.closed) return;
+        this.dialogOpen.set(false);
+        this.editing.set(null);
         this.load();
-      });
+      },
+    );
   }
 
   // ---- Archive and delete ----

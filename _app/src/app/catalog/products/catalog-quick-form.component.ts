@@ -11,6 +11,7 @@ import { ToastService } from '../../core/toast/toast.service';
 import { DecimalFieldScope } from '../../shared/forms';
 import { CatalogItemFieldsComponent } from '../item-form/catalog-item-fields.component';
 import { ItemForm } from './products-page';
+import { EditSession, ReadNoticeComponent } from '../../shared/edit-session';
 
 /** The quick create/edit form of the catalog list. The page loads and saves. */
 @Component({
@@ -21,6 +22,7 @@ import { ItemForm } from './products-page';
     DialogActionsComponent,
     CatalogFieldControlComponent,
     CatalogItemFieldsComponent,
+    ReadNoticeComponent,
   ],
   providers: [DecimalFieldScope],
   templateUrl: './catalog-quick-form.component.html',
@@ -38,6 +40,8 @@ export class CatalogQuickFormComponent {
   readonly values = input<Readonly<Record<number, CustomFieldValueData | undefined>>>({});
   /** Definitions or this item's values are still loading. */
   readonly preparing = input(false);
+  /** The page's reads of this item's custom values: a failed one shows with a retry. */
+  readonly session = input<EditSession<'values'> | null>(null);
   readonly saving = input(false);
   readonly formChange = output<Partial<ItemForm>>();
   readonly valueChange = output<{ id: number; value: CustomFieldValueData }>();

@@ -61,7 +61,8 @@ describe('catalog list page', () => {
     component.closeForm();
     component.openEdit(b);
     const valuesB = http.expectOne('/api/v1/products/2/custom-fields');
-    valuesA.flush({ data: [{ custom_field_id: 4, value: 'azul' }] });
+    // The read for the item no longer shown is dropped with it.
+    expect(valuesA.cancelled).toBe(true);
     expect(component.customValues()).toEqual({});
     expect(component.customValuesLoading()).toBe(true);
     valuesB.flush({ data: [{ custom_field_id: 4, value: 'verde' }] });
@@ -77,6 +78,32 @@ describe('catalog list page', () => {
       max_discount_percent: 10,
       min_price: 2,
     });
+  });
+
+  it('the quick form saves nothing over custom values that failed to load, until a retry reads them', async () => {
+    const { http, harness, component } = await open(['products.read', 'products.update']);
+    listRequests(http)[0].flush(page([]));
+    component.openEdit({ id: 1, name: 'Açaí' });
+    http
+      .expectOne('/api/v1/products/1/custom-fields')
+      .flush('down', { status: 500, statusText: 'Error' });
+    await harness.fixture.whenStable();
+    expect(document.body.textContent).toContain('Os campos adicionais não puderam ser carregados.');
+    component.setCustomValue({ id: 4, value: 'verde' });
+    component.saveForm();
+    http.expectNone((r) => r.method === 'PUT');
+
+    component.quickSession.retry();
+    http.expectOne('/api/v1/products/1/custom-fields').flush({
+      data: [{ custom_field_id: 4, value: 'azul' }],
+    });
+    // What was typed while the read had failed stays.
+    expect(component.customValues()).toEqual({ 4: 'verde' });
+    component.saveForm();
+    http.expectOne((r) => r.method === 'PUT' && r.url === '/api/v1/products/1').flush({ data: {} });
+    expect(http.expectOne('/api/v1/products/1/custom-fields').request.body.values).toEqual([
+      { custom_field_id: 4, value: 'verde' },
+    ]);
   });
 
   it('answers an archived edit with a toast and keeps handlers shut without their rights', async () => {

@@ -8,6 +8,7 @@ import {
   signal,
   viewChild,
 } from '@angular/core';
+import { editSession } from '../../shared/edit-session';
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Subscription, combineLatest } from 'rxjs';
@@ -120,7 +121,9 @@ export class ProductsComponent {
   readonly customFieldsLoading = signal(false);
   readonly customFieldsUnavailable = signal(false);
   readonly customValues = signal<Record<number, CustomFieldValueData | undefined>>({});
-  readonly customValuesLoading = signal(false);
+  /** The quick form's custom values as read for the item it edits: saved only once read. */
+  readonly quickSession = editSession<'values'>(['values']);
+  readonly customValuesLoading = computed(() => this.quickSession.state('values') === 'loading');
   readonly form = signal<ItemForm>(emptyItemForm());
   readonly editing = signal<CatalogItem | null>(null);
   readonly formOpen = signal(false);
@@ -341,7 +344,7 @@ export class ProductsComponent {
     this.editing.set(null);
     this.form.set(emptyItemForm());
     this.customValues.set({});
-    this.customValuesLoading.set(false);
+    this.quickSession.reset(['values']);
     this.formOpen.set(true);
   }
 
@@ -360,24 +363,20 @@ export class ProductsComponent {
     this.form.set(itemFormOf(item));
     this.customValues.set({});
     this.formOpen.set(true);
-    // Answers for an item the form no longer shows are dropped.
-    const token = ++this.formToken;
-    this.customValuesLoading.set(true);
-    this.api.customFieldValues(this.kind(), item.id).subscribe({
-      next: (answer) => {
-        if (token !== this.formToken) return;
+    this.formToken++;
+    const kind = this.kind();
+    const id = item.id;
+    this.quickSession.reset();
+    this.quickSession.read(
+      'values',
+      () => this.api.customFieldValues(kind, id),
+      (answer) => {
         const values: Record<number, CustomFieldValueData> = {};
         for (const v of answer.data ?? []) values[v.custom_field_id] = v.value;
-        this.customValues.set(values);
-        this.customValuesLoading.set(false);
+        this.customValues.set(this.quickSession.keepEdits(values, this.customValues()));
       },
-      error: () => {
-        if (token !== this.formToken) return;
-        this.customValues.set({});
-        this.customValuesLoading.set(false);
-        this.toast.warning(this.t('page.additionalFieldsLoadError'));
-      },
-    });
+      () => this.toast.warning(this.t('page.additionalFieldsLoadError')),
+    );
   }
 
   closeForm(): void {
@@ -385,7 +384,7 @@ export class ProductsComponent {
     this.formToken++;
     this.formOpen.set(false);
     this.editing.set(null);
-    this.customValuesLoading.set(false);
+    this.quickSession.reset(['values']);
   }
 
   patchForm(change: Partial<ItemForm>): void {
@@ -393,11 +392,12 @@ export class ProductsComponent {
   }
 
   setCustomValue(change: { id: number; value: CustomFieldValueData }): void {
+    this.quickSession.edit(String(change.id));
     this.customValues.update((values) => ({ ...values, [change.id]: change.value }));
   }
 
   saveForm(): void {
-    if (this.saving() || this.customValuesLoading()) return;
+    if (this.saving() || !this.quickSession.canSave()) return;
     const editing = this.editing();
     if (editing ? !this.canUpdate() : !this.canCreate()) return;
     const form = this.form();
