@@ -152,6 +152,7 @@ describe('app-custom-field-dialog', () => {
     host.saving.set(false);
     await render();
     button('Cancelar').click();
+    await render();
     el.querySelector<HTMLButtonElement>('[aria-label="Fechar"]')!.click();
     expect(host.closes).toBe(2);
   });

@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { I18nService } from '../../../core/i18n/i18n.service';
 import { ButtonComponent } from '../button/button.component';
+import { DialogComponent } from './dialog.component';
 
 export type DialogConfirmTone = 'primary' | 'danger';
 
@@ -14,7 +15,7 @@ export type DialogConfirmTone = 'primary' | 'danger';
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [ButtonComponent],
   template: `
-    <app-button variant="secondary" size="sm" [disabled]="busy()" (click)="cancelled.emit()">{{
+    <app-button variant="secondary" size="sm" [disabled]="busy()" (click)="cancel()">{{
       cancelText()
     }}</app-button>
     <app-button
@@ -60,4 +61,15 @@ export class DialogActionsComponent {
     () => this.cancelLabel() || this.i18n.app().dialog.cancel,
   );
   protected readonly busyText = computed(() => this.busyLabel() || this.i18n.app().dialog.saving);
+
+  /** Inside a dialog, cancelling is one of its ways out, which wait for a confirm to be drawn. */
+  private readonly dialog = inject(DialogComponent, { optional: true });
+
+  protected cancel(): void {
+    const cancel = () => {
+      if (!this.busy()) this.cancelled.emit();
+    };
+    if (this.dialog) this.dialog.leave(cancel);
+    else cancel();
+  }
 }

@@ -4,6 +4,7 @@ import { I18nService } from '../../../core/i18n/i18n.service';
 import { DrawerComponent } from '../drawer/drawer.component';
 import { DrawerFooterDirective } from '../drawer/drawer-footer.directive';
 import { ResourceConfirmDialogComponent } from '../resource-confirm-dialog/resource-confirm-dialog.component';
+import { DialogActionsComponent } from './dialog-actions.component';
 import { DialogComponent } from './dialog.component';
 
 @Component({
@@ -269,5 +270,125 @@ describe('overlays', () => {
     host.withFooter.set(false);
     await settle();
     expect($('.drawer-footer')).toBeNull();
+  });
+});
+
+@Component({
+  imports: [DialogComponent, DialogActionsComponent],
+  template: `
+    <app-dialog
+      [open]="open()"
+      (openChange)="$event || close()"
+      title="Nova pasta"
+      [busy]="saving()"
+      (closed)="closes = closes + 1"
+    >
+      <form id="busy-form" (submit)="$event.preventDefault(); save()">
+        <input id="busy-name" />
+      </form>
+      <div dialog-footer>
+        <app-dialog-actions
+          [busy]="saving()"
+          confirmLabel="Criar pasta"
+          confirmType="submit"
+          form="busy-form"
+          (cancelled)="close()"
+        />
+      </div>
+    </app-dialog>
+  `,
+})
+class BusyHostComponent {
+  readonly open = signal(true);
+  readonly saving = signal(false);
+  /** Keep the dialog open while saving, as a parent with its own check does. */
+  refuses = false;
+  saves = 0;
+  asks = 0;
+  closes = 0;
+
+  save(): void {
+    if (this.saving()) return;
+    this.saves++;
+    this.saving.set(true);
+  }
+
+  close(): void {
+    this.asks++;
+    if (!this.refuses || !this.saving()) this.open.set(false);
+  }
+}
+
+describe('a dialog with a busy state', () => {
+  const ways: [string, () => void][] = [
+    [
+      'Escape',
+      () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', cancelable: true })),
+    ],
+    ['the close button', () => document.querySelector<HTMLElement>('.dialog-close')!.click()],
+    ['the backdrop', () => document.querySelector<HTMLElement>('.dialog-backdrop')!.click()],
+    [
+      '"Cancelar"',
+      () => document.querySelector<HTMLElement>('app-dialog-actions app-button button')!.click(),
+    ],
+  ];
+  const cases = ways.flatMap(([way, take]) => [
+    [way, 'that closes whenever asked', false, take] as const,
+    [way, 'that refuses while its request runs', true, take] as const,
+  ]);
+
+  it.each(cases)(
+    '%s right after the confirm, before a render, leaves it open for a parent %s',
+    async (_way, _parent, refuses, take) => {
+      TestBed.inject(I18nService).setLocale('pt-BR');
+      const fixture = TestBed.createComponent(BusyHostComponent);
+      const host = fixture.componentInstance;
+      host.refuses = refuses;
+      const settle = async () => {
+        fixture.detectChanges();
+        await fixture.whenStable();
+        fixture.detectChanges();
+      };
+      await settle();
+      const card = () => document.querySelector('.dialog-card');
+      const confirm = [
+        ...document.querySelectorAll<HTMLButtonElement>('app-dialog-actions button'),
+      ].find((b) => b.textContent?.trim() === 'Criar pasta')!;
+
+      // The request starts; its busy state has not been drawn when the way out comes.
+      confirm.click();
+      expect(host.saves).toBe(1);
+      take();
+      await settle();
+      expect([host.open(), card() !== null, host.asks, host.closes]).toEqual([true, true, 0, 0]);
+      take();
+      await settle();
+      expect([host.open(), card() !== null, host.asks, host.closes]).toEqual([true, true, 0, 0]);
+
+      // Once the request has ended the same way out closes it.
+      host.saving.set(false);
+      await settle();
+      take();
+      await settle();
+      expect([host.open(), card() !== null, host.asks]).toEqual([false, false, 1]);
+      fixture.destroy();
+    },
+  );
+
+  it('a parent that keeps it open is obeyed: a way out does not hide it on its own', async () => {
+    const fixture = TestBed.createComponent(BusyHostComponent);
+    const host = fixture.componentInstance;
+    host.refuses = true;
+    fixture.detectChanges();
+    // Busy in the parent, not yet in the dialog: the dialog asks, the parent says no.
+    host.saving.set(true);
+    document.querySelector<HTMLElement>('.dialog-close')!.click();
+    fixture.detectChanges();
+    expect([host.asks, host.open(), document.querySelector('.dialog-card') !== null]).toEqual([
+      1,
+      true,
+      true,
+    ]);
+    fixture.destroy();
   });
 });

@@ -1,11 +1,12 @@
-import { ChangeDetectionStrategy, Component, input, model, output } from '@angular/core';
+import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
 import { DialogActionsComponent } from '../dialog/dialog-actions.component';
 import { DialogComponent } from '../dialog/dialog.component';
 import { titleInputHost } from '../../utils/title-input-host';
 
 /**
  * A yes-or-no question. Confirm only emits: the parent closes the dialog
- * once its request ends. Every other way out counts as cancel.
+ * once its request ends. Every other way out counts as cancel, and asks the
+ * parent to close it.
  */
 @Component({
   selector: 'app-resource-confirm-dialog',
@@ -50,7 +51,8 @@ import { titleInputHost } from '../../utils/title-input-host';
   `,
 })
 export class ResourceConfirmDialogComponent {
-  readonly open = model(false);
+  readonly open = input(false);
+  readonly openChange = output<boolean>();
   readonly title = input('Confirmar ação');
   readonly description = input('Tem certeza que deseja prosseguir com esta ação?');
   readonly warningText = input<string>();
@@ -78,7 +80,7 @@ export class ResourceConfirmDialogComponent {
 
   private dismiss(): void {
     if (!this.open()) return;
-    this.open.set(false);
+    this.openChange.emit(false);
     this.cancelled.emit();
   }
 }
