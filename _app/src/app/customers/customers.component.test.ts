@@ -275,4 +275,37 @@ describe('app-customers', () => {
     await stable();
     expect(country.value).toBe('AR');
   });
+
+  it.each([
+    ['categories', '/api/v1/customer-types'],
+    ['tags', '/api/v1/tags'],
+  ])(
+    'a %s delete clicked twice while it runs is sent once, with one outcome',
+    async (section, path) => {
+      const { http, stable, fixture, toasts } = open(
+        ['customers.read', 'customers.delete', 'customers.types.manage', 'customers.tags.manage'],
+        section,
+      );
+      http
+        .expectOne((r) => r.url === path && r.params.get('limit') === '20')
+        .flush(page([{ id: 2, name: 'Atacado', code: 'atacado' }]));
+      await stable();
+      const remove = button(fixture, 'Excluir');
+      remove.click();
+      remove.click();
+      await stable();
+      expect(remove.disabled).toBe(true);
+      remove.click();
+      const deletes = http.match({ method: 'DELETE', url: `${path}/2` });
+      expect(deletes).toHaveLength(1);
+      deletes[0].flush(null);
+      await stable();
+      expect(toasts()).toEqual(['success: Registro removido.']);
+      http
+        .expectOne((r) => r.url === path && r.params.get('limit') === '20')
+        .flush(page([{ id: 3, name: 'Varejo', code: 'varejo' }]));
+      await stable();
+      expect(button(fixture, 'Excluir').disabled).toBe(false);
+    },
+  );
 });

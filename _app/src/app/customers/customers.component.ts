@@ -612,6 +612,7 @@ export class CustomersComponent {
   }
 
   private writeCatalog(record: Record<string, unknown>, id: number | null): void {
+    if (this.catalogSaving()) return;
     const resource = this.catalogResource();
     const { id: _id, __error: _error, ...rest } = record;
     const body = buildCatalogPayload(rest, resource);
@@ -641,18 +642,26 @@ export class CustomersComponent {
 
   private readonly catalog = viewChild(CustomerCatalogComponent);
 
+  /** A category or tag being removed: the delete buttons wait for its answer. */
+  readonly catalogRemoving = signal(false);
+
   deleteCatalog(row: Record<string, unknown>): void {
-    if (!this.canDelete()) return;
+    if (!this.canDelete() || this.catalogRemoving()) return;
+    this.catalogRemoving.set(true);
     this.api
       .deleteResource(this.catalogResource(), Number(row['id']))
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: () => {
+          this.catalogRemoving.set(false);
           this.toast.success('Registro removido.');
           this.loadCatalog();
           this.loadCounters();
         },
-        error: () => this.toast.error('Não foi possível remover o registro.'),
+        error: () => {
+          this.catalogRemoving.set(false);
+          this.toast.error('Não foi possível remover o registro.');
+        },
       });
   }
 

@@ -72,6 +72,8 @@ export class CustomerCatalogComponent {
   readonly loadFailed = input(false);
   /** While the page writes the edited record: the dialog stays open until it succeeds. */
   readonly saving = input(false);
+  /** A delete runs: the delete buttons wait for it. */
+  readonly removing = input(false);
   readonly total = input(0);
   readonly page = input(1);
   readonly totalPages = input(1);

@@ -193,6 +193,32 @@ describe('app-customer-page', () => {
     settle();
   });
 
+  it('"Conceder" clicked twice while the consent is recorded sends one record', () => {
+    const { http, settle, fixture, toasts } = setup({ id: '5', section: 'privacy' }, [
+      'customers.read',
+      'customers.consent.manage',
+    ]);
+    http.expectOne('/api/v1/customers/5').flush({ data: { id: 5, display_name: 'Cinco' } });
+    settle();
+    fixture.detectChanges();
+    const grant = () =>
+      [...fixture.nativeElement.querySelectorAll('button')].find(
+        (b: HTMLButtonElement) => b.textContent!.trim() === 'Conceder',
+      ) as HTMLButtonElement;
+    const first = grant();
+    first.click();
+    first.click();
+    fixture.detectChanges();
+    expect(grant().disabled).toBe(true);
+    grant().click();
+    const posts = http.match({ method: 'POST', url: '/api/v1/customers/5/consents' });
+    expect(posts).toHaveLength(1);
+    posts[0].flush({ data: {} });
+    expect(toasts()).toEqual(['success: Consentimento concedido.']);
+    fixture.detectChanges();
+    expect(grant().disabled).toBe(false);
+  });
+
   it('a reader sees the consent buttons disabled', () => {
     const { http, settle, fixture } = setup({ id: '5', section: 'privacy' }, ['customers.read']);
     http.expectOne('/api/v1/customers/5').flush({ data: { id: 5, display_name: 'Cinco' } });

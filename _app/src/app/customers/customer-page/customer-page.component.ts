@@ -550,23 +550,30 @@ export class CustomerPageComponent {
     return auditAuthor(row, this.memberNames());
   }
 
+  /** A consent being recorded: each is a legal record, so its buttons wait for the answer. */
+  readonly consentSaving = signal(false);
+
   setConsent(purpose: string, status: 'granted' | 'revoked'): void {
     const id = this.record()?.id;
-    if (!this.canManageConsent() || id === undefined) return;
+    if (!this.canManageConsent() || id === undefined || this.consentSaving()) return;
+    this.consentSaving.set(true);
     this.api
       .setConsent(id, buildConsentBody(purpose, status, '1.0', 'ui'))
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: () => {
+          this.consentSaving.set(false);
           this.toast.success(
             status === 'granted' ? 'Consentimento concedido.' : 'Consentimento revogado.',
           );
           this.loadConsents(Number(id));
         },
-        error: (error: unknown) =>
+        error: (error: unknown) => {
+          this.consentSaving.set(false);
           this.toast.error(
             readCustomerApiError(error, 'Não foi possível registrar o consentimento.'),
-          ),
+          );
+        },
       });
   }
 
