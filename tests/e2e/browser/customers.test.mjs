@@ -410,4 +410,40 @@ describe('customers', () => {
     }
     assert.deepEqual(browser.errors, []);
   });
+
+  it('sends a category delete and a consent once however often they are clicked while slow', async () => {
+    await page.goto(app.url + `${base}/customers/categories`);
+    const row = page.locator('app-customer-catalog tbody tr', { hasText: 'Varejo' });
+    await until(() => row.count(), { message: 'categories' });
+    await app.fail({ method: 'DELETE', path: '/api/v1/customer-types/*', delay: 1500 });
+    await row.locator('button[aria-label="Excluir"]').dblclick();
+    await toast(page, 'Registro removido.');
+    await until(async () => (await row.count()) === 0, { message: 'row gone' });
+    const deletes = (await app.requests()).filter(
+      (r) => r.method === 'DELETE' && r.path.startsWith('/api/v1/customer-types/'),
+    );
+    assert.equal(deletes.length, 1);
+    assert.equal(await page.locator('text=Não foi possível remover o registro.').count(), 0);
+
+    const [customer] = (await (await fetch(app.url + '/__control/db')).json()).customers;
+    await page.goto(app.url + `${base}/customers/${customer.id}/privacy`);
+    const analytics = page.locator('.record-list li', { hasText: 'Análise' });
+    await until(() => analytics.locator('button:has-text("Conceder")').count(), {
+      message: 'consent line',
+    });
+    await app.fail({
+      method: 'POST',
+      path: `/api/v1/customers/${customer.id}/consents`,
+      delay: 1500,
+    });
+    await analytics.locator('button:has-text("Conceder")').dblclick();
+    await toast(page, 'Consentimento concedido.');
+    await until(() => analytics.locator('button:has-text("Revogar")').count(), {
+      message: 'granted',
+    });
+    const grants = (await app.requests()).filter(
+      (r) => r.method === 'POST' && r.path === `/api/v1/customers/${customer.id}/consents`,
+    );
+    assert.equal(grants.length, 1);
+  });
 });

@@ -124,6 +124,43 @@ describe('storage page', () => {
     assert.deepEqual(browser.errors.map(String), []);
   });
 
+  it('keeps "Nova pasta" open while its folder is created, whichever way out comes first', async () => {
+    await signIn();
+    const { page } = browser;
+    await openStorage(page);
+    await page.click('app-storage-toolbar button:has-text("Nova pasta")');
+    await page.fill('#storage-folder-name', 'Lenta');
+    await app.fail({ method: 'POST', path: '/api/v1/storage/folders', delay: 2500 });
+    // The confirm and every way out in one task: none of them has been drawn yet.
+    await page.evaluate(() => {
+      const dialog = document.querySelector('app-storage-folder-dialog');
+      const button = (text) =>
+        [...dialog.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
+      button('Criar pasta').click();
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', cancelable: true }));
+      dialog.querySelector('.dialog-close').click();
+      dialog.querySelector('.dialog-backdrop').click();
+      button('Cancelar').click();
+    });
+    await until(async () => (await requests('POST', '/api/v1/storage/folders')).length === 1, {
+      message: 'folder POST',
+    });
+    // And once drawn, as a person would.
+    await page.keyboard.press('Escape');
+    await page.mouse.click(5, 5);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+    assert.equal(await page.locator('app-storage-folder-dialog .dialog-card').count(), 1);
+    await untilElement(page, 'text=Pasta "Lenta" criada com sucesso.');
+    await until(
+      async () => (await page.locator('app-storage-folder-dialog .dialog-card').count()) === 0,
+      {
+        message: 'dialog closed by its answer',
+      },
+    );
+    assert.equal((await requests('POST', '/api/v1/storage/folders')).length, 1);
+    await until(async () => (await names(page)).includes('Lenta'), { message: 'folder listed' });
+  });
+
   it('sends a deletion queued offline to its organization after a switch', async () => {
     await signIn();
     const { page, context } = browser;
