@@ -134,6 +134,8 @@ interface BoxKind {
 })
 class BoxHostComponent {
   kind: BoxKind = {};
+  /** What the parent stores for a value handed on. */
+  stored = (value: number | null): number | null => value;
   /** Apply each value handed on only before the next keys, as a parent a step behind does. */
   lagging = false;
   readonly value = signal<number | null>(null);
@@ -142,8 +144,8 @@ class BoxHostComponent {
 
   handed(value: number | null): void {
     this.changes.push(value);
-    if (this.lagging) this.late.push(value);
-    else this.value.set(value);
+    if (this.lagging) this.late.push(this.stored(value));
+    else this.value.set(this.stored(value));
   }
 
   catchUp(): void {
@@ -234,6 +236,48 @@ describe('app-decimal-field while keys, hand-ons and renders interleave', () => 
       expect(host.value()).toBe(last);
     },
   );
+
+  it.each([1, 99])(
+    'keeps "0,5" typed in bursts of %i when its parent stores 0 as no value',
+    (burst) => {
+      TestBed.inject(I18nService).setLocale('pt-BR');
+      const fixture = TestBed.createComponent(BoxHostComponent);
+      const host = fixture.componentInstance;
+      host.kind = { ...percent, optional: true };
+      host.stored = (value) => (value === 0 ? null : value);
+      host.value.set(10);
+      fixture.detectChanges();
+      const input = (fixture.nativeElement as HTMLElement).querySelector('input')!;
+      const keys = ['0', '0,', '0,5'];
+      for (let at = 0; at < keys.length; at += burst) {
+        for (const text of keys.slice(at, at + burst)) {
+          input.value = text;
+          input.dispatchEvent(new Event('input'));
+        }
+        fixture.detectChanges();
+        expect(input.value).toBe(keys[Math.min(at + burst, keys.length) - 1]);
+      }
+      expect(host.value()).toBe(0.5);
+    },
+  );
+
+  it('takes a value from elsewhere after a hand-on its parent let pass', () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    const fixture = TestBed.createComponent(BoxHostComponent);
+    const host = fixture.componentInstance;
+    host.kind = { optional: true };
+    host.stored = () => host.value();
+    fixture.detectChanges();
+    const input = (fixture.nativeElement as HTMLElement).querySelector('input')!;
+    input.value = '12';
+    input.dispatchEvent(new Event('input'));
+    fixture.detectChanges();
+    expect(input.value).toBe('12');
+    // A loaded record, renders later: no echo of the "12" it never took.
+    host.value.set(30);
+    fixture.detectChanges();
+    expect(input.value).toBe('30');
+  });
 
   it('still takes a value set elsewhere while its own hand-ons are on their way', () => {
     TestBed.inject(I18nService).setLocale('pt-BR');

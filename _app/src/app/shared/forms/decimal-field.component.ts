@@ -2,6 +2,7 @@ import {
   ChangeDetectionStrategy,
   Component,
   DestroyRef,
+  afterEveryRender,
   computed,
   effect,
   inject,
@@ -98,6 +99,11 @@ export class DecimalFieldComponent {
    * the model following the box, not a change from elsewhere, so what was typed stays.
    */
   private handedOn: (number | null)[] = [];
+  /**
+   * A value handed on since the last render: the first change seen after it is its echo even when
+   * the parent stored it otherwise (0 kept as "no limit").
+   */
+  private handedSinceRender = false;
 
   /** What the box shows: what was typed, rewritten only when the model changes from elsewhere. */
   protected readonly text = linkedSignal<{ value: number | null; locale: DecimalLocale }, string>({
@@ -105,8 +111,8 @@ export class DecimalFieldComponent {
     computation: (source, previous) => {
       if (previous && previous.source.locale === source.locale) {
         const echo = this.handedOn.findIndex((v) => this.sameNumber(v, source.value));
-        if (echo >= 0) {
-          this.handedOn = this.handedOn.slice(echo + 1);
+        if (echo >= 0 || this.handedSinceRender) {
+          this.handedOn = echo >= 0 ? this.handedOn.slice(echo + 1) : [];
           return previous.value;
         }
       }
@@ -126,6 +132,7 @@ export class DecimalFieldComponent {
   });
 
   constructor() {
+    afterEveryRender(() => (this.handedSinceRender = false));
     effect(() => this.scope?.report(this, this.error() !== ''));
     inject(DestroyRef).onDestroy(() => this.scope?.report(this, false));
   }
@@ -144,6 +151,7 @@ export class DecimalFieldComponent {
     const problem = this.problemOf(this.text());
     if (!problem || !this.restore()) return;
     this.handedOn = [];
+    this.handedSinceRender = false;
     this.text.set(decimalText(this.value(), this.locale(), this.decimals()));
     this.restoredError.set(problem);
   }
@@ -152,6 +160,7 @@ export class DecimalFieldComponent {
     const parsed = this.parse(text);
     if (parsed === undefined || this.problemOf(text)) return;
     this.handedOn.push(parsed);
+    this.handedSinceRender = true;
     this.valueChange.emit(parsed);
   }
 
