@@ -3,11 +3,14 @@ import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
 import { FormLayoutDocument } from '../shared/form-layout/form-layout.models';
+import { RecordId } from '../core/api/api-envelopes';
+import { EditSession } from '../shared/edit-session';
 import { CustomerFormLayoutService } from './customer-form-layout.service';
 import {
   CustomerFormField,
   CustomerFormModel,
   CustomerFormSources,
+  customValuesFrom,
   readCustomerField,
   writeCustomerField,
 } from './customer-form.model';
@@ -65,4 +68,22 @@ export function customerFormAccess(
     setValueOf: (field: CustomerFormField, value: unknown) =>
       writeCustomerField(field, value, sources),
   };
+}
+
+/**
+ * Reads a customer's stored custom values into `values` as `part` of `session`; what the user
+ * typed before they answered stays as typed.
+ */
+export function readCustomerValues<P extends string>(
+  session: EditSession<P>,
+  part: P,
+  api: CustomersApiService,
+  id: RecordId,
+  values: WritableSignal<Record<string, unknown>>,
+): void {
+  session.read(
+    part,
+    () => api.listCustomerCustomFields(id),
+    (answer) => values.set(session.keepEdits(customValuesFrom(answer?.data), values())),
+  );
 }

@@ -27,13 +27,16 @@ import { tabIdFromPath } from '../shared/module-kit/module-tabs';
 import { customFieldValuesOf } from '../shared/registry/save-record-then-values';
 import { CustomerCatalogComponent } from './catalog/customer-catalog.component';
 import { CatalogKind } from './catalog/customer-catalog';
-import { customerFormAccess, loadCustomerFormContext } from './customer-form-context';
+import {
+  customerFormAccess,
+  loadCustomerFormContext,
+  readCustomerValues,
+} from './customer-form-context';
 import { ReadNoticeComponent, editSession } from '../shared/edit-session';
 import { saveCustomer } from './customer-save';
 import {
   CustomerFormModel,
   buildCatalogPayload,
-  customValuesFrom,
   customerCoreFields,
   customerFormFrom,
   heldOrChangedBody,
@@ -393,15 +396,7 @@ export class CustomersComponent {
       this.quickSession.markRead('values');
       return;
     }
-    // Values typed before the stored ones answered stay as typed.
-    this.quickSession.read(
-      'values',
-      () => this.api.listCustomerCustomFields(id),
-      (answer) =>
-        this.customValues.set(
-          this.quickSession.keepEdits(customValuesFrom(answer?.data), this.customValues()),
-        ),
-    );
+    readCustomerValues(this.quickSession, 'values', this.api, id, this.customValues);
   }
 
   /** The custom fields the quick dialog shows (its first tab only). */

@@ -31,7 +31,11 @@ import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-
 import { ReadNoticeComponent, editSession } from '../../shared/edit-session';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 import { saveBlob } from '../../shared/utils/save-blob';
-import { customerFormAccess, loadCustomerFormContext } from '../customer-form-context';
+import {
+  customerFormAccess,
+  loadCustomerFormContext,
+  readCustomerValues,
+} from '../customer-form-context';
 import { saveCustomer } from '../customer-save';
 import {
   CustomerFormModel,
@@ -42,7 +46,6 @@ import {
   buildRelatedPayload,
   consentIsGranted,
   consentPurposes,
-  customValuesFrom,
   customerFormFrom,
   customerRecordTabOf,
   customerRecordUrl,
@@ -304,15 +307,7 @@ export class CustomerPageComponent {
         this.record.set(null);
       },
     );
-    // What the user typed before the values answered stays as typed.
-    this.session.read(
-      'values',
-      () => this.api.listCustomerCustomFields(id),
-      (answer) =>
-        this.customValues.set(
-          this.session.keepEdits(customValuesFrom(answer?.data), this.customValues()),
-        ),
-    );
+    readCustomerValues(this.session, 'values', this.api, id, this.customValues);
   }
 
   /** Retries the record's read after a failure. */
