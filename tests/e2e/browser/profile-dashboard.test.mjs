@@ -190,6 +190,56 @@ describe('profile and dashboard', () => {
     assert.deepEqual({ fullName, roleTitle, bio }, stored);
   });
 
+  it('lines up the fields of a profile row and draws its actions as the kit buttons', async (t) => {
+    t.after(closeBrowser);
+    const page = await signedIn(ACCOUNTS.member, '/u/0/org/0/profile');
+    await untilElement(page, 'app-profile input[name=displayName]');
+    const tops = (names) =>
+      page.evaluate(
+        (list) =>
+          list.map((n) =>
+            Math.round(document.querySelector(`input[name=${n}]`).getBoundingClientRect().top),
+          ),
+        names,
+      );
+    // A caption on two lines ("Nome de exibição (como deseja ser chamado)") moves no input.
+    await page.setViewportSize({ width: 1280, height: 850 });
+    const [full, display] = await tops(['fullName', 'displayName']);
+    assert.equal(display, full);
+    await page.click('app-profile .tab[data-tab="security"]');
+    await untilElement(page, 'input[name=newPassword]');
+    const [current, next] = await tops(['currentPassword', 'newPassword']);
+    assert.equal(current, next);
+
+    // Unstyled native buttons have no padding of their own and the engine's grey face.
+    const looks = (selector) =>
+      page.$$eval(selector, (els) =>
+        els.map((el) => ({
+          text: el.textContent.trim(),
+          kit: el.classList.contains('secondary-button'),
+          padding: parseFloat(getComputedStyle(el).paddingLeft),
+        })),
+      );
+    await page.click('app-profile .tab[data-tab="danger"]');
+    await untilElement(page, 'app-profile .card.row button');
+    await page.click('app-profile .tab[data-tab="personal"]');
+    await untilElement(page, 'app-profile .photo label');
+    const photo = await looks('app-profile .photo label');
+    await page.click('app-profile .tab[data-tab="danger"]');
+    await untilElement(page, 'app-profile .card.row button');
+    const danger = await looks('app-profile .card.row button');
+    await page.click('app-profile .tab[data-tab="devices"]');
+    await untilElement(page, 'app-profile .refresh');
+    const refresh = await looks('app-profile .refresh');
+    for (const button of [...photo, ...danger, ...refresh]) {
+      assert.ok(button.kit && button.padding >= 10, `${button.text}: ${JSON.stringify(button)}`);
+    }
+    assert.deepEqual(
+      danger.map((b) => b.text),
+      ['Exportar JSON', 'Desativar conta', 'Solicitar exclusão'],
+    );
+  });
+
   it('greets a member on the overview, who cannot open the intelligent view', async (t) => {
     t.after(closeBrowser);
     const page = await signedIn(ACCOUNTS.member, '/u/0/org/0/dashboard?dashboard=inteligente');

@@ -1,11 +1,14 @@
 import { describe, expect, it } from 'vitest';
+import { Customer } from '../core/api/customer.models';
 import {
   bulkAffected,
   bulkToast,
   companyCount,
   confirmTexts,
   counterOf,
+  CustomerFigures,
   customerBase,
+  customerFigures,
   customerHealth,
   customerRowColour,
   customerRowColours,
@@ -82,6 +85,40 @@ describe('customer list rules', () => {
       reviews: 0,
     });
     expect(companyCount([...raw])).toBe(2);
+  });
+
+  it.each<[string, number | null, Customer[] | null, CustomerFigures]>([
+    [
+      'nothing read yet',
+      null,
+      null,
+      { total: null, companies: null, individuals: null, health: null },
+    ],
+    [
+      'the one-row count only (another section open)',
+      4,
+      null,
+      { total: 4, companies: null, individuals: null, health: null },
+    ],
+    [
+      'an empty page that was read',
+      0,
+      [],
+      { total: 0, companies: 0, individuals: 0, health: customerHealth([], []) },
+    ],
+    [
+      'a page of one company and one person',
+      2,
+      [
+        { id: 1, base_type: 'business', status: 'active' },
+        { id: 2, base_type: 'individual', status: 'pending' },
+      ],
+      expect.objectContaining({ total: 2, companies: 1, individuals: 1 }),
+    ],
+  ])('figures with %s', (_case, total, raw, figures) => {
+    const shown = customerFigures(total, raw, raw ?? []);
+    expect(shown).toEqual(figures);
+    if (raw?.length) expect(shown.health?.reviews).toBe(1);
   });
 
   it.each<[number, number, string]>([

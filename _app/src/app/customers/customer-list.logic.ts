@@ -63,6 +63,33 @@ export function companyCount(raw: readonly Customer[]): number {
   return raw.filter((c) => c.base_type === 'business').length;
 }
 
+/** The banner's and the strip's figures; each is null until what it counts has been read. */
+export interface CustomerFigures {
+  total: number | null;
+  companies: number | null;
+  individuals: number | null;
+  health: CustomerHealth | null;
+}
+
+/**
+ * `total` is the base's total once a list page or the one-row count answered; the other figures
+ * count the rows of a list page, so they stand only once a page has been read (`raw` null before).
+ */
+export function customerFigures(
+  total: number | null,
+  raw: readonly Customer[] | null,
+  rows: readonly CustomerRow[],
+): CustomerFigures {
+  if (raw === null) return { total, companies: null, individuals: null, health: null };
+  const companies = companyCount(raw);
+  return {
+    total,
+    companies,
+    individuals: raw.length - companies,
+    health: customerHealth(raw, rows),
+  };
+}
+
 /** "25% da base": a count over the rows it was counted in. */
 export function shareOfBase(count: number, total: number): string {
   return `${formatShare(count, total)} da base`;

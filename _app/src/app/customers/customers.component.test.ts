@@ -240,8 +240,12 @@ describe('app-customers', () => {
     ).toEqual({ values: [{ custom_field_id: 3, value: 'prata' }] });
   });
 
-  it('other sections show the base total from a one-row count', async () => {
+  it('other sections show the base total from a one-row count and no figure of unread rows', async () => {
     const { http, stable, fixture } = open(['customers.read'], 'categories');
+    const hero = () => (fixture.nativeElement as HTMLElement).querySelector('.customer-hero')!;
+    await stable();
+    expect(text(fixture)).toMatch(/BASE TOTAL\s*—/);
+    expect(hero().getAttribute('aria-busy')).toBe('true');
     const count = http.expectOne((r) => r.url === '/api/v1/customers');
     expect(count.request.params.get('limit')).toBe('1');
     count.flush({ data: [{ id: 1 }], pagination: { total: 137, total_pages: 137 } });
@@ -249,6 +253,25 @@ describe('app-customers', () => {
     const badges = text(fixture);
     expect(badges).toMatch(/BASE TOTAL\s*137\s*clientes cadastrados/);
     expect(badges).toMatch(/Todos os clientes\s*137/);
+    // The page's rows were never read: their counts and the quality stay placeholders.
+    expect(badges).toMatch(/PESSOA JURÍDICA\s*—\s*—/);
+    expect(badges).toMatch(/REVISÃO CADASTRAL\s*—/);
+    expect(badges).toMatch(/QUALIDADE DA BASE\s*—/);
+    expect(badges).not.toContain('0%');
+    expect(hero().getAttribute('aria-busy')).toBe('false');
+  });
+
+  it('the list shows placeholders, not zeros, until its first page is read', async () => {
+    const { stable, fixture, lists } = open(['customers.read']);
+    await stable();
+    const shown = text(fixture);
+    expect(shown).toMatch(/BASE TOTAL\s*—/);
+    expect(shown).toMatch(/QUALIDADE CADASTRAL.*—\s*—\s*— pontos pedem atenção/);
+    expect(shown).not.toContain('Base em revisão');
+    lists()[0].flush(page([{ id: 1, display_name: 'A', status: 'pending' }]));
+    await stable();
+    expect(text(fixture)).toMatch(/BASE TOTAL\s*1/);
+    expect(text(fixture)).toContain('1 ponto pede atenção');
   });
 
   it('the category dialog shows a stored business type as "Empresa" and upper-cases the country', async () => {

@@ -60,11 +60,10 @@ import {
   RegistryBulkAction,
   bulkAffected,
   bulkToast,
-  companyCount,
   confirmTexts,
   counterOf,
   customerBase,
-  customerHealth,
+  customerFigures,
 } from './customer-list.logic';
 import { CustomerDetailComponent } from './detail/customer-detail.component';
 import { CustomerFormComponent } from './form/customer-form.component';
@@ -192,16 +191,29 @@ export class CustomersComponent {
   }));
   readonly badge = (id: string): string | number | null =>
     id === 'customers'
-      ? this.total()
+      ? this.figures().total
       : id === 'types'
         ? this.typeCount()
         : id === 'tags'
           ? this.tagCount()
           : 'EDITAR';
 
-  readonly health = computed(() => customerHealth(this.rawRows(), this.rows()));
-  readonly companies = computed(() => companyCount(this.rawRows()));
-  readonly individuals = computed(() => this.rawRows().length - this.companies());
+  /** Whether a list page has been read (its rows and total then stand). */
+  private readonly pageRead = signal(false);
+  /** Whether the base's total has been read, from a list page or the one-row count. */
+  private readonly totalRead = signal(false);
+  private readonly countPending = signal(false);
+  readonly figures = computed(() =>
+    customerFigures(
+      this.totalRead() ? this.total() : null,
+      this.pageRead() ? this.rawRows() : null,
+      this.rows(),
+    ),
+  );
+  /** The banner is busy while the read behind its total runs. */
+  readonly totalBusy = computed(() =>
+    this.activeSection() === 'customers' ? this.loading() : this.countPending(),
+  );
   readonly formTabs = computed(() => resolveCustomerFormTabs(this.layout(), this.customFields()));
   readonly confirm = computed(() => {
     const pending = this.pendingAction();
@@ -251,8 +263,6 @@ export class CustomersComponent {
 
   /** The quick form as it opened for the row being edited. */
   private openedForm: CustomerFormModel = newCustomerForm();
-  /** Whether a list page has been read (its total then stands). */
-  private listRead = false;
   private listRequest: Subscription | null = null;
   private catalogRequest: Subscription | null = null;
 
@@ -268,7 +278,7 @@ export class CustomersComponent {
       if (section === 'customers') this.load(1);
       else {
         this.loadCatalog(1);
-        if (!this.listRead) this.countCustomers();
+        if (!this.pageRead()) this.countCustomers();
       }
     });
     this.loadCounters();
@@ -303,7 +313,8 @@ export class CustomersComponent {
         switchMap((answer) => {
           const raw = Array.isArray(answer?.data) ? answer.data : [];
           this.loadFailed.set(false);
-          this.listRead = true;
+          this.pageRead.set(true);
+          this.totalRead.set(true);
           this.rawRows.set(raw);
           this.total.set(Number(answer?.pagination?.total) || 0);
           this.totalPages.set(Number(answer?.pagination?.total_pages) || 1);
@@ -339,14 +350,18 @@ export class CustomersComponent {
 
   /** The base's total for the banner, stats and tab badge while another section is open. */
   private countCustomers(): void {
+    this.countPending.set(true);
     this.api
       .list(1, 1)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: (answer) => {
-          if (!this.listRead) this.total.set(counterOf(answer));
+          this.countPending.set(false);
+          if (this.pageRead()) return;
+          this.total.set(counterOf(answer));
+          this.totalRead.set(true);
         },
-        error: () => undefined,
+        error: () => this.countPending.set(false),
       });
   }
 

@@ -33,6 +33,7 @@ import type { FieldControl } from './field-control';
     }
     .field {
       display: grid;
+      grid-template-columns: minmax(0, 1fr);
       gap: 6px;
     }
     .label-row {

@@ -1,7 +1,40 @@
 import { CatalogUnit } from '../../core/api/catalog.models';
-import { availableUnits, catalogSections, itemFormOf, quickFormIsHeavy } from './products-page';
+import {
+  availableUnits,
+  catalogPageFigures,
+  catalogSections,
+  itemFormOf,
+  quickFormIsHeavy,
+} from './products-page';
 
 describe('catalog list page rules', () => {
+  const low = { id: 1, is_active: true, stock_quantity: 1, minimum_stock: 5 };
+  const archived = { id: 2, is_active: true, is_archived: true, stock_quantity: 9 };
+  it.each([
+    [
+      'nothing read',
+      { total: null, items: null, categories: null, kind: 'product' as const },
+      { total: null, active: null, lowStock: null, rows: null, categories: null, items: null },
+    ],
+    [
+      'the count and categories of another section, no page',
+      { total: 4, items: null, categories: 2, kind: 'product' as const },
+      { total: 4, active: null, lowStock: null, rows: null, categories: 2, items: null },
+    ],
+    [
+      'a page read',
+      { total: 9, items: [low, archived], categories: 0, kind: 'product' as const },
+      { total: 9, active: 1, lowStock: 1, rows: 2, categories: 0, items: [low, archived] },
+    ],
+    [
+      'a page of services (no stock)',
+      { total: 1, items: [low], categories: 0, kind: 'service' as const },
+      { total: 1, active: 1, lowStock: 0, rows: 1, categories: 0, items: [low] },
+    ],
+  ])('figures with %s', (_case, read, figures) => {
+    expect(catalogPageFigures(read)).toEqual(figures);
+  });
+
   it.each([
     ['product', 4, false],
     ['product', 5, true],

@@ -7,6 +7,7 @@ import {
 import { FormLayoutDocument, LayoutCoreField } from '../../shared/form-layout/form-layout.models';
 import { ModuleTab } from '../../shared/module-kit/module-tabs';
 import { defaultRecordLayout } from '../../shared/registry/record-form-layout';
+import { isLowStock } from '../catalog-rules';
 
 export type CatalogSection = 'items' | 'categories' | 'fields';
 
@@ -159,3 +160,34 @@ export const catalogDefaultLayout: FormLayoutDocument = defaultRecordLayout(
     fields: ['core:description', 'core:category', 'core:sale_price'],
   },
 );
+
+/** The figures of the catalog page's banner, strip and health panel. */
+export interface CatalogPageFigures {
+  total: number | null;
+  /** Active and low-stock items of the page read, and the rows they were counted over. */
+  active: number | null;
+  lowStock: number | null;
+  rows: number | null;
+  categories: number | null;
+  /** The page's items for the health panel; null until a page was read. */
+  items: readonly CatalogItem[] | null;
+}
+
+/** Each figure stands only once what it counts was read; null (a placeholder) before. */
+export function catalogPageFigures(read: {
+  total: number | null;
+  items: readonly CatalogItem[] | null;
+  categories: number | null;
+  kind: CatalogKind;
+}): CatalogPageFigures {
+  const { items } = read;
+  return {
+    total: read.total,
+    active: items && items.filter((i) => i.is_active !== false && !i.is_archived).length,
+    lowStock:
+      items && (read.kind === 'product' ? items.filter((i) => isLowStock(i, 'product')).length : 0),
+    rows: items && items.length,
+    categories: read.categories,
+    items,
+  };
+}

@@ -119,6 +119,32 @@ describe('catalog list page', () => {
     http.verify();
   });
 
+  it('shows the last page that exists after deleting the only item of the last page', async () => {
+    const { http, harness, component } = await open(['products.read', 'products.delete']);
+    const view = () => harness.fixture.nativeElement.textContent.replace(/\s+/g, ' ');
+    const first = Array.from({ length: 20 }, (_, i) => ({ id: i + 1, name: `Item ${i + 1}` }));
+    const pages = (data: unknown[], total: number, totalPages: number) => ({
+      data,
+      pagination: { total, total_pages: totalPages },
+    });
+    listRequests(http)[0].flush(pages(first, 21, 2));
+    component.loadItems(2);
+    listRequests(http)[0].flush(pages([{ id: 21, name: 'Último' }], 21, 2));
+    component.askDelete({ id: 21, name: 'Último' });
+    component.confirmDelete();
+    http.expectOne((r) => r.method === 'DELETE' && r.url === '/api/v1/products/21').flush({});
+    const [emptied] = listRequests(http);
+    expect(emptied.request.params.get('page')).toBe('2');
+    emptied.flush(pages([], 20, 1));
+    const [last] = listRequests(http);
+    expect(last.request.params.get('page')).toBe('1');
+    last.flush(pages(first, 20, 1));
+    await harness.fixture.whenStable();
+    expect(component.page()).toBe(1);
+    expect(component.items()).toHaveLength(20);
+    expect(view()).not.toContain('Nenhum item cadastrado');
+  });
+
   it('starts a new kind over: query, page and drawer', async () => {
     const { http, harness, component } = await open(['products.read']);
     listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }], 45));
@@ -166,6 +192,8 @@ describe('catalog list page', () => {
     count.flush({ data: [{ id: 1 }], pagination: { total: 3, total_pages: 3 } });
     await harness.fixture.whenStable();
     expect(harness.fixture.nativeElement.textContent).toMatch(/BASE TOTAL\s*3/i);
+    // No page of items was read: what it would count stays a placeholder.
+    expect(harness.fixture.nativeElement.textContent).toMatch(/ATIVOS\s*—.*COBERTURA\s*—/is);
 
     component.loadCategories();
     http

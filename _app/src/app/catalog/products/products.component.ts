@@ -37,7 +37,6 @@ import { answerId, saveRecordThenValues } from '../../shared/registry/save-recor
 import {
   canDo,
   catalogBaseRoute,
-  isLowStock,
   relevantFields,
   saveErrorKey,
   stockErrorKey,
@@ -61,6 +60,7 @@ import {
   ItemForm,
   catalogCoreFields,
   catalogDefaultLayout,
+  catalogPageFigures,
   catalogPreviewHints,
   catalogRequiredFieldIds,
   catalogSections,
@@ -69,6 +69,7 @@ import {
   quickFormIsHeavy,
 } from './products-page';
 import { registryLoading } from '../../shared/registry/registry-loading';
+import { lastPageInstead } from '../../shared/utils/last-page';
 import { registryPageState, registryPaging } from '../../shared/registry/registry-page-state';
 
 /** Products or services: the registry with its drawer and forms, categories and form layout. */
@@ -139,7 +140,20 @@ export class ProductsComponent {
   protected readonly paging = registryPaging(this, (page) => this.loadItems(page));
   readonly categoriesFailed = signal(false);
   /** Whether a page of items has been read (its total then stands). */
-  private itemsRead = false;
+  /** Whether a page of the registry has been read (its rows and total then stand). */
+  private readonly itemsRead = signal(false);
+  /** Whether the total has been read, from a page or the one-row count. */
+  private readonly totalRead = signal(false);
+  private readonly categoriesRead = signal(false);
+  /** The strip's figures: each only once what it counts has been read. */
+  readonly figures = computed(() =>
+    catalogPageFigures({
+      total: this.totalRead() ? this.total() : null,
+      items: this.itemsRead() ? this.items() : null,
+      categories: this.categoriesRead() ? this.categories().length : null,
+      kind: this.kind(),
+    }),
+  );
   readonly deleteTarget = signal<CatalogItem | null>(null);
   readonly deleting = signal(false);
   readonly categoryTarget = signal<CatalogCategory | null>(null);
@@ -159,12 +173,6 @@ export class ProductsComponent {
   readonly canDelete = computed(() => this.can('products.delete'));
   readonly canManageCategories = computed(() => this.can('products.categories.manage'));
   readonly canManageStock = computed(() => this.can('products.stock.manage'));
-  readonly activeOnPage = computed(
-    () => this.items().filter((i) => i.is_active !== false && !i.is_archived).length,
-  );
-  readonly lowOnPage = computed(() =>
-    this.kind() === 'product' ? this.items().filter((i) => isLowStock(i, 'product')).length : 0,
-  );
   readonly transferFilters = computed<CatalogFilters>(() => ({
     search: this.search(),
     status: this.statusFilter(),
@@ -208,7 +216,8 @@ export class ProductsComponent {
           this.detailItem.set(null);
           this.items.set([]);
           this.total.set(0);
-          this.itemsRead = false;
+          this.itemsRead.set(false);
+          this.totalRead.set(false);
         }
         const section = tabIdFromPath(
           this.tabs(),
@@ -219,7 +228,7 @@ export class ProductsComponent {
         if (section === 'categories') this.loadCategories();
         else if (section === 'fields') this.loadCustomFields();
         else this.loadItems(this.page());
-        if (section !== 'items' && !this.itemsRead) this.countItems();
+        if (section !== 'items' && !this.itemsRead()) this.countItems();
       });
   }
 
@@ -258,6 +267,7 @@ export class ProductsComponent {
       next: (answer) => {
         this.categoriesFailed.set(false);
         this.categories.set(answer.data ?? []);
+        this.categoriesRead.set(true);
       },
       error: () => this.categoriesFailed.set(true),
     });
@@ -285,8 +295,9 @@ export class ProductsComponent {
     const kind = this.kind();
     this.api.list(kind, 1, 1, {}).subscribe({
       next: (answer) => {
-        if (this.itemsRead || kind !== this.kind()) return;
+        if (this.itemsRead() || kind !== this.kind()) return;
         this.total.set(answer.pagination?.total ?? answer.data?.length ?? 0);
+        this.totalRead.set(true);
       },
       error: () => undefined,
     });
@@ -308,10 +319,22 @@ export class ProductsComponent {
       .subscribe({
         next: (answer) => {
           const items = answer.data ?? [];
+          const total = answer.pagination?.total ?? items.length ?? 0;
+          const last = lastPageInstead(
+            page,
+            items.length,
+            total,
+            answer.pagination?.total_pages ?? 1,
+          );
+          if (last !== null) {
+            this.loadItems(last);
+            return;
+          }
           this.loadFailed.set(false);
-          this.itemsRead = true;
+          this.itemsRead.set(true);
+          this.totalRead.set(true);
           this.items.set(items);
-          this.total.set(answer.pagination?.total ?? items.length ?? 0);
+          this.total.set(total);
           this.totalPages.set(answer.pagination?.total_pages ?? 1);
           this.listLoad.done();
         },

@@ -3,6 +3,7 @@ import { ChangeDetectionStrategy, Component, computed, inject, input, output } f
 import { CatalogItem, CatalogKind } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { SyncService } from '../../core/offline/sync.service';
+import { unreadFigure } from '../../shared/module-kit/operational-health';
 import { OperationalHealthComponent } from '../../shared/module-kit/operational-health.component';
 import { catalogHealth } from './catalog-health';
 
@@ -16,25 +17,31 @@ import { catalogHealth } from './catalog-health';
     <app-operational-health
       [title]="t('health.titlePrefix') + ' ' + t('health.titleSuffix.' + kind())"
       code="QV / CATALOG"
-      [score]="h.score"
-      [summary]="t(h.summaryKey)"
+      [score]="h?.score ?? null"
+      [summary]="h ? t(h.summaryKey) : unread"
       [attention]="
-        h.attention + t(h.attention === 1 ? 'health.attentionOne' : 'health.attentionMany')
+        (h?.attention ?? unread) +
+        t(h?.attention === 1 ? 'health.attentionOne' : 'health.attentionMany')
       "
-      [items]="h.items"
+      [items]="h?.items ?? []"
       [pendingChanges]="pending()"
       (syncRequested)="syncRequested.emit()"
     />
   `,
 })
 export class CatalogHealthComponent {
-  readonly items = input<readonly CatalogItem[]>([]);
+  /** Null until a page of the registry has been read: the panel then shows placeholders. */
+  readonly items = input<readonly CatalogItem[] | null>([]);
   readonly kind = input<CatalogKind>('product');
   readonly syncRequested = output<void>();
 
   protected readonly t = inject(I18nService).copy('products');
   private readonly sync = inject(SyncService);
-  protected readonly health = computed(() => catalogHealth(this.items(), this.kind(), this.t));
+  protected readonly unread = unreadFigure;
+  protected readonly health = computed(() => {
+    const items = this.items();
+    return items === null ? null : catalogHealth(items, this.kind(), this.t);
+  });
   protected readonly pending = computed(
     () => this.sync.getModuleItems(this.kind() === 'product' ? 'products' : 'services').length,
   );

@@ -1,4 +1,5 @@
 import '../../../i18n/modules/products.copy';
+import { figureText } from '../../shared/module-kit/operational-health';
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { I18nService } from '../../core/i18n/i18n.service';
 
@@ -40,7 +41,7 @@ const CENTRE_CODES: Record<CatalogWidgetKind, string> = {
         }
         <div class="orbit__core">
           <span class="orbit__code">{{ code() }}</span>
-          <strong class="orbit__total">{{ total() }}</strong>
+          <strong class="orbit__total">{{ figure(total()) }}</strong>
           <span class="orbit__records">{{ t('orbit.records') }}</span>
         </div>
       </div>
@@ -170,7 +171,9 @@ const CENTRE_CODES: Record<CatalogWidgetKind, string> = {
   `,
 })
 export class CatalogHeroComponent {
-  readonly total = input(0);
+  /** Null until the total has been read. */
+  readonly total = input<number | null>(0);
+  protected readonly figure = figureText;
   readonly kind = input<CatalogWidgetKind>('product');
 
   protected readonly t = inject(I18nService).copy('products');

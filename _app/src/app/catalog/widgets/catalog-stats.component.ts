@@ -2,6 +2,7 @@ import '../../../i18n/modules/products.copy';
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { I18nService } from '../../core/i18n/i18n.service';
 import type { CatalogWidgetKind } from './catalog-hero.component';
+import { unreadFigure } from '../../shared/module-kit/operational-health';
 import { statCells } from './catalog-stats';
 
 /** Five figures under the banner; computed by the caller from the rows it shows. */
@@ -13,7 +14,9 @@ import { statCells } from './catalog-stats';
       @for (cell of cells(); track cell.id) {
         <article class="stats__cell stats__cell--{{ cell.id }}">
           <span class="stats__label">{{ t(cell.labelKey) }}</span>
-          <strong class="stats__value">{{ cell.value }}</strong>
+          <strong class="stats__value" [class.unread]="cell.value === unread">{{
+            cell.value
+          }}</strong>
           <span class="stats__hint">{{ t(cell.hintKey) }}</span>
         </article>
       }
@@ -47,7 +50,7 @@ import { statCells } from './catalog-stats';
       line-height: 1.1;
       color: var(--ink);
     }
-    .stats__cell--attention .stats__value {
+    .stats__cell--attention .stats__value:not(.unread) {
       color: var(--coral);
     }
     .stats__hint {
@@ -66,15 +69,17 @@ import { statCells } from './catalog-stats';
   `,
 })
 export class CatalogStatsComponent {
-  readonly total = input(0);
-  readonly active = input(0);
-  readonly lowStock = input(0);
-  readonly categories = input(0);
+  // Null until read: the cell shows a placeholder, never a 0 it did not count.
+  readonly total = input<number | null>(0);
+  readonly active = input<number | null>(0);
+  readonly lowStock = input<number | null>(0);
+  readonly categories = input<number | null>(0);
   readonly kind = input<CatalogWidgetKind>('product');
   /** The rows `active` was counted over (a page of a longer list); the total when absent. */
   readonly coverageRows = input<number | null>(null);
 
   protected readonly t = inject(I18nService).copy('products');
+  protected readonly unread = unreadFigure;
   protected readonly cells = computed(() =>
     statCells(this.kind(), {
       total: this.total(),

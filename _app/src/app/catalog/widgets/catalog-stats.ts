@@ -1,10 +1,12 @@
+import { figureText, unreadFigure } from '../../shared/module-kit/operational-health';
 import type { CatalogWidgetKind } from './catalog-hero.component';
 
+/** Each figure is null until what it counts has been read; its cell then shows a placeholder. */
 export interface StatsFigures {
-  total: number;
-  active: number;
-  lowStock: number;
-  categories: number;
+  total: number | null;
+  active: number | null;
+  lowStock: number | null;
+  categories: number | null;
   /** The rows `active` was counted over; the total when not given. */
   coverageRows?: number | null;
 }
@@ -30,31 +32,32 @@ export function statCells(kind: CatalogWidgetKind, f: StatsFigures): StatCell[] 
     {
       id: 'total',
       labelKey: 'stats.baseTotal',
-      value: String(f.total),
+      value: figureText(f.total),
       hintKey: `stats.registered.${kind}`,
     },
     {
       id: 'active',
       labelKey: `stats.active.${group}`,
-      value: String(f.active),
+      value: figureText(f.active),
       hintKey: `stats.activeHint.${group}`,
     },
     {
       id: 'attention',
       labelKey: `stats.attentionTitle.${kind}`,
-      value: kind === 'service' ? '—' : String(f.lowStock),
+      value: kind === 'service' ? '—' : figureText(f.lowStock),
       hintKey: `stats.attentionHint.${kind}`,
     },
     {
       id: 'categories',
       labelKey: `stats.categoriesTitle.${group}`,
-      value: String(f.categories),
+      value: figureText(f.categories),
       hintKey: `stats.categoriesHint.${group}`,
     },
     {
       id: 'coverage',
       labelKey: `stats.coverageTitle.${group}`,
-      value: `${coveragePercent(f.active, rows)}%`,
+      value:
+        f.active === null || rows === null ? unreadFigure : `${coveragePercent(f.active, rows)}%`,
       hintKey: `stats.coverageHint.${group}`,
     },
   ];

@@ -19,6 +19,17 @@ describe('statistics strip', () => {
     expect(coveragePercent(active, rows)).toBe(percent);
   });
 
+  it('shows placeholders for figures not read, never a 0 or 0%', () => {
+    const cells = statCells('product', {
+      total: 3,
+      active: null,
+      lowStock: null,
+      categories: null,
+      coverageRows: null,
+    });
+    expect(cells.map((c) => c.value)).toEqual(['3', '—', '—', '—', '—']);
+  });
+
   it('divides by the rows counted, else by the total', () => {
     const onPage = statCells('product', {
       total: 200,

@@ -39,8 +39,9 @@ describe('storageFigures', () => {
       statusClass: 'status-normal',
       statusLabel: 'SAUDÁVEL',
       used: '0 B',
-      quota: '10 GB',
-      available: '10 GB',
+      // The fallback "10.0 GB" with the comma, its digits kept.
+      quota: '10,0 GB',
+      available: '10,0 GB',
       usagePercent: 0,
       barWidth: 0,
       barLevel: 'normal',

@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input, output } from '@angular/core';
 import { SyncService } from '../../core/offline/sync.service';
 import { OperationalHealthComponent } from '../../shared/module-kit/operational-health.component';
+import { unreadFigure } from '../../shared/module-kit/operational-health';
 import { CustomerHealth } from '../customer-list.logic';
 
 /** The data-quality panel beside the customer list. */
@@ -13,7 +14,7 @@ import { CustomerHealth } from '../customer-list.logic';
       title="QUALIDADE CADASTRAL"
       code="QV / DATA"
       [score]="score()"
-      [summary]="score() >= 80 ? 'Base saudável' : 'Base em revisão'"
+      [summary]="summary()"
       [attention]="attention()"
       [items]="items()"
       [pendingChanges]="pending()"
@@ -26,7 +27,12 @@ export class CustomerHealthComponent {
   readonly syncRequested = output<void>();
 
   private readonly sync = inject(SyncService);
-  protected readonly score = computed(() => this.health()?.score ?? 0);
+  // Without health the page's rows have not been read: placeholders, not a verdict on nothing.
+  protected readonly score = computed(() => this.health()?.score ?? null);
+  protected readonly summary = computed(() => {
+    const score = this.score();
+    return score === null ? unreadFigure : score >= 80 ? 'Base saudável' : 'Base em revisão';
+  });
   protected readonly pending = computed(() => this.sync.getModuleItems('customers').length);
   protected readonly attention = computed(() =>
     counted(this.health()?.reviews, 'ponto pede atenção', 'pontos pedem atenção'),
@@ -52,6 +58,7 @@ export class CustomerHealthComponent {
 
 /** "1 documento", "0 documentos", "2 documentos". */
 export function counted(count: number | null | undefined, one: string, many: string): string {
-  const n = count ?? 0;
-  return `${n} ${n === 1 ? one : many}`;
+  return count === null || count === undefined
+    ? `${unreadFigure} ${many}`
+    : `${count} ${count === 1 ? one : many}`;
 }

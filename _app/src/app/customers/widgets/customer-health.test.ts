@@ -5,7 +5,7 @@ describe('counted', () => {
     [0, '0 pontos pedem atenção'],
     [1, '1 ponto pede atenção'],
     [2, '2 pontos pedem atenção'],
-    [null, '0 pontos pedem atenção'],
+    [null, '— pontos pedem atenção'],
   ])('%j reads %j', (n, expected) => {
     expect(counted(n, 'ponto pede atenção', 'pontos pedem atenção')).toBe(expected);
   });

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, input } from '@angular/core';
 import { I18nService } from '../../core/i18n/i18n.service';
+import { unreadFigure } from '../../shared/module-kit/operational-health';
 import { CustomerHealth } from '../customer-list.logic';
 // The banner's texts come with this chunk.
 import '../../../i18n/modules/customers.copy';
@@ -148,13 +149,15 @@ import '../../../i18n/modules/customers.copy';
   `,
 })
 export class CustomerHeroComponent {
-  readonly total = input(0);
+  /** Null until the total has been read. */
+  readonly total = input<number | null>(0);
   readonly loading = input(false);
   readonly health = input<CustomerHealth | null>(null);
 
   private readonly i18n = inject(I18nService);
   protected readonly t = this.i18n.copy('customers');
-  protected readonly totalText = computed(() =>
-    new Intl.NumberFormat(this.i18n.locale()).format(this.total()),
-  );
+  protected readonly totalText = computed(() => {
+    const total = this.total();
+    return total === null ? unreadFigure : new Intl.NumberFormat(this.i18n.locale()).format(total);
+  });
 }

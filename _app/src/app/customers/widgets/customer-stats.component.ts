@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, computed, input } from '@angular/core';
+import { figureText, unreadFigure } from '../../shared/module-kit/operational-health';
 import { CustomerHealth, shareOfBase } from '../customer-list.logic';
 
 /** Five figures of the base; the counts come from the current page, the total from all pages. */
@@ -8,25 +9,29 @@ import { CustomerHealth, shareOfBase } from '../customer-list.logic';
   template: `
     <section class="customer-stats" aria-label="Resumo da base de clientes">
       <div class="stat">
-        <span class="stat__label">BASE TOTAL</span><strong>{{ total() }}</strong
+        <span class="stat__label">BASE TOTAL</span><strong>{{ figure(total()) }}</strong
         ><small>clientes cadastrados</small>
       </div>
       <div class="stat">
-        <span class="stat__label">PESSOA JURÍDICA</span><strong>{{ companyCount() }}</strong
+        <span class="stat__label">PESSOA JURÍDICA</span><strong>{{ figure(companyCount()) }}</strong
         ><small>{{ companyShare() }}</small>
       </div>
       <div class="stat">
-        <span class="stat__label">PESSOA FÍSICA</span><strong>{{ individualCount() }}</strong
+        <span class="stat__label">PESSOA FÍSICA</span
+        ><strong>{{ figure(individualCount()) }}</strong
         ><small>{{ individualShare() }}</small>
       </div>
       <div class="stat">
         <span class="stat__label">REVISÃO CADASTRAL</span
-        ><strong>{{ health()?.reviews ?? 0 }}</strong
+        ><strong>{{ figure(health()?.reviews) }}</strong
         ><small>dados que pedem atenção</small>
       </div>
       <div class="stat">
-        <span class="stat__label">QUALIDADE DA BASE</span><strong>{{ score() }}%</strong>
-        <span class="stat__bar" aria-hidden="true"><span [style.width.%]="score()"></span></span>
+        <span class="stat__label">QUALIDADE DA BASE</span
+        ><strong>{{ figure(score(), '%') }}</strong>
+        <span class="stat__bar" aria-hidden="true"
+          ><span [style.width.%]="score() ?? 0"></span
+        ></span>
       </div>
     </section>
   `,
@@ -87,18 +92,22 @@ import { CustomerHealth, shareOfBase } from '../customer-list.logic';
   `,
 })
 export class CustomerStatsComponent {
-  readonly total = input(0);
-  readonly companyCount = input(0);
-  readonly individualCount = input(0);
+  // Each figure is null until what it counts has been read; it then shows a placeholder.
+  readonly total = input<number | null>(0);
+  readonly companyCount = input<number | null>(0);
+  readonly individualCount = input<number | null>(0);
   readonly health = input<CustomerHealth | null>(null);
 
-  protected readonly score = computed(() => this.health()?.score ?? 0);
+  protected readonly figure = figureText;
+  protected readonly score = computed(() => this.health()?.score ?? null);
   // The counts come from the page, so their shares are over the page's rows too.
-  private readonly pageRows = computed(() => this.companyCount() + this.individualCount());
-  protected readonly companyShare = computed(() =>
-    shareOfBase(this.companyCount(), this.pageRows()),
+  private readonly pageRows = computed(
+    () => (this.companyCount() ?? 0) + (this.individualCount() ?? 0),
   );
-  protected readonly individualShare = computed(() =>
-    shareOfBase(this.individualCount(), this.pageRows()),
-  );
+  protected readonly companyShare = computed(() => this.share(this.companyCount()));
+  protected readonly individualShare = computed(() => this.share(this.individualCount()));
+
+  private share(count: number | null): string {
+    return count === null ? unreadFigure : shareOfBase(count, this.pageRows());
+  }
 }

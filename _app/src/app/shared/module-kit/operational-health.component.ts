@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, input, output } from '@angular/core';
 import { titleInputHost } from '../utils/title-input-host';
-import { HealthItem, healthOrdinal, pendingChangesText } from './operational-health';
+import { HealthItem, figureText, healthOrdinal, pendingChangesText } from './operational-health';
 
 /** The dark data-quality panel beside a module's list. */
 @Component({
@@ -19,10 +19,10 @@ import { HealthItem, healthOrdinal, pendingChangesText } from './operational-hea
         <div class="health__rings" aria-hidden="true">
           <span class="ring ring--1"></span><span class="ring ring--2"></span
           ><span class="ring ring--3"></span>
-          <strong>{{ score() }}</strong>
+          <strong>{{ figure(score()) }}</strong>
         </div>
         <div>
-          <p class="health__value">{{ score() }}%</p>
+          <p class="health__value">{{ figure(score(), '%') }}</p>
           <p class="health__summary">{{ summary() }}</p>
           <p class="health__attention">{{ attention() }}</p>
         </div>
@@ -52,7 +52,8 @@ import { HealthItem, healthOrdinal, pendingChangesText } from './operational-hea
 export class OperationalHealthComponent {
   readonly title = input.required<string>();
   readonly code = input.required<string>();
-  readonly score = input(100);
+  /** Null while the figures behind it have not been read. */
+  readonly score = input<number | null>(100);
   readonly summary = input.required<string>();
   readonly attention = input.required<string>();
   readonly items = input<readonly HealthItem[]>([]);
@@ -60,6 +61,7 @@ export class OperationalHealthComponent {
   readonly syncRequested = output<void>();
 
   protected readonly ordinal = healthOrdinal;
+  protected readonly figure = figureText;
   protected pendingText(): string {
     return pendingChangesText(this.pendingChanges());
   }

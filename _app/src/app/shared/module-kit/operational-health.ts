@@ -15,3 +15,11 @@ export function healthOrdinal(position: number): string {
 export function pendingChangesText(count: number): string {
   return `${count} ${count === 1 ? 'alteração protegida' : 'alterações protegidas'}`;
 }
+
+/** What a figure that has not been read yet shows in its place. */
+export const unreadFigure = '—';
+
+/** A figure as text with its suffix ("87%"), or the placeholder while it has not been read. */
+export function figureText(value: number | null | undefined, suffix = ''): string {
+  return value === null || value === undefined ? unreadFigure : `${value}${suffix}`;
+}

@@ -80,4 +80,19 @@ describe('focus functions', () => {
     expect(document.activeElement?.id).toBe('a1');
     expect(() => restoreFocus(null)).not.toThrow();
   });
+
+  it('restores focus without scrolling, and to nothing when nothing had it', async () => {
+    const a1 = el('a1');
+    const focus = vi.spyOn(a1, 'focus');
+    restoreFocus(a1);
+    await Promise.resolve();
+    expect(focus).toHaveBeenCalledWith({ preventScroll: true });
+
+    el('b1').focus();
+    const bodyFocus = vi.spyOn(document.body, 'focus');
+    restoreFocus(document.body);
+    await Promise.resolve();
+    expect(bodyFocus).not.toHaveBeenCalled();
+    expect(document.activeElement).toBe(document.body);
+  });
 });
