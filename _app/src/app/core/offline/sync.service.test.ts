@@ -193,6 +193,18 @@ describe('SyncService send pass', () => {
     expect(sync.queue().map((i) => i.url)).toEqual(['/api/v1/customers/2']);
   });
 
+  it('a change answered 401 after its user signed out waits for them unchanged', async () => {
+    setOfflineUser(1);
+    const sync = make();
+    const item = sync.enqueue(change(1));
+    const pass = sync.retry();
+    const first = await nextRequest();
+    setOfflineUser(null);
+    first.flush({ error: 'unauthorized' }, { status: 401, statusText: 'Unauthorized' });
+    expect(await pass).toEqual({ sent: 0, failed: 0 });
+    expect(stored()).toEqual([item]);
+  });
+
   it('an item added during a pass waits for the next pass', async () => {
     const sync = make();
     sync.enqueue(change(1));

@@ -187,6 +187,9 @@ export class SyncService {
           sent.add(item.id);
           await markSent(item.id);
         } catch (error) {
+          // Its user signed out while it was on its way: the answer belongs to a session that
+          // has ended, and the item waits for them unchanged.
+          if (getOfflineOwner() !== item.ownerId) continue;
           failed.set(item.id, {
             ...item,
             attempts: item.attempts + 1,
