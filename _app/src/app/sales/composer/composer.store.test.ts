@@ -59,6 +59,22 @@ function memoryEngine() {
   };
 }
 
+/** A sale queued on the device for organization 10, sent with the key `key-<id>`. */
+const queued = (id: number, localID: string): OfflineQueueItem => ({
+  id,
+  organizationId: '10',
+  ownerId: 'o',
+  resource: 'sales',
+  method: 'POST',
+  url: '/api/v1/sales',
+  body: { kind: 'sales', lines: [] },
+  localID,
+  label: '',
+  idempotencyKey: `key-${id}`,
+  createdAt: id,
+  attempts: 0,
+});
+
 /**
  * Lets promise callbacks run until `check` passes. The fake timers leave microtasks alone, so the
  * clock stays where the test put it; the bound only turns a hang into a failure.
@@ -202,20 +218,6 @@ describe('ComposerStore', () => {
   });
 
   it('replays the queue in order and stops at a refusal with its toast', async () => {
-    const queued = (id: number, localID: string): OfflineQueueItem => ({
-      id,
-      organizationId: '10',
-      ownerId: 'o',
-      resource: 'sales',
-      method: 'POST',
-      url: '/api/v1/sales',
-      body: { kind: 'sales', lines: [] },
-      localID,
-      label: '',
-      idempotencyKey: `key-${id}`,
-      createdAt: id,
-      attempts: 0,
-    });
     mem.setQueue([queued(1, 'a'), queued(2, 'b'), queued(3, 'c')]);
     let saved = 0;
     store.onSaved = () => saved++;
@@ -243,21 +245,7 @@ describe('ComposerStore', () => {
   ])(
     'a queued sale %s after its user signed out leaves the rest of the queue to them',
     async (_, status, left) => {
-      const queued = (id: number): OfflineQueueItem => ({
-        id,
-        organizationId: '10',
-        ownerId: 'o',
-        resource: 'sales',
-        method: 'POST',
-        url: '/api/v1/sales',
-        body: { kind: 'sales', lines: [] },
-        localID: `l${id}`,
-        label: '',
-        idempotencyKey: `key-${id}`,
-        createdAt: id,
-        attempts: 0,
-      });
-      mem.setQueue([queued(1), queued(2)]);
+      mem.setQueue([queued(1, 'l1'), queued(2, 'l2')]);
       let saved = 0;
       store.onSaved = () => saved++;
       const replay = store.persistence.replay();
