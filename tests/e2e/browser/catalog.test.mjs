@@ -153,6 +153,59 @@ describe('catalog and stock', () => {
     assert.equal((await apiCalls('PUT', `/api/v1/products/${id}`)).length, 0);
   });
 
+  it('keeps numbers as typed when the keys come in bursts faster than the page draws', async () => {
+    // Several input events in one task, then a drawn frame, then the next ones.
+    const typeInBursts = (selector, text, burst) =>
+      page.locator(selector).evaluate(
+        async (input, [text, burst]) => {
+          input.focus();
+          const keys = [...text].map((_, i) => text.slice(0, i + 1));
+          for (let at = 0; at < keys.length; at += burst) {
+            for (const typed of keys.slice(at, at + burst)) {
+              input.value = typed;
+              input.dispatchEvent(new Event('input', { bubbles: true }));
+            }
+            await new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn)));
+          }
+          input.dispatchEvent(new Event('change', { bubbles: true }));
+        },
+        [text, burst],
+      );
+    await page.goto(app.url + BASE + '/products');
+    await page.click('button:has-text("Novo produto")');
+    await untilElement(page, '#catalog-quick-form');
+    await page.fill('#catalog-quick-form input[name=name]', 'Torta de limão');
+    await typeInBursts('#catalog-quick-form input[name=sale_price]', '1.234,56', 3);
+    await typeInBursts('#catalog-quick-form input[name=minimum_stock]', '0.500', 2);
+    await until(() => dialog().getByText('Digite um número, como 15,50.').count(), {
+      message: 'a leading zero group is unreadable',
+    });
+    assert.equal(await page.inputValue('#catalog-quick-form input[name=sale_price]'), '1.234,56');
+    await typeInBursts('#catalog-quick-form input[name=minimum_stock]', '0,5', 1);
+    await page.click('button[form=catalog-quick-form]');
+    await untilPath(page, /\/products\/\d+\/general$/);
+    const created = (await apiCalls('POST', '/api/v1/products')).at(-1).body;
+    assert.equal(created.sale_price, 1234.56);
+    assert.equal(created.minimum_stock, 0.5);
+
+    await page.click('[role=tab]:has-text("Comercial")');
+    const limit = '#catalog-item-form input[name=max_discount_percent]';
+    await typeInBursts(limit, '150', 2);
+    await until(() => page.getByText('Use um valor até 100.').count(), { message: 'limit' });
+    assert.equal(await page.inputValue(limit), '150');
+    await typeInBursts(limit, '0,5', 1);
+    assert.equal(await page.inputValue(limit), '0,5');
+    const id = page.url().match(/products\/(\d+)\//)[1];
+    await page.click('#catalog-item-form button[type=submit]');
+    await until(async () => (await apiCalls('PUT', `/api/v1/products/${id}`)).length === 1, {
+      message: 'saved',
+    });
+    assert.equal(
+      (await apiCalls('PUT', `/api/v1/products/${id}`))[0].body.max_discount_percent,
+      0.5,
+    );
+  });
+
   it('keeps the dialog on a SKU conflict and edits through the record page when the form is heavy', async () => {
     await page.goto(app.url + BASE + '/products');
     await page.click('button:has-text("Novo produto")');
