@@ -1,4 +1,4 @@
-import { Subject, of, throwError } from 'rxjs';
+import { Observable, Subject, of, throwError } from 'rxjs';
 import { describe, expect, it } from 'vitest';
 import { markOfflineCopy } from '../../core/http/offline-cache.interceptor';
 import { EditSession } from './edit-session';
@@ -17,76 +17,38 @@ function session() {
 }
 
 describe('EditSession', () => {
+  const both =
+    (record: Observable<unknown>, values: Observable<unknown>) => (s: EditSession<Part>) => {
+      s.read(
+        'record',
+        () => record,
+        () => undefined,
+      );
+      s.read(
+        'values',
+        () => values,
+        () => undefined,
+      );
+    };
   it.each<[string, (s: EditSession<Part>) => void, boolean, string[]]>([
     ['nothing read yet', () => undefined, false, []],
-    [
-      'both parts answered',
-      (s) => {
-        s.read(
-          'record',
-          () => of({ id: 1 }),
-          () => undefined,
-        );
-        s.read(
-          'values',
-          () => of([]),
-          () => undefined,
-        );
-      },
-      true,
-      [],
-    ],
+    ['both parts answered', both(of({ id: 1 }), of([])), true, []],
     [
       'a part failed',
-      (s) => {
-        s.read(
-          'record',
-          () => of({ id: 1 }),
-          () => undefined,
-        );
-        s.read(
-          'values',
-          () => throwError(() => new Error('500')),
-          () => undefined,
-        );
-      },
+      both(
+        of({ id: 1 }),
+        throwError(() => new Error('500')),
+      ),
       false,
       ['values:failed'],
     ],
     [
       'a part came from the offline copy',
-      (s) => {
-        s.read(
-          'record',
-          () => of(markOfflineCopy({ data: { id: 1 } })),
-          () => undefined,
-        );
-        s.read(
-          'values',
-          () => of([]),
-          () => undefined,
-        );
-      },
+      both(of(markOfflineCopy({ data: { id: 1 } })), of([])),
       false,
       ['record:cached'],
     ],
-    [
-      'a read ended without an answer',
-      (s) => {
-        s.read(
-          'record',
-          () => of({ id: 1 }),
-          () => undefined,
-        );
-        s.read(
-          'values',
-          () => of<never>(),
-          () => undefined,
-        );
-      },
-      false,
-      ['values:failed'],
-    ],
+    ['a read ended without an answer', both(of({ id: 1 }), of()), false, ['values:failed']],
     ['a new record holds nothing to read', (s) => s.reset(['record', 'values']), true, []],
   ])('%s: can save %s', (_, reads, canSave, problems) => {
     const { s } = session();
