@@ -2,6 +2,8 @@ import { ComponentFixture, TestBed } from '@angular/core/testing';
 import { ActivatedRoute, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 import { describe, expect, it } from 'vitest';
+import { I18nService } from '../core/i18n/i18n.service';
+import { normalizeCustomerLayout } from './customer-form.model';
 import { CustomersComponent } from './customers.component';
 import { setupCustomers } from './customers-testing';
 
@@ -238,6 +240,58 @@ describe('app-customers', () => {
     expect(
       http.expectOne({ method: 'PUT', url: '/api/v1/customers/4/custom-fields' }).request.body,
     ).toEqual({ values: [{ custom_field_id: 3, value: 'prata' }] });
+  });
+
+  it('the quick dialog holds its save while a number custom field does not read', async () => {
+    const { http, lists, settle, stable, view, toasts } = open([
+      'customers.read',
+      'customers.create',
+    ]);
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    lists()[0].flush(page([]));
+    settle();
+    view.customFields.set([{ id: 8, name: 'Limite', field_type: 'DECIMAL' }]);
+    view.layout.set(
+      normalizeCustomerLayout({
+        requiredPlacement: 'in_sections',
+        tabs: [
+          {
+            id: 't',
+            name: 'Geral',
+            sections: [
+              {
+                id: 's',
+                name: 'Dados',
+                description: '',
+                columns: 2,
+                fields: [{ id: 'core:display_name' }, { id: 'custom:8' }],
+              },
+            ],
+          },
+        ],
+      }),
+    );
+    view.openCreate();
+    await stable();
+    const fields = view.formTabs()[0].sections.flatMap((s) => s.fields);
+    view.setValueOf(
+      fields.find((f) => f.key === 'display_name')!,
+      'Ana',
+    );
+    const limit = document.querySelector<HTMLInputElement>('input[id="custom:8"]')!;
+    limit.value = '15,5x';
+    limit.dispatchEvent(new Event('input'));
+    await stable();
+    view.save();
+    expect(http.match({ method: 'POST', url: '/api/v1/customers' })).toEqual([]);
+    expect(toasts()).toContain('warning: Corrija os campos destacados antes de salvar.');
+    limit.value = '15,5';
+    limit.dispatchEvent(new Event('input'));
+    await stable();
+    view.save();
+    http.expectOne({ method: 'POST', url: '/api/v1/customers' }).flush({ data: { id: 3 } });
+    const values = http.expectOne({ method: 'PUT', url: '/api/v1/customers/3/custom-fields' });
+    expect(values.request.body).toEqual({ values: [{ custom_field_id: 8, value: 15.5 }] });
   });
 
   it('other sections show the base total from a one-row count and no figure of unread rows', async () => {
