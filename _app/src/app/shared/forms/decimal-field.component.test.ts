@@ -261,6 +261,23 @@ describe('app-decimal-field while keys, hand-ons and renders interleave', () => 
     },
   );
 
+  it('takes a step of the model made before the render that follows its own hand-on', () => {
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    const fixture = TestBed.createComponent(BoxHostComponent);
+    const host = fixture.componentInstance;
+    host.kind = { decimals: 0, positive: true, onCommit: true };
+    host.value.set(1);
+    fixture.detectChanges();
+    const input = (fixture.nativeElement as HTMLElement).querySelector('input')!;
+    // "3" typed and left for the "+" beside it: the hand-on and the step, then one render.
+    input.value = '3';
+    input.dispatchEvent(new Event('input'));
+    input.dispatchEvent(new Event('change'));
+    host.value.update((n) => (n ?? 0) + 1);
+    fixture.detectChanges();
+    expect(input.value).toBe('4');
+  });
+
   it('takes a value from elsewhere after a hand-on its parent let pass', () => {
     TestBed.inject(I18nService).setLocale('pt-BR');
     const fixture = TestBed.createComponent(BoxHostComponent);

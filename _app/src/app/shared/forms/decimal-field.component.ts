@@ -2,7 +2,6 @@ import {
   ChangeDetectionStrategy,
   Component,
   DestroyRef,
-  afterEveryRender,
   computed,
   effect,
   inject,
@@ -99,20 +98,15 @@ export class DecimalFieldComponent {
    * the model following the box, not a change from elsewhere, so what was typed stays.
    */
   private handedOn: (number | null)[] = [];
-  /**
-   * A value handed on since the last render: the first change seen after it is its echo even when
-   * the parent stored it otherwise (0 kept as "no limit").
-   */
-  private handedSinceRender = false;
 
   /** What the box shows: what was typed, rewritten only when the model changes from elsewhere. */
   protected readonly text = linkedSignal<{ value: number | null; locale: DecimalLocale }, string>({
     source: () => ({ value: this.value(), locale: this.locale() }),
     computation: (source, previous) => {
       if (previous && previous.source.locale === source.locale) {
-        const echo = this.handedOn.findIndex((v) => this.sameNumber(v, source.value));
-        if (echo >= 0 || this.handedSinceRender) {
-          this.handedOn = echo >= 0 ? this.handedOn.slice(echo + 1) : [];
+        const echo = this.handedOn.findIndex((v) => this.isEcho(v, source.value));
+        if (echo >= 0) {
+          this.handedOn = this.handedOn.slice(echo + 1);
           return previous.value;
         }
       }
@@ -132,7 +126,6 @@ export class DecimalFieldComponent {
   });
 
   constructor() {
-    afterEveryRender(() => (this.handedSinceRender = false));
     effect(() => this.scope?.report(this, this.error() !== ''));
     inject(DestroyRef).onDestroy(() => this.scope?.report(this, false));
   }
@@ -151,7 +144,6 @@ export class DecimalFieldComponent {
     const problem = this.problemOf(this.text());
     if (!problem || !this.restore()) return;
     this.handedOn = [];
-    this.handedSinceRender = false;
     this.text.set(decimalText(this.value(), this.locale(), this.decimals()));
     this.restoredError.set(problem);
   }
@@ -160,7 +152,6 @@ export class DecimalFieldComponent {
     const parsed = this.parse(text);
     if (parsed === undefined || this.problemOf(text)) return;
     this.handedOn.push(parsed);
-    this.handedSinceRender = true;
     this.valueChange.emit(parsed);
   }
 
@@ -185,6 +176,12 @@ export class DecimalFieldComponent {
       max: this.max(),
       locale: this.locale(),
     });
+  }
+
+  /** Whether the model's value answers one handed on; an optional box's parent may keep 0 as none. */
+  private isEcho(handed: number | null, value: number | null): boolean {
+    if (this.sameNumber(handed, value)) return true;
+    return this.optional() && (handed ?? 0) === 0 && (value ?? 0) === 0;
   }
 
   private sameNumber(a: number | null, b: number | null): boolean {
