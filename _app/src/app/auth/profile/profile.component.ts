@@ -199,10 +199,12 @@ export class ProfileComponent {
   private badgeTimer: ReturnType<typeof setTimeout> | undefined;
 
   constructor() {
-    effect(() => {
+    effect((onCleanup) => {
       const url = this.customAvatar();
       this.avatarSrc.set(null);
-      void this.images.resolve(url).then((shown) => {
+      const image = this.images.use(url);
+      onCleanup(image.release);
+      void image.shown.then((shown) => {
         if (this.customAvatar() === url) this.avatarSrc.set(shown);
       });
     });

@@ -41,9 +41,13 @@ export class UserAvatarComponent {
     effect((onCleanup) => {
       const url = avatarUrl(this.user());
       let current = true;
-      onCleanup(() => (current = false));
+      const image = this.images.use(url);
+      onCleanup(() => {
+        current = false;
+        image.release();
+      });
       this.src.set(null);
-      if (url) void this.images.resolve(url).then((resolved) => current && this.src.set(resolved));
+      if (url) void image.shown.then((resolved) => current && this.src.set(resolved));
     });
   }
 }

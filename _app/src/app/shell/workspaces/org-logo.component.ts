@@ -43,11 +43,13 @@ export class OrgLogoComponent {
   protected readonly shown = signal<string | null>(null);
 
   constructor() {
-    effect(() => {
+    effect((onCleanup) => {
       const src = this.src();
       this.shown.set(null);
       if (!src) return;
-      void this.images.resolve(src).then((url) => {
+      const image = this.images.use(src);
+      onCleanup(image.release);
+      void image.shown.then((url) => {
         // A newer address may have arrived while this one was fetched.
         if (this.src() === src) this.shown.set(url);
       });
