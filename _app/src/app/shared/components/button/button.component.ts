@@ -1,6 +1,7 @@
 import {
   ChangeDetectionStrategy,
   Component,
+  DestroyRef,
   ElementRef,
   computed,
   inject,
@@ -66,15 +67,14 @@ export class ButtonComponent {
   constructor() {
     // A click listener on <app-button> sits on the host; stop clicks here, in
     // the capture phase, so a disabled or loading button never reaches it.
-    inject<ElementRef<HTMLElement>>(ElementRef).nativeElement.addEventListener(
-      'click',
-      (event: Event) => {
-        if (this.inert()) {
-          event.preventDefault();
-          event.stopImmediatePropagation();
-        }
-      },
-      true,
-    );
+    const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
+    const stop = (event: Event) => {
+      if (this.inert()) {
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      }
+    };
+    host.addEventListener('click', stop, true);
+    inject(DestroyRef).onDestroy(() => host.removeEventListener('click', stop, true));
   }
 }
