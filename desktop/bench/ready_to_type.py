@@ -42,6 +42,18 @@ class FirstLetter(Field):
         self.clear()
 
 
+def painted(screen, rect, timeout=TIMEOUT):
+    """Waits until the page has drawn the field (nothing black is left in it), then a moment."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        data = screen.grab(rect)
+        if all(any(data[i:i + 3]) for i in range(0, len(data), 4)):
+            time.sleep(2)
+            return
+        time.sleep(0.1)
+    raise SystemExit('the field never showed')
+
+
 def point_at(screen, rect):
     x, y, w, h = rect
     xtest.fake_input(screen.x, X.MotionNotify, x=x + w // 2, y=y + h // 2)
@@ -203,7 +215,7 @@ def main():
         sides = []
         for screen, cmd, where in ((screens[1], release, rect), (screens[2], bare, BARE_FIELD)):
             screen.start([cmd])
-            time.sleep(6)
+            painted(screen, where)
             sides.append((screen, cmd, where, FirstLetter(screen, where)))
             screen.stop()
         for kept in (False, True):
