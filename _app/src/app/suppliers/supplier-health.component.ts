@@ -2,6 +2,7 @@ import { ChangeDetectionStrategy, Component, computed, inject, input, output } f
 
 import type { Supplier } from '../core/api/supplier.models';
 import { SyncService } from '../core/offline/sync.service';
+import { unreadFigure } from '../shared/module-kit/operational-health';
 import { OperationalHealthComponent } from '../shared/module-kit/operational-health.component';
 import { supplierHealth } from './supplier-health';
 
@@ -14,10 +15,10 @@ import { supplierHealth } from './supplier-health';
     <app-operational-health
       title="QUALIDADE DE FORNECEDORES"
       code="QV / SUPPLY"
-      [score]="health().score"
-      [summary]="health().summary"
-      [attention]="health().attention"
-      [items]="health().items"
+      [score]="health()?.score ?? null"
+      [summary]="health()?.summary ?? unread"
+      [attention]="health()?.attention ?? unread"
+      [items]="health()?.items ?? []"
       [pendingChanges]="pending()"
       (syncRequested)="syncRequested.emit()"
     />
@@ -25,9 +26,14 @@ import { supplierHealth } from './supplier-health';
 })
 export class SupplierHealthComponent {
   private readonly sync = inject(SyncService);
-  readonly suppliers = input<readonly Supplier[]>([]);
+  /** Null until a page of the list has been read: the panel then shows placeholders. */
+  readonly suppliers = input<readonly Supplier[] | null>([]);
   readonly syncRequested = output<void>();
 
-  protected readonly health = computed(() => supplierHealth(this.suppliers()));
+  protected readonly unread = unreadFigure;
+  protected readonly health = computed(() => {
+    const suppliers = this.suppliers();
+    return suppliers === null ? null : supplierHealth(suppliers);
+  });
   protected readonly pending = computed(() => this.sync.getModuleItems('suppliers').length);
 }

@@ -68,10 +68,15 @@ export class SupplierListStore {
   readonly canDelete = computed(() => this.access.allowed('suppliers.delete'));
   readonly canImport = computed(() => this.access.allowed('suppliers.import'));
 
-  /** The strip's figures over the page's rows that are not archived. */
+  /** Whether a page has been read: before, the banner, strip and panel show placeholders. */
+  readonly pageRead = signal(false);
+
+  /** The strip's figures over the page's rows that are not archived; null until a page was read. */
   readonly stats = computed(() => {
+    if (!this.pageRead()) return { total: null, active: null, lowStock: null, categories: null };
     const live = this.rows().filter((row) => !row.is_archived);
     return {
+      total: this.total(),
       active: live.filter(isActiveSupplier).length,
       lowStock: live.filter(hasNoTerms).length,
       categories: live.filter(hasNoTaxId).length,
@@ -100,6 +105,7 @@ export class SupplierListStore {
         this.loadFailed.set(false);
         this.rows.set(rows);
         this.total.set(total);
+        this.pageRead.set(true);
         this.totalPages.set(totalPages);
         this.listLoad.done();
       },

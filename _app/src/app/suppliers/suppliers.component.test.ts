@@ -40,6 +40,20 @@ function setup(
 describe('suppliers list page', () => {
   afterEach(() => localStorage.clear());
 
+  it('shows placeholders, not zeros, in the banner, strip and panel until a page is read', async () => {
+    const t = setup();
+    await t.settle();
+    const values = () =>
+      [...t.el.querySelectorAll('app-catalog-stats .stats__value, .health__value')].map((v) =>
+        v.textContent!.trim(),
+      );
+    expect(values()).toEqual(['—', '—', '—', '—', '—', '—']);
+    t.lists()[0].flush(page([supplier(1, 'Alfa')]));
+    await t.settle();
+    expect(values()[0]).toBe('1');
+    expect(values().at(-1)).toMatch(/^\d+%$/);
+  });
+
   it('shows only the newest search answer, whatever order the answers arrive in', async () => {
     const t = setup();
     await t.settle();
