@@ -88,11 +88,9 @@ describe('focus functions', () => {
     await Promise.resolve();
     expect(focus).toHaveBeenCalledWith({ preventScroll: true });
 
-    el('b1').focus();
     const bodyFocus = vi.spyOn(document.body, 'focus');
     restoreFocus(document.body);
     await Promise.resolve();
     expect(bodyFocus).not.toHaveBeenCalled();
-    expect(document.activeElement).toBe(document.body);
   });
 });

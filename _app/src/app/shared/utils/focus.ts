@@ -50,17 +50,10 @@ export function trapTabKey(event: KeyboardEvent, container: ParentNode | null | 
 /**
  * Gives focus back in a microtask, after the closing overlay has left the page, without scrolling
  * it: the page stays where the user left it. When nothing had focus (the page itself), nothing
- * gets it back: what the overlay left focused is let go.
+ * gets it back.
  */
 export function restoreFocus(element: HTMLElement | null | undefined): void {
-  if (!element) return;
-  queueMicrotask(() => {
-    const doc = element.ownerDocument;
-    if (element !== doc.body && element !== doc.documentElement) {
-      element.focus({ preventScroll: true });
-      return;
-    }
-    const left = doc.activeElement;
-    if (left instanceof HTMLElement && left !== doc.body) left.blur();
-  });
+  if (!element || element === element.ownerDocument.body) return;
+  if (element === element.ownerDocument.documentElement) return;
+  queueMicrotask(() => element.focus({ preventScroll: true }));
 }

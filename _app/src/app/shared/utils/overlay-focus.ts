@@ -74,6 +74,11 @@ export class OverlayFocus {
     removeOverlay(this);
     this.doc.removeEventListener('keydown', this.onTab);
     this.escapeTarget().removeEventListener('keydown', this.onEscape as EventListener);
+    // The focused control lets go before the overlay leaves the page: removed while focused, it
+    // makes WebKit scroll the page (the top bar out of view when nothing had focus before).
+    const container = this.options.container();
+    const active = this.doc.activeElement;
+    if (container && active instanceof HTMLElement && container.contains(active)) active.blur();
     const opener = this.opener;
     this.opener = null;
     if (restore) restoreFocus(opener);
