@@ -5,7 +5,11 @@
 // nodes, the event listeners still attached and the script heap where the engine reports it.
 // Not a test: it prints figures only. Needs the test build (desktop/build-e2e) and Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" node tests/bench/working-day.mjs [--rounds 20]
-// With another fake API on port 3005, a test build made for another port stands in:
+// On a machine where other tests run, their fake API (port 3005) or their stand-ins for the beta
+// and production servers (39101, 39102) would answer this program too, and a 401 of theirs ends
+// its session. A test build of its own avoids them: e2e_options of tools/lib.sh with
+// QV_API_LOCAL=http://localhost:3015, QV_API_BETA=http://127.0.0.1:39111 and
+// QV_API_PRODUCTION=http://127.0.0.1:39112, built into desktop/build-e2e-3015, then
 //   QV_E2E_BINARY=$PWD/desktop/build-e2e-3015/quorvanta node tests/bench/working-day.mjs --port 3015
 import { parseArgs } from 'node:util';
 import { setTimeout as sleep } from 'node:timers/promises';
