@@ -194,5 +194,10 @@ describe('storage page', () => {
     await page.goto(app.url + STORAGE);
     await untilElement(page, 'app-storage .no-org');
     assert.equal((await requests('GET', '/api/v1/storage')).length, 0);
+    // The button keeps the page's text size, not the large glyph's above it.
+    const size = await page.$eval('app-storage .no-org .create-org', (b) =>
+      parseFloat(getComputedStyle(b).fontSize),
+    );
+    assert.ok(size <= 16, `the organization button's text is ${size}px`);
   });
 });
