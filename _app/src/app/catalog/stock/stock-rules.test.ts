@@ -59,6 +59,8 @@ describe('stock position', () => {
 
   it('counts the strip over the tones; 0 of 0 is out, not low', () => {
     expect(stockFigures(rows)).toEqual({ total: 4, healthy: 1, low: 1, out: 2 });
+    expect(stockFigures([])).toEqual({ total: 0, healthy: 0, low: 0, out: 0 });
+    expect(stockFigures(null)).toEqual({ total: null, healthy: null, low: null, out: null });
   });
 
   it.each([

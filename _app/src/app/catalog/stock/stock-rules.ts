@@ -58,13 +58,15 @@ export function visibleRows(
 }
 
 export interface StockFigures {
-  total: number;
-  healthy: number;
-  low: number;
-  out: number;
+  total: number | null;
+  healthy: number | null;
+  low: number | null;
+  out: number | null;
 }
 
-export function stockFigures(rows: readonly PositionRow[]): StockFigures {
+/** The position's figures; all null (placeholders) while it has not been read (`rows` null). */
+export function stockFigures(rows: readonly PositionRow[] | null): StockFigures {
+  if (rows === null) return { total: null, healthy: null, low: null, out: null };
   const figures = { total: rows.length, healthy: 0, low: 0, out: 0 };
   for (const row of rows) figures[row.tone] += 1;
   return figures;

@@ -112,7 +112,9 @@ export class StockComponent {
 
   private readonly rows = computed(() => positionRows(this.products()));
   readonly visible = computed(() => visibleRows(this.rows(), this.search(), this.filter()));
-  readonly figures = computed(() => stockFigures(this.rows()));
+  /** Whether the position has been read: its figures stand only then. */
+  private readonly positionRead = signal(false);
+  readonly figures = computed(() => stockFigures(this.positionRead() ? this.rows() : null));
   readonly activeWarehouses = computed(() =>
     this.warehouses().filter((w) => w.is_active !== false),
   );
@@ -138,6 +140,7 @@ export class StockComponent {
     ).subscribe({
       next: (products) => {
         this.products.set(products);
+        this.positionRead.set(true);
         this.loading.set(false);
       },
       error: () => {
