@@ -1,12 +1,20 @@
 // The API proxy's own work per answer, and a whole request against a loopback server
 // next to a plain libcurl request of the same answer.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lib/commands/api_proxy.h"
 #include "lib/commands/api_proxy_rules.h"
@@ -149,5 +157,77 @@ void BM_PlainCurlRequest(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * server.size()));
 }
 BENCHMARK(BM_PlainCurlRequest)->Arg(4 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+// Accepts every connection and never answers: calls to it stay in flight.
+class HoldingServer {
+ public:
+  HoldingServer() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 1024);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
+        held_.push_back(conn);
+        ++accepted_;
+      }
+    });
+  }
+  ~HoldingServer() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    for (int conn : held_) close(conn);
+    close(fd_);
+  }
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int accepted() const { return accepted_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+  std::thread thread_;
+  std::vector<int> held_;
+  std::atomic<int> accepted_{0};
+};
+
+long resident_bytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A small call while `range(0)` slow calls are in flight beside it (0: the same call alone), and
+// the memory each slow call holds.
+void BM_SmallCallBesideSlowCalls(benchmark::State& state) {
+  const int slow_calls = static_cast<int>(state.range(0));
+  Loopback fast(4 << 10);
+  HoldingServer slow;
+  commands::ApiProxySettings settings;
+  settings.servers = {fast.origin()};
+  auto page = std::make_shared<platform::http::Scope>();
+  std::atomic<int> ended{0};
+  const long before = resident_bytes();
+  const commands::DesktopApiRequest held{"GET", slow.origin() + "/api/v1/reports", {}, {}, {}, {}};
+  for (int i = 0; i < slow_calls; ++i)
+    commands::desktop_api_request(
+        held, settings, [&](commands::Outcome) { ++ended; }, page);
+  while (slow.accepted() < slow_calls) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (slow_calls > 0) state.counters["kB_per_slow_call"] = double(resident_bytes() - before) / 1024 / slow_calls;
+
+  commands::DesktopApiRequest request{"GET", "/api/v1/customers?page=1", {{"Accept", "application/json"}}, {}, {}, {}};
+  for (auto _ : state) {
+    auto outcome = commands::desktop_api_request(request, settings);
+    if (!outcome.ok) state.SkipWithError(outcome.error.c_str());
+    benchmark::DoNotOptimize(outcome);
+  }
+  page->cancel();
+  while (ended < slow_calls) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+BENCHMARK(BM_SmallCallBesideSlowCalls)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -8,15 +8,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "lib/dispatcher.h"
 #include "lib/text/base64.h"
 #include "support/tls_server.h"
 
@@ -93,7 +96,7 @@ class SilentServer {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 16);
+    listen(fd_, 1024);
     socklen_t len = sizeof addr;
     getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
@@ -670,6 +673,65 @@ TEST(ApiProxy, TheSessionAndOrganizationStayWithTheFirstServerAcrossARedirect) {
   EXPECT_EQ(outcome.value["status"], 307);
   EXPECT_EQ(outcome.value["headers"]["location"], target.origin() + "/api/v1/new");
   EXPECT_EQ(target.seen().size(), 1u);
+}
+
+// Page calls made through the dispatcher, each answer recorded.
+class PageCalls {
+ public:
+  explicit PageCalls(std::shared_ptr<platform::http::Scope> page) : page_(std::move(page)) {}
+
+  // Calls `desktop_api_request` for `url`; the future gets the answer (ok, then value or error).
+  std::future<std::pair<bool, std::string>> call(const std::string& method, const std::string& url) {
+    auto promise = std::make_shared<std::promise<std::pair<bool, std::string>>>();
+    auto answered = promise->get_future();
+    platform::Invocation invocation;
+    invocation.command = "desktop_api_request";
+    invocation.args = {{"method", method}, {"url", url}, {"headers", platform::Json::object()}, {"body", "{}"}};
+    invocation.page = page_;
+    invocation.responder = std::make_shared<platform::Responder>([this, promise](bool ok, std::string payload) {
+      ++answers_;
+      promise->set_value({ok, std::move(payload)});
+    });
+    EXPECT_TRUE(dispatch::invoke_handler(invocation));
+    return answered;
+  }
+  int answers() const { return answers_; }
+
+ private:
+  std::shared_ptr<platform::http::Scope> page_;
+  std::atomic<int> answers_{0};
+};
+
+TEST(ApiProxy, NoCallWaitsBehindAnotherAndAPageThatGoesEndsItsOwn) {
+  SilentServer slow;
+  FakeServer fast(json(200, "{\"fast\":true}"));
+  auto gone = std::make_shared<platform::http::Scope>();
+  auto shown = std::make_shared<platform::http::Scope>();
+  PageCalls old_page(gone), new_page(shown);
+  // More calls than any pool of threads would hold, each held by a server that never answers.
+  std::vector<std::future<std::pair<bool, std::string>>> held;
+  for (int i = 0; i < 150; ++i) held.push_back(old_page.call(i % 2 ? "GET" : "POST", slow.origin() + "/api/v1/slow"));
+  for (int i = 0; i < 3; ++i) {
+    auto [ok, value] = old_page.call("GET", fast.origin() + "/api/v1/fast").get();
+    EXPECT_TRUE(ok) << value;
+    EXPECT_NE(value.find("fast"), std::string::npos) << value;
+  }
+  // Nothing the server holds has been answered while the small calls were.
+  EXPECT_EQ(old_page.answers(), 3);
+
+  // The old page goes: its calls end, each answered once, and the new page's call is answered.
+  gone->cancel();
+  for (auto& answer : held) {
+    auto [ok, value] = answer.get();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(value.starts_with("A requisição foi cancelada")) << value;
+  }
+  EXPECT_EQ(old_page.answers(), 153);
+  auto [ok, value] = new_page.call("POST", fast.origin() + "/api/v1/sales").get();
+  EXPECT_TRUE(ok) << value;
+  // A call made for a page already gone sends nothing.
+  EXPECT_FALSE(old_page.call("POST", fast.origin() + "/api/v1/sales").get().first);
+  EXPECT_EQ(fast.seen().size(), 4u);
 }
 
 }  // namespace

@@ -73,11 +73,16 @@ bool invoke_handler(platform::Invocation& invocation) {
     return true;
   }
   if (name == kApiRequest) {
-    platform::spawn([args = std::move(invocation.args), responder = invocation.responder] {
-      commands::DesktopApiRequest request;
-      if (auto error = read_api_request(args, request)) return responder->reject(std::move(*error));
-      answer(*responder, commands::desktop_api_request(request));
-    });
+    commands::DesktopApiRequest request;
+    if (auto error = read_api_request(invocation.args, request)) {
+      invocation.responder->reject(std::move(*error));
+      return true;
+    }
+    // On the transfer loop, beside every other call; the page's going away ends it.
+    commands::desktop_api_request(
+        request,
+        [responder = invocation.responder](commands::Outcome outcome) { answer(*responder, std::move(outcome)); },
+        invocation.page);
     return true;
   }
   if (name == "check_for_updates") {

@@ -59,11 +59,18 @@ class GtkAppWindow final : public Window {
   }
   void* native() const override { return window_; }
   WebKitWebView* view() const { return view_; }
+  const std::shared_ptr<http::Scope>& page() const { return page_; }
+  // The document shown is gone: what its calls still wait for is of no use to anyone.
+  void page_gone() {
+    page_->cancel();
+    page_ = std::make_shared<http::Scope>();
+  }
 
  private:
   std::string label_;
   GtkWidget* window_;
   WebKitWebView* view_;
+  std::shared_ptr<http::Scope> page_ = std::make_shared<http::Scope>();
 };
 
 class GtkApp;
@@ -183,6 +190,16 @@ class GtkApp final : public App {
     g_signal_connect(view, "decide-policy", G_CALLBACK(&GtkApp::decide_policy), this);
     g_signal_connect(view, "create", G_CALLBACK(&GtkApp::create_view), this);
     g_signal_connect(view, "load-failed", G_CALLBACK(&GtkApp::load_failed), this);
+    // A navigation or reload replaces the document once it commits; a crash ends it at once.
+    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer w) {
+                       if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkAppWindow*>(w)->page_gone();
+                     }),
+                     entry.get());
+    g_signal_connect(view, "web-process-terminated",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer w) {
+                       static_cast<GtkAppWindow*>(w)->page_gone();
+                     }),
+                     entry.get());
 
     webkit_web_view_load_uri(view, (context_.origin + "/" + config.url).c_str());
     gtk_widget_show_all(window);
@@ -416,7 +433,7 @@ class GtkApp final : public App {
       responder->reject("Command " + command + " not found");
       return;
     }
-    Invocation invocation{command, std::move(args), this, &window, responder};
+    Invocation invocation{command, std::move(args), this, &window, responder, window.page()};
     if (!handler_ || !handler_(invocation)) responder->reject("Command " + command + " not found");
   }
 

@@ -3,10 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <variant>
 
 namespace quorvanta::platform::http {
@@ -34,7 +38,7 @@ std::string_view trim_ows(std::string_view s) {
 }
 
 // What the callbacks collect during one transfer.
-struct Exchange {
+struct Received {
   std::size_t max_body = 0;
   bool head_only = false;  // HEAD: a Content-Length announces what a GET would get
   bool body_too_long = false;
@@ -47,7 +51,7 @@ struct Exchange {
 };
 
 // The body as sent is the body as read only without a content coding.
-bool announced_too_long(const Exchange& ex) {
+bool announced_too_long(const Received& ex) {
   if (!ex.max_body || ex.head_only || ex.status == 204 || ex.status == 304) return false;
   if (ex.status >= 300 && ex.status < 400 && ex.has_location) return false;  // followed, not read
   std::optional<unsigned long long> length;
@@ -66,7 +70,7 @@ bool announced_too_long(const Exchange& ex) {
 }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
-  auto& ex = *static_cast<Exchange*>(user);
+  auto& ex = *static_cast<Received*>(user);
   const std::size_t n = size * count;
   std::string_view line(data, n);
   if (line.starts_with("HTTP/")) {
@@ -113,7 +117,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 }
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
-  auto& ex = *static_cast<Exchange*>(user);
+  auto& ex = *static_cast<Received*>(user);
   const std::size_t n = size * count;
   ex.body_started = true;
   if (ex.max_body && ex.body.size() + n > ex.max_body) {
@@ -155,32 +159,35 @@ struct Hop {
   unsigned status = 0;
 };
 
-Hop perform_once(void* handle, const Request& request) {
-  CURL* curl = static_cast<CURL*>(handle);
-  Hop hop;
-  Result& result = hop.result;
+// What one exchange holds while it runs; its handle's options point into it.
+struct Exchange {
+  Exchange() { errbuf[0] = '\0'; }
+  Received in;
+  std::unique_ptr<curl_slist, SlistDeleter> list;
+  char errbuf[CURL_ERROR_SIZE];
+};
+
+// Sets up `curl` (reset first) for `request`; the error text when the request must not be sent.
+std::optional<std::string> prepare(CURL* curl, const Request& request, Exchange& ex) {
   // Keeps the connection and name caches of earlier requests, drops their options.
   curl_easy_reset(curl);
+  ex.list.reset();
+  ex.errbuf[0] = '\0';
+  ex.in = Received{};
 
   for (unsigned char c : request.url) {
-    if (c <= 0x20 || c == 0x7F) {
-      result.error = "URL contains a space or a control character";
-      return hop;
-    }
+    if (c <= 0x20 || c == 0x7F) return "URL contains a space or a control character";
   }
   for (const auto& h : request.headers) {
-    if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) || h.name.find(':') != std::string::npos) {
-      result.error = "invalid request header: " + h.name;
-      return hop;
-    }
+    if (h.name.empty() || has_line_break(h.name) || has_line_break(h.value) || h.name.find(':') != std::string::npos)
+      return "invalid request header: " + h.name;
   }
 
-  std::unique_ptr<curl_slist, SlistDeleter> list;
   auto add = [&](const std::string& line) {
-    curl_slist* next = curl_slist_append(list.get(), line.c_str());
+    curl_slist* next = curl_slist_append(ex.list.get(), line.c_str());
     if (next) {
-      (void)list.release();
-      list.reset(next);
+      (void)ex.list.release();
+      ex.list.reset(next);
     }
     return next != nullptr;
   };
@@ -189,23 +196,17 @@ Hop perform_once(void* handle, const Request& request) {
     has_content_type = has_content_type || iequals(h.name, "content-type");
     has_expect = has_expect || iequals(h.name, "expect");
     // "name;" is how libcurl is told to send a header with an empty value.
-    if (!add(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) {
-      result.error = "out of memory";
-      return hop;
-    }
+    if (!add(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) return "out of memory";
   }
   // libcurl would add a form content type and "Expect: 100-continue" to bodies; we add nothing.
   if (!has_content_type) add("Content-Type:");
   if (!has_expect) add("Expect:");
 
-  char errbuf[CURL_ERROR_SIZE];
-  errbuf[0] = '\0';
-  Exchange ex;
-  ex.max_body = request.max_body_bytes;
-  ex.head_only = request.method == "HEAD";
+  ex.in.max_body = request.max_body_bytes;
+  ex.in.head_only = request.method == "HEAD";
 
   const char* protocols = request.https_only ? "https" : "http,https";
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, ex.errbuf);
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
   // Redirects are followed by `perform`, which decides what the next server gets.
@@ -221,11 +222,11 @@ Hop perform_once(void* handle, const Request& request) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, request.low_speed_limit_s);
   }
   if (!request.user_agent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.user_agent.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, ex.list.get());
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex.in);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_body);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ex.in);
 
   const std::string& method = request.method;
   if (method == "HEAD") {
@@ -240,12 +241,13 @@ Hop perform_once(void* handle, const Request& request) {
   } else if (method != "GET") {
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
+  return std::nullopt;
+}
 
-  CURLcode code = curl_easy_perform(curl);
-  // The handle outlives this call: leave no pointer into this frame behind.
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-
+// The hop a finished exchange of `curl` (prepared for `request`) gives.
+Hop conclude(CURL* curl, CURLcode code, const Request& request, Exchange& ex) {
+  Hop hop;
+  Result& result = hop.result;
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -255,7 +257,7 @@ Hop perform_once(void* handle, const Request& request) {
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
       hop.next = location;
     }
-    result.response = Response{unsigned(status), std::move(ex.headers), std::move(ex.body)};
+    result.response = Response{unsigned(status), std::move(ex.in.headers), std::move(ex.in.body)};
     return hop;
   }
 
@@ -264,24 +266,40 @@ Hop perform_once(void* handle, const Request& request) {
   curl_off_t connected_after = 0, secured_after = 0;
   curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected_after);
   curl_easy_getinfo(curl, CURLINFO_APPCONNECT_TIME_T, &secured_after);
+  const Received& in = ex.in;
   const bool handshake_failed =
       (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CERTPROBLEM ||
        code == CURLE_SSL_CIPHER || code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH ||
        code == CURLE_SSL_INVALIDCERTSTATUS) &&
-      secured_after == 0 && ex.status == 0;
+      secured_after == 0 && in.status == 0;
   const bool never_connected = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
                                code == CURLE_COULDNT_CONNECT || handshake_failed ||
-                               (code == CURLE_OPERATION_TIMEDOUT && connected_after == 0 && ex.status == 0);
+                               (code == CURLE_OPERATION_TIMEDOUT && connected_after == 0 && in.status == 0);
   result.may_have_arrived = !never_connected;
 
-  if (ex.body_too_long) {
+  if (in.body_too_long) {
     result.error = "response body exceeds " + std::to_string(request.max_body_bytes) + " bytes";
   } else {
-    result.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));
+    result.error = ex.errbuf[0] ? std::string(ex.errbuf) : std::string(curl_easy_strerror(code));
   }
-  const bool followed = ex.status >= 300 && ex.status < 400 && ex.has_location;
-  if (ex.head_complete && !followed) result.head = Response{ex.status, std::move(ex.headers), {}};
+  const bool followed = in.status >= 300 && in.status < 400 && in.has_location;
+  if (in.head_complete && !followed) result.head = Response{in.status, std::move(ex.in.headers), {}};
   return hop;
+}
+
+Hop perform_once(void* handle, const Request& request) {
+  CURL* curl = static_cast<CURL*>(handle);
+  Exchange ex;
+  if (auto refused = prepare(curl, request, ex)) {
+    Hop hop;
+    hop.result.error = std::move(*refused);
+    return hop;
+  }
+  CURLcode code = curl_easy_perform(curl);
+  // The handle outlives this call: leave no pointer into this frame behind.
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  return conclude(curl, code, request, ex);
 }
 
 constexpr int kMaxRedirects = 10;
@@ -338,27 +356,185 @@ std::variant<Request, std::string> follow(const Request& current, unsigned statu
   return next;
 }
 
+namespace {
+
+// Where a finished hop leads: the next request, or the result for the caller.
+std::variant<Request, Result> after_hop(Hop hop, const Request& current, int redirects) {
+  // After a redirect the first server already had the request.
+  if (redirects > 0) hop.result.may_have_arrived = true;
+  if (!hop.next) return std::move(hop.result);
+  Result refused;
+  refused.may_have_arrived = true;
+  if (redirects == kMaxRedirects) {
+    refused.error = "Maximum (" + std::to_string(kMaxRedirects) + ") redirects followed";
+    return refused;
+  }
+  auto next = follow(current, hop.status, *hop.next);
+  if (auto* reason = std::get_if<std::string>(&next)) {
+    refused.error = std::move(*reason);
+    return refused;
+  }
+  // A body (a password, a refresh token) is never sent on to another origin: the redirect
+  // answer is the caller's to judge.
+  if (carries_body_elsewhere(current, std::get<Request>(next))) return std::move(hop.result);
+  return std::move(std::get<Request>(next));
+}
+
+// One request on the loop, through its redirects.
+struct Transfer {
+  Request request;
+  std::function<void(Result)> done;
+  std::shared_ptr<Scope> scope;
+  CURL* curl = nullptr;
+  int redirects = 0;
+  Exchange ex;
+};
+
+// The program's transfers, side by side on one thread: nothing waits behind another.
+class Loop {
+ public:
+  static Loop& get() {
+    static Loop* loop = new Loop();  // started at the first transfer, never torn down
+    return *loop;
+  }
+
+  void add(std::unique_ptr<Transfer> transfer) {
+    {
+      std::lock_guard lock(mutex_);
+      incoming_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  // Ends the transfers of every scope cancelled by now.
+  void sweep() {
+    {
+      std::lock_guard lock(mutex_);
+      sweep_ = true;
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+ private:
+  Loop() {
+    global_init();
+    multi_ = curl_multi_init();
+    // Each call has connections of its own: none is shared with another call's requests.
+    curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long(CURLPIPE_NOTHING));
+    std::thread([this] { run(); }).detach();
+  }
+
+  [[noreturn]] void run() {
+    for (;;) {
+      std::vector<std::unique_ptr<Transfer>> incoming;
+      bool sweep = false;
+      {
+        std::lock_guard lock(mutex_);
+        incoming.swap(incoming_);
+        std::swap(sweep, sweep_);
+      }
+      for (auto& transfer : incoming) begin(std::move(transfer));
+      if (sweep) {
+        std::vector<CURL*> ended;
+        for (const auto& [curl, transfer] : active_)
+          if (transfer->scope && transfer->scope->cancelled()) ended.push_back(curl);
+        for (CURL* curl : ended) finish(take(curl), cancelled_result());
+      }
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg == CURLMSG_DONE) hop_done(message->easy_handle, message->data.result);
+      }
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+  }
+
+  static Result cancelled_result() {
+    Result result;
+    result.error = "the request was cancelled";
+    result.cancelled = true;
+    result.may_have_arrived = true;
+    return result;
+  }
+
+  // Starts the transfer's current request.
+  void begin(std::unique_ptr<Transfer> transfer) {
+    if (transfer->scope && transfer->scope->cancelled()) return finish(std::move(transfer), cancelled_result());
+    if (!transfer->curl) transfer->curl = curl_easy_init();
+    if (!transfer->curl) {
+      Result failed;
+      failed.error = "could not create the HTTP client";
+      return finish(std::move(transfer), std::move(failed));
+    }
+    CURL* curl = transfer->curl;
+    if (auto refused = prepare(curl, transfer->request, transfer->ex)) {
+      Result failed;
+      failed.error = std::move(*refused);
+      failed.may_have_arrived = transfer->redirects > 0;
+      return finish(std::move(transfer), std::move(failed));
+    }
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_multi_add_handle(multi_, curl);
+    active_[curl] = std::move(transfer);
+  }
+
+  std::unique_ptr<Transfer> take(CURL* curl) {
+    auto it = active_.find(curl);
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    active_.erase(it);
+    curl_multi_remove_handle(multi_, curl);
+    return transfer;
+  }
+
+  void hop_done(CURL* curl, CURLcode code) {
+    std::unique_ptr<Transfer> transfer = take(curl);
+    Hop hop = conclude(curl, code, transfer->request, transfer->ex);
+    auto next = after_hop(std::move(hop), transfer->request, transfer->redirects);
+    if (auto* request = std::get_if<Request>(&next)) {
+      transfer->request = std::move(*request);
+      ++transfer->redirects;
+      return begin(std::move(transfer));
+    }
+    finish(std::move(transfer), std::move(std::get<Result>(next)));
+  }
+
+  static void finish(std::unique_ptr<Transfer> transfer, Result result) {
+    if (transfer->curl) curl_easy_cleanup(transfer->curl);
+    transfer->curl = nullptr;
+    auto done = std::move(transfer->done);
+    transfer.reset();
+    done(std::move(result));
+  }
+
+  CURLM* multi_ = nullptr;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Transfer>> incoming_;
+  bool sweep_ = false;
+  std::unordered_map<CURL*, std::unique_ptr<Transfer>> active_;
+};
+
+}  // namespace
+
+void Scope::cancel() {
+  if (cancelled_.exchange(true)) return;
+  Loop::get().sweep();
+}
+
+void start(Request request, std::function<void(Result)> done, std::shared_ptr<Scope> scope) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = std::move(request);
+  transfer->done = std::move(done);
+  transfer->scope = std::move(scope);
+  Loop::get().add(std::move(transfer));
+}
+
 Result Client::perform(const Request& request) {
   Request current = request;
   for (int redirects = 0;; ++redirects) {
-    Hop hop = perform_once(handle_, current);
-    // After a redirect the first server already had the request.
-    if (redirects > 0) hop.result.may_have_arrived = true;
-    if (!hop.next) return std::move(hop.result);
-    Result refused;
-    refused.may_have_arrived = true;
-    if (redirects == kMaxRedirects) {
-      refused.error = "Maximum (" + std::to_string(kMaxRedirects) + ") redirects followed";
-      return refused;
-    }
-    auto next = follow(current, hop.status, *hop.next);
-    if (auto* reason = std::get_if<std::string>(&next)) {
-      refused.error = std::move(*reason);
-      return refused;
-    }
-    // A body (a password, a refresh token) is never sent on to another origin: the redirect
-    // answer is the caller's to judge.
-    if (carries_body_elsewhere(current, std::get<Request>(next))) return std::move(hop.result);
+    auto next = after_hop(perform_once(handle_, current), current, redirects);
+    if (auto* result = std::get_if<Result>(&next)) return std::move(*result);
     current = std::move(std::get<Request>(next));
   }
 }
@@ -366,7 +542,11 @@ Result Client::perform(const Request& request) {
 Result perform(const Request& request) {
   std::string error;
   auto client = Client::create(error);
-  if (!client) return Result{std::nullopt, error, std::nullopt};
+  if (!client) {
+    Result failed;
+    failed.error = std::move(error);
+    return failed;
+  }
   return client->perform(request);
 }
 

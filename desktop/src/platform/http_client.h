@@ -1,4 +1,4 @@
-// A small blocking HTTP/1.1 + HTTP/2 client over libcurl.
+// A small HTTP/1.1 + HTTP/2 client over libcurl: blocking, or on one event-driven transfer loop.
 //
 // TLS is verified against the system's CA store; proxies come from the usual
 // environment variables; redirects are followed (at most 10, http and https only, never from
@@ -6,7 +6,9 @@
 // a redirect that would carry the body to another origin is answered as it is).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +52,26 @@ struct Result {
   // On failure: false only when no byte of the request can have been sent (name not resolved,
   // refused, connect time-out, a TLS handshake that failed), so it cannot have reached a server.
   bool may_have_arrived = false;
+  // Ended by its scope's `cancel`, not by the server.
+  bool cancelled = false;
 };
+
+// Transfers started under one scope end together: the page that asked for them went away.
+class Scope {
+ public:
+  // Ends every transfer of this scope still running; one started later ends at once.
+  void cancel();
+  bool cancelled() const { return cancelled_.load(); }
+
+ private:
+  std::atomic<bool> cancelled_{false};
+};
+
+// Starts `request` on the program's one transfer loop (a thread of its own, started at the first
+// transfer) and returns at once: any number run side by side, none waits behind another. `done`
+// gets the result exactly once, on the loop's thread, and must not block. Redirects are followed
+// as `Client::perform` follows them; each transfer has connections of its own.
+void start(Request request, std::function<void(Result)> done, std::shared_ptr<Scope> scope = nullptr);
 
 // One client: its requests share connections and name lookups, nothing outlives it.
 // Not for use by two threads at once.

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/http_client.h"
+
 namespace quorvanta::platform {
 
 // Ordered: the page reads result records with their keys in declaration order.
@@ -41,6 +43,8 @@ struct Invocation {
   App* app = nullptr;
   Window* window = nullptr;
   std::shared_ptr<Responder> responder;
+  // Cancelled when the calling page goes (it navigates, reloads or its process ends).
+  std::shared_ptr<http::Scope> page;
 };
 
 // A built-in module registered on the running application under a name (`updater`).

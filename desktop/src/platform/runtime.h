@@ -1,4 +1,5 @@
-// The host's threads: the main loop thread and a worker pool for network tasks.
+// The host's threads: the main loop thread and a worker pool for the update service's tasks (the
+// API calls run on the HTTP client's transfer loop).
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "lib/commands/api_proxy.h"
 
+#include <future>
+#include <memory>
 #include <utility>
 
 #include "build_config.h"
@@ -33,63 +35,34 @@ std::string join(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-}  // namespace
+constexpr const char* kCancelled = "A requisição foi cancelada: a página que a fez foi fechada";
 
-ApiProxySettings default_api_proxy_settings() {
-  ApiProxySettings settings;
-  for (auto origin : config::kApiServers) settings.servers.emplace_back(origin);
-  return settings;
-}
-
-Outcome desktop_api_request(const DesktopApiRequest& request) {
-  static const ApiProxySettings settings = default_api_proxy_settings();
-  return desktop_api_request(request, settings);
-}
-
-Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings) {
+// One call: its candidates tried one after another, each attempt on the transfer loop.
+struct Call : std::enable_shared_from_this<Call> {
   http::Request out;
-  if (request.body) {
-    if (!request.body_encoding) {
-      if (!text::is_utf8(*request.body)) return Outcome::failure("O corpo da requisição não é texto UTF-8 válido");
-      out.body = *request.body;
-    } else if (*request.body_encoding == "base64") {
-      auto bytes = text::base64_decode(*request.body);
-      if (!bytes) return Outcome::failure("O corpo da requisição não é Base64 válido");
-      out.body = std::move(*bytes);
-    } else {
-      return Outcome::failure("Codificação de corpo desconhecida: " + *request.body_encoding);
-    }
-    out.send_empty_body = true;
-  }
+  std::vector<std::string> candidates;
+  std::size_t next = 0;
+  bool writes = false;
   bool base64_answer = false;
-  if (request.response_encoding) {
-    if (*request.response_encoding != "base64")
-      return Outcome::failure("Codificação de resposta desconhecida: " + *request.response_encoding);
-    base64_answer = true;
+  std::string last_failure = "Nenhum servidor de API configurado";
+  std::function<void(Outcome)> done;
+  std::shared_ptr<http::Scope> scope;
+
+  void attempt() {
+    if (next == candidates.size()) return done(Outcome::failure(std::move(last_failure)));
+    out.url = std::move(candidates[next++]);
+    http::start(
+        out, [self = shared_from_this()](http::Result result) { self->judge(std::move(result)); }, scope);
   }
 
-  std::string error;
-  auto client = http::Client::create(error);
-  if (!client) return Outcome::failure(error);
-
-  out.method = proxy::method_for(request.method);
-  out.headers = proxy::outgoing_headers(request.headers);
-  out.connect_timeout_ms = settings.connect_timeout_ms;
-  out.low_speed_limit_s = settings.stall_timeout_s;
-  out.timeout_ms = settings.attempt_timeout_ms;
-  out.max_body_bytes = settings.max_body_bytes;
-
-  const bool writes = out.method == "POST" || out.method == "PUT" || out.method == "PATCH" || out.method == "DELETE";
-  std::string last_failure = "Nenhum servidor de API configurado";
-  for (auto& url : proxy::candidate_urls(request.url, settings.servers)) {
-    out.url = std::move(url);
-    http::Result result = client->perform(out);
+  void judge(http::Result result) {
+    if (result.cancelled) return done(Outcome::failure(kCancelled));
     const bool body_read = result.response.has_value();
     if (!body_read && !result.head) {
       last_failure = join({"Falha ao acessar ", out.url, ": ", result.error});
       // A write that may have reached a server is never sent to a second one.
-      if (writes && result.may_have_arrived) return Outcome::failure(std::move(last_failure));
-      continue;
+      if (writes && result.may_have_arrived) return done(Outcome::failure(std::move(last_failure)));
+      return attempt();
     }
     http::Response& answer = body_read ? *result.response : *result.head;
 
@@ -112,21 +85,77 @@ Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySett
       last_failure = join({out.url, " devolveu HTML para uma rota de API"});
       // Whatever answered (a gateway's error page, a portal) may stand before a server that did
       // the write: a write goes to no other server.
-      if (writes) return Outcome::failure(std::move(last_failure));
-      continue;
+      if (writes) return done(Outcome::failure(std::move(last_failure)));
+      return attempt();
     }
     // The server took the request: it is not sent again elsewhere, and a body cut
     // short is a failure rather than an empty success.
-    if (!body_read) return Outcome::failure(join({"Falha ao ler a resposta de ", out.url, ": ", result.error}));
+    if (!body_read) return done(Outcome::failure(join({"Falha ao ler a resposta de ", out.url, ": ", result.error})));
 
     Json response = Json::object();
     response["status"] = answer.status;
     response["ok"] = answer.status >= 200 && answer.status <= 299;
     response["headers"] = std::move(headers);
     response["body"] = std::move(body);
-    return Outcome::success(std::move(response));
+    done(Outcome::success(std::move(response)));
   }
-  return Outcome::failure(std::move(last_failure));
+};
+
+}  // namespace
+
+ApiProxySettings default_api_proxy_settings() {
+  ApiProxySettings settings;
+  for (auto origin : config::kApiServers) settings.servers.emplace_back(origin);
+  return settings;
+}
+
+void desktop_api_request(const DesktopApiRequest& request, std::function<void(Outcome)> done,
+                         std::shared_ptr<platform::http::Scope> scope) {
+  static const ApiProxySettings settings = default_api_proxy_settings();
+  desktop_api_request(request, settings, std::move(done), std::move(scope));
+}
+
+void desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings,
+                         std::function<void(Outcome)> done, std::shared_ptr<platform::http::Scope> scope) {
+  auto call = std::make_shared<Call>();
+  http::Request& out = call->out;
+  if (request.body) {
+    if (!request.body_encoding) {
+      if (!text::is_utf8(*request.body))
+        return done(Outcome::failure("O corpo da requisição não é texto UTF-8 válido"));
+      out.body = *request.body;
+    } else if (*request.body_encoding == "base64") {
+      auto bytes = text::base64_decode(*request.body);
+      if (!bytes) return done(Outcome::failure("O corpo da requisição não é Base64 válido"));
+      out.body = std::move(*bytes);
+    } else {
+      return done(Outcome::failure("Codificação de corpo desconhecida: " + *request.body_encoding));
+    }
+    out.send_empty_body = true;
+  }
+  if (request.response_encoding) {
+    if (*request.response_encoding != "base64")
+      return done(Outcome::failure("Codificação de resposta desconhecida: " + *request.response_encoding));
+    call->base64_answer = true;
+  }
+
+  out.method = proxy::method_for(request.method);
+  out.headers = proxy::outgoing_headers(request.headers);
+  out.connect_timeout_ms = settings.connect_timeout_ms;
+  out.low_speed_limit_s = settings.stall_timeout_s;
+  out.timeout_ms = settings.attempt_timeout_ms;
+  out.max_body_bytes = settings.max_body_bytes;
+  call->writes = out.method == "POST" || out.method == "PUT" || out.method == "PATCH" || out.method == "DELETE";
+  call->candidates = proxy::candidate_urls(request.url, settings.servers);
+  call->done = std::move(done);
+  call->scope = std::move(scope);
+  call->attempt();
+}
+
+Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings) {
+  std::promise<Outcome> answered;
+  desktop_api_request(request, settings, [&answered](Outcome outcome) { answered.set_value(std::move(outcome)); });
+  return answered.get_future().get();
 }
 
 }  // namespace quorvanta::commands

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lib/commands/outcome.h"
+#include "platform/http_client.h"
 
 namespace quorvanta::commands {
 
@@ -33,8 +36,15 @@ struct ApiProxySettings {
 // The build's servers (beta, production, local) and the default waits.
 ApiProxySettings default_api_proxy_settings();
 
-// Blocking; runs on a worker thread. Success value: `DesktopApiResponse`.
-Outcome desktop_api_request(const DesktopApiRequest& request);
+// Returns at once; `done` gets the outcome exactly once, on the transfer loop's thread (or at once,
+// on the caller's, for arguments that fail). Success value: `DesktopApiResponse`. A cancelled
+// `scope` ends the call with a failure and sends nothing further.
+void desktop_api_request(const DesktopApiRequest& request, std::function<void(Outcome)> done,
+                         std::shared_ptr<platform::http::Scope> scope = nullptr);
+void desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings,
+                         std::function<void(Outcome)> done, std::shared_ptr<platform::http::Scope> scope = nullptr);
+
+// Blocking: waits for the outcome.
 Outcome desktop_api_request(const DesktopApiRequest& request, const ApiProxySettings& settings);
 
 }  // namespace quorvanta::commands
