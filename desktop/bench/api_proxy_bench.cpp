@@ -1,10 +1,8 @@
 // The API proxy's own work per answer, and a whole request against a loopback server
 // next to a plain libcurl request of the same answer.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include "lib/commands/api_proxy.h"
 #include "lib/commands/api_proxy_rules.h"
 #include "lib/text/charset.h"
+#include "support/loopback_socket.h"
 
 namespace {
 
@@ -162,15 +161,7 @@ BENCHMARK(BM_PlainCurlRequest)->Arg(4 << 10)->Arg(1 << 20)->Unit(benchmark::kMic
 class HoldingServer {
  public:
   HoldingServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 1024);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = quorvanta::testing::loopback_socket(port_, 1024);
     thread_ = std::thread([this] {
       for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
         held_.push_back(conn);

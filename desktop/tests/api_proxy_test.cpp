@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 
 #include "lib/dispatcher.h"
 #include "lib/text/base64.h"
+#include "support/loopback_socket.h"
 #include "support/tls_server.h"
 
 namespace quorvanta::commands {
@@ -76,31 +78,15 @@ class FakeServer {
 
 // A loopback port that refuses connections.
 std::string refused_origin() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+  int port = 0;
+  close(testing::loopback_socket(port, 0));
+  return "http://127.0.0.1:" + std::to_string(port);
 }
 
 // A loopback port whose connections are accepted by the kernel and never answered.
 class SilentServer {
  public:
-  SilentServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 1024);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
+  SilentServer() { fd_ = testing::loopback_socket(port_, 1024); }
   ~SilentServer() { close(fd_); }
   std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
@@ -113,15 +99,7 @@ class SilentServer {
 class RawServer {
  public:
   RawServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 4);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = testing::loopback_socket(port_, 4);
     thread_ = std::thread([this] { serve(); });
   }
   ~RawServer() {
@@ -171,15 +149,7 @@ class RawServer {
 class ResetServer {
  public:
   ResetServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 8);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = testing::loopback_socket(port_, 8);
     thread_ = std::thread([this] {
       for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
         std::string got;
@@ -675,6 +645,48 @@ TEST(ApiProxy, TheSessionAndOrganizationStayWithTheFirstServerAcrossARedirect) {
   EXPECT_EQ(target.seen().size(), 1u);
 }
 
+// Takes every connection and never answers; counts those the client has closed.
+class HoldingServer {
+ public:
+  HoldingServer() {
+    fd_ = testing::loopback_socket(port_, 1024);
+    thread_ = std::thread([this] {
+      std::vector<pollfd> fds{{fd_, POLLIN, 0}};
+      while (!stopping_) {
+        if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
+        if (fds[0].revents & POLLIN) {
+          int conn = accept(fd_, nullptr, nullptr);
+          if (conn >= 0) fds.push_back({conn, POLLIN, 0});
+        }
+        for (std::size_t i = 1; i < fds.size(); ++i) {
+          char buf[4096];
+          if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)) || recv(fds[i].fd, buf, sizeof buf, 0) > 0) continue;
+          close(fds[i].fd);
+          fds.erase(fds.begin() + std::ptrdiff_t(i--));
+          ++closed_;
+        }
+        open_ = int(fds.size()) - 1;
+      }
+      for (std::size_t i = 1; i < fds.size(); ++i) close(fds[i].fd);
+    });
+  }
+  ~HoldingServer() {
+    stopping_ = true;
+    thread_.join();
+    close(fd_);
+  }
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int open() const { return open_; }
+  int closed() const { return closed_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> open_{0}, closed_{0};
+};
+
 // Page calls made through the dispatcher, each answer recorded.
 class PageCalls {
  public:
@@ -703,7 +715,7 @@ class PageCalls {
 };
 
 TEST(ApiProxy, NoCallWaitsBehindAnotherAndAPageThatGoesEndsItsOwn) {
-  SilentServer slow;
+  HoldingServer slow;
   FakeServer fast(json(200, "{\"fast\":true}"));
   auto gone = std::make_shared<platform::http::Scope>();
   auto shown = std::make_shared<platform::http::Scope>();
@@ -727,6 +739,9 @@ TEST(ApiProxy, NoCallWaitsBehindAnotherAndAPageThatGoesEndsItsOwn) {
     EXPECT_TRUE(value.starts_with("A requisição foi cancelada")) << value;
   }
   EXPECT_EQ(old_page.answers(), 153);
+  // And their connections are closed, not left to the server's patience.
+  while (slow.closed() < 150) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(slow.open(), 0);
   auto [ok, value] = new_page.call("POST", fast.origin() + "/api/v1/sales").get();
   EXPECT_TRUE(ok) << value;
   // A call made for a page already gone sends nothing.

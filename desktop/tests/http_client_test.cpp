@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "support/loopback_socket.h"
 #include "support/tls_server.h"
 
 namespace quorvanta::platform::http {
@@ -43,15 +44,7 @@ class Loopback {
 class HeldServer {
  public:
   explicit HeldServer(std::string head) : head_(std::move(head)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 8);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = testing::loopback_socket(port_, 8);
     thread_ = std::thread([this] {
       std::vector<int> held;
       for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
@@ -348,15 +341,7 @@ TEST(HttpClient, OneClientServesSeveralRequests) {
 class Scripted {
  public:
   explicit Scripted(std::string answer) : answer_(std::move(answer)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 1);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = testing::loopback_socket(port_, 1);
     thread_ = std::thread([this] {
       int conn = accept(fd_, nullptr, nullptr);
       if (conn < 0) return;

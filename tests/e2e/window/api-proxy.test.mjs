@@ -3,6 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
+import { createServer as createNetServer } from 'node:net';
 import { invoke, poll, startWindow } from './harness.mjs';
 
 function server(port, answer) {
@@ -95,7 +96,7 @@ const withKeys = (args) =>
 
 test('a page call passes an HTML answer by and returns the next server answer', async () => {
   const answer = await withKeys({
-    method: 'post',
+    method: 'get',
     url: '/api/v1/customers?page=2&search=ana',
     headers: {
       'Content-Type': 'application/json',
@@ -110,7 +111,7 @@ test('a page call passes an HTML answer by and returns the next server answer', 
   assert.equal(value.status, 201);
   assert.equal(value.ok, true);
   assert.equal(value.headers['set-cookie'], 'b=2');
-  assert.equal(value.headers['x-seen-method'], 'POST');
+  assert.equal(value.headers['x-seen-method'], 'GET');
   assert.deepEqual(JSON.parse(value.body), { got: '{"name":"João"}' });
 
   // The page's own start-up calls reach the same servers: look at this call only.
@@ -118,16 +119,34 @@ test('a page call passes an HTML answer by and returns the next server answer', 
   assert.equal(mine(beta.seen).length, 1);
   assert.equal(mine(production.seen).length, 1);
   const sent = mine(production.seen)[0];
-  assert.equal(sent.method, 'POST');
+  assert.equal(sent.method, 'GET');
   assert.equal(sent.headers['x-organization-id'], '7');
   assert.equal(sent.headers.origin, undefined);
   assert.equal(sent.body.toString('utf8'), '{"name":"João"}');
 });
 
+test('a write that got an HTML page from the first server goes to no other', async () => {
+  // The page in front of the beta server may stand for a gateway whose backend did the write.
+  const answer = await invoke(window, 'desktop_api_request', {
+    method: 'POST',
+    url: '/api/v1/customers?write=once',
+    headers: { 'Content-Type': 'application/json' },
+    body: '{"name":"Ana"}',
+  });
+  assert.equal(answer.ok, false);
+  assert.match(
+    answer.error,
+    /^http:\/\/127\.0\.0\.1:39101\/api\/v1\/customers\?write=once devolveu HTML para uma rota de API$/,
+  );
+  const mine = (seen) => seen.filter((r) => r.url === '/api/v1/customers?write=once');
+  assert.equal(mine(beta.seen).length, 1);
+  assert.equal(mine(production.seen).length, 0);
+});
+
 test('bytes cross the bridge intact with the Base64 keys', async () => {
   const answer = await invoke(window, 'desktop_api_request', {
     method: 'PUT',
-    url: '/api/v1/bytes',
+    url: 'http://127.0.0.1:39102/api/v1/bytes',
     headers: { 'Content-Type': 'application/octet-stream' },
     body: Buffer.from([1, 2, 254, 255]).toString('base64'),
     body_encoding: 'base64',
@@ -152,5 +171,59 @@ test('list answers one after another arrive whole and the window lives on', asyn
     assert.equal(answer.ok, true, `key ${key}: ${answer.error}; exit ${window.exitStatus()}`);
     assert.equal(answer.value.status, 200);
     assert.equal(JSON.parse(answer.value.body).data.length, 60);
+  }
+});
+
+test('calls held by a slow server wait for no other call and end when the page reloads', async () => {
+  // Takes every connection and never answers.
+  const open = new Set();
+  let ended = 0;
+  const slow = createNetServer((socket) => {
+    open.add(socket);
+    // Read on, so that the client's closing is seen.
+    socket.resume();
+    socket.on('error', () => {});
+    socket.on('close', () => {
+      open.delete(socket);
+      ended++;
+    });
+  });
+  await new Promise((done) => slow.listen(0, '127.0.0.1', done));
+  try {
+    const held = `http://127.0.0.1:${slow.address().port}/api/v1/reports`;
+    await window.execute(
+      `for (let i = 0; i < 100; i++)
+         window.__DESKTOP_INTERNALS__
+           .invoke('desktop_api_request', { method: 'GET', url: arguments[0], headers: {} })
+           .catch(() => {});`,
+      [held],
+    );
+    await poll(() => open.size === 100, { message: 'the hundred calls in flight' });
+    const answer = await invoke(window, 'desktop_api_request', {
+      method: 'GET',
+      url: '/api/v1/suppliers?search=beside',
+      headers: {},
+    });
+    assert.equal(answer.ok, true, answer.error);
+    assert.equal(open.size, 100);
+
+    // The page they were made for is gone: their connections close long before the server's wait.
+    await window.refresh();
+    await poll(() => ended === 100, {
+      message: 'the calls of the page that reloaded to end',
+    }).catch((error) =>
+      assert.fail(`${error.message}: ${ended} ended, ${open.size} open; ${window.stderr()}`),
+    );
+    await poll(() => window.url().then((u) => u.includes('/auth/')), {
+      message: 'the sign-in route',
+    });
+    const after = await invoke(window, 'desktop_api_request', {
+      method: 'GET',
+      url: '/api/v1/suppliers?search=after',
+      headers: {},
+    });
+    assert.equal(after.ok, true, after.error);
+  } finally {
+    slow.close();
   }
 });
