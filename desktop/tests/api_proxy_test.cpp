@@ -152,13 +152,7 @@ class ResetServer {
     fd_ = testing::loopback_socket(port_, 8);
     thread_ = std::thread([this] {
       for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
-        std::string got;
-        char buf[4096];
-        while (got.find("\r\n\r\n") == std::string::npos) {
-          ssize_t n = recv(conn, buf, sizeof buf, 0);
-          if (n <= 0) break;
-          got.append(buf, std::size_t(n));
-        }
+        testing::read_request_head(conn);
         const linger reset{1, 0};
         setsockopt(conn, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         close(conn);

@@ -48,13 +48,7 @@ class HeldServer {
     thread_ = std::thread([this] {
       std::vector<int> held;
       for (int conn; (conn = accept(fd_, nullptr, nullptr)) >= 0;) {
-        std::string got;
-        char buf[4096];
-        while (got.find("\r\n\r\n") == std::string::npos) {
-          ssize_t n = recv(conn, buf, sizeof buf, 0);
-          if (n <= 0) break;
-          got.append(buf, std::size_t(n));
-        }
+        testing::read_request_head(conn);
         send(conn, head_.data(), head_.size(), MSG_NOSIGNAL);
         held.push_back(conn);
       }

@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <string>
+
 namespace quorvanta::testing {
 
 // A TCP socket bound to a free loopback port (`port`), listening unless `backlog` is 0.
@@ -19,6 +21,17 @@ inline int loopback_socket(int& port, int backlog) {
   getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
   port = ntohs(addr.sin_port);
   return fd;
+}
+
+// Reads from `conn` until a request's head has ended (or the peer stopped sending).
+inline void read_request_head(int conn) {
+  std::string got;
+  char buf[4096];
+  while (got.find("\r\n\r\n") == std::string::npos) {
+    ssize_t n = recv(conn, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    got.append(buf, std::size_t(n));
+  }
 }
 
 }  // namespace quorvanta::testing
