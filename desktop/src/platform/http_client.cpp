@@ -1,9 +1,15 @@
 #include "platform/http_client.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -403,7 +409,7 @@ class Loop {
       std::lock_guard lock(mutex_);
       incoming_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi_);
+    wake();
   }
 
   // Ends the transfers of every scope cancelled by now.
@@ -412,7 +418,7 @@ class Loop {
       std::lock_guard lock(mutex_);
       sweep_ = true;
     }
-    curl_multi_wakeup(multi_);
+    wake();
   }
 
  private:
@@ -421,7 +427,48 @@ class Loop {
     multi_ = curl_multi_init();
     // Each call has connections of its own: none is shared with another call's requests.
     curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long(CURLPIPE_NOTHING));
+    // Told which sockets to watch and when to look again, the loop's work follows the sockets
+    // that are ready, not the number of transfers held open.
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, on_socket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, on_timer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    epoll_ = epoll_create1(EPOLL_CLOEXEC);
+    wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    watch(wake_, EPOLLIN);
     std::thread([this] { run(); }).detach();
+  }
+
+  void wake() {
+    const std::uint64_t one = 1;
+    (void)!::write(wake_, &one, sizeof one);
+  }
+
+  void watch(int fd, std::uint32_t events) {
+    epoll_event event{};
+    event.events = events;
+    event.data.fd = fd;
+    // A number libcurl closed and opened again may still be known, or already forgotten.
+    if (epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event) != 0 && errno == ENOENT)
+      epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+  }
+
+  static int on_socket(CURL*, curl_socket_t fd, int what, void* data, void*) {
+    auto* self = static_cast<Loop*>(data);
+    if (what == CURL_POLL_REMOVE) {
+      epoll_ctl(self->epoll_, EPOLL_CTL_DEL, fd, nullptr);
+      return 0;
+    }
+    self->watch(fd, (what & CURL_POLL_IN ? EPOLLIN : 0u) | (what & CURL_POLL_OUT ? EPOLLOUT : 0u));
+    return 0;
+  }
+
+  static int on_timer(CURLM*, long timeout_ms, void* data) {
+    auto* self = static_cast<Loop*>(data);
+    self->deadline_ = timeout_ms < 0
+                          ? std::nullopt
+                          : std::optional(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms));
+    return 0;
   }
 
   [[noreturn]] void run() {
@@ -441,12 +488,38 @@ class Loop {
         for (CURL* curl : ended) finish(take(curl), cancelled_result());
       }
       int running = 0;
-      curl_multi_perform(multi_, &running);
-      int left = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg == CURLMSG_DONE) hop_done(message->easy_handle, message->data.result);
+      if (deadline_ && *deadline_ <= std::chrono::steady_clock::now()) {
+        deadline_.reset();
+        curl_multi_socket_action(multi_, CURL_SOCKET_TIMEOUT, 0, &running);
       }
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      collect();
+      int wait = -1;
+      if (deadline_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - std::chrono::steady_clock::now());
+        wait = int(std::clamp<long long>(left.count(), 0, 60000));
+      }
+      epoll_event events[64];
+      const int ready = epoll_wait(epoll_, events, 64, wait);
+      for (int i = 0; i < ready; ++i) {
+        const int fd = events[i].data.fd;
+        if (fd == wake_) {
+          std::uint64_t count = 0;
+          (void)!::read(wake_, &count, sizeof count);
+          continue;
+        }
+        const std::uint32_t got = events[i].events;
+        const int flags = (got & EPOLLIN ? CURL_CSELECT_IN : 0) | (got & EPOLLOUT ? CURL_CSELECT_OUT : 0) |
+                          (got & (EPOLLERR | EPOLLHUP) ? CURL_CSELECT_ERR : 0);
+        curl_multi_socket_action(multi_, fd, flags, &running);
+      }
+      collect();
+    }
+  }
+
+  void collect() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      if (message->msg == CURLMSG_DONE) hop_done(message->easy_handle, message->data.result);
     }
   }
 
@@ -509,6 +582,9 @@ class Loop {
   }
 
   CURLM* multi_ = nullptr;
+  int epoll_ = -1;
+  int wake_ = -1;                                                  // written to when there is news for the loop
+  std::optional<std::chrono::steady_clock::time_point> deadline_;  // when libcurl wants to look again
   std::mutex mutex_;
   std::vector<std::unique_ptr<Transfer>> incoming_;
   bool sweep_ = false;
