@@ -212,6 +212,22 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
       });
       await request(base, 'DELETE', `${session}/actions`).catch(() => null);
     },
+    // Presses and releases one key on whatever has the focus (a WebDriver key value: "\uE00C" is Esc).
+    async press(key) {
+      await request(base, 'POST', `${session}/actions`, {
+        actions: [
+          {
+            type: 'key',
+            id: 'keyboard',
+            actions: [
+              { type: 'keyDown', value: key },
+              { type: 'keyUp', value: key },
+            ],
+          },
+        ],
+      });
+      await request(base, 'DELETE', `${session}/actions`).catch(() => null);
+    },
     screenshot: async () =>
       Buffer.from(await request(base, 'GET', `${session}/screenshot`), 'base64'),
     closeWindow: () => request(base, 'DELETE', `${session}/window`).catch(() => null),
