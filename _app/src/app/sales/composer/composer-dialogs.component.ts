@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, inject, input } from '@angular/core';
+import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import {
@@ -55,7 +56,13 @@ const NOTE_PRESETS = [
 @Component({
   selector: 'app-composer-dialogs',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, DialogActionsComponent, DecimalFieldComponent, DecimalFieldScope],
+  imports: [
+    ButtonComponent,
+    DialogComponent,
+    DialogActionsComponent,
+    DecimalFieldComponent,
+    DecimalFieldScope,
+  ],
   templateUrl: './composer-dialogs.component.html',
 })
 export class ComposerDialogsComponent {

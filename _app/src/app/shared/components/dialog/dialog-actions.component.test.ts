@@ -121,4 +121,38 @@ describe('app-dialog-actions', () => {
     confirm().click();
     expect(host.submits).toBe(1);
   });
+
+  it.each([
+    ['confirm only', '', false, ['Limpar', 'Confirmar']],
+    ['cancel only', 'Fechar', true, ['Limpar', 'Fechar']],
+  ] as const)(
+    'draws a footer with %s, the projected actions first',
+    (_, cancelLabel, showCancel, labels) => {
+      const fixture = TestBed.createComponent(PartialHostComponent);
+      fixture.componentInstance.cancelLabel.set(cancelLabel);
+      fixture.componentInstance.showCancel.set(showCancel);
+      fixture.componentInstance.confirmLabel.set(showCancel ? '' : 'Confirmar');
+      fixture.detectChanges();
+      const buttons = [...(fixture.nativeElement as HTMLElement).querySelectorAll('button')];
+      expect(buttons.map((b) => b.textContent?.trim())).toEqual(labels);
+    },
+  );
 });
+
+@Component({
+  imports: [DialogActionsComponent],
+  template: `
+    <app-dialog-actions
+      [confirmLabel]="confirmLabel()"
+      [cancelLabel]="cancelLabel()"
+      [showCancel]="showCancel()"
+    >
+      <button type="button">Limpar</button>
+    </app-dialog-actions>
+  `,
+})
+class PartialHostComponent {
+  readonly confirmLabel = signal('');
+  readonly cancelLabel = signal('');
+  readonly showCancel = signal(true);
+}

@@ -9,26 +9,33 @@ export type DialogConfirmTone = 'primary' | 'danger';
  * The footer of a dialog: cancel and confirm. While `busy` neither button
  * answers, so a running request is never sent twice nor left behind.
  * With `confirmType="submit"` the confirm submits the form named by `form`.
+ * A footer that only closes leaves `confirmLabel` empty; one that only confirms sets
+ * `showCancel` false. Other actions of the dialog are projected before both.
  */
 @Component({
   selector: 'app-dialog-actions',
   changeDetection: ChangeDetectionStrategy.OnPush,
   imports: [ButtonComponent],
   template: `
-    <app-button variant="secondary" size="sm" [disabled]="busy()" (click)="cancel()">{{
-      cancelText()
-    }}</app-button>
-    <app-button
-      size="sm"
-      [type]="confirmType()"
-      [formId]="form()"
-      [customClass]="tone() === 'danger' ? 'dialog-actions__danger' : ''"
-      [disabled]="confirmDisabled()"
-      [loading]="busy()"
-      [loadingText]="busyText()"
-      (click)="confirmed.emit()"
-      >{{ confirmLabel() }}</app-button
-    >
+    <ng-content />
+    @if (showCancel()) {
+      <app-button variant="secondary" size="sm" [disabled]="busy()" (click)="cancel()">{{
+        cancelText()
+      }}</app-button>
+    }
+    @if (confirmLabel()) {
+      <app-button
+        size="sm"
+        [type]="confirmType()"
+        [formId]="form()"
+        [customClass]="tone() === 'danger' ? 'dialog-actions__danger' : ''"
+        [disabled]="confirmDisabled()"
+        [loading]="busy()"
+        [loadingText]="busyText()"
+        (click)="confirmed.emit()"
+        >{{ confirmLabel() }}</app-button
+      >
+    }
   `,
   styles: `
     :host {
@@ -47,9 +54,10 @@ export class DialogActionsComponent {
   private readonly i18n = inject(I18nService);
 
   readonly busy = input(false);
-  readonly confirmLabel = input.required<string>();
+  readonly confirmLabel = input('');
   readonly busyLabel = input('');
   readonly cancelLabel = input('');
+  readonly showCancel = input(true);
   readonly confirmDisabled = input(false);
   readonly confirmType = input<'button' | 'submit'>('button');
   readonly form = input('');
