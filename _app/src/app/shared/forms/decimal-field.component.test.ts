@@ -337,3 +337,88 @@ describe('app-decimal-field while keys, hand-ons and renders interleave', () => 
     expect(error.getAttribute('aria-hidden')).toBe('true');
   });
 });
+
+@Component({
+  imports: [DecimalFieldComponent],
+  providers: [DecimalFieldScope],
+  template: `@if (shown()) {
+    <app-decimal-field
+      [name]="name"
+      label="Prazo"
+      [decimals]="0"
+      [min]="0"
+      [value]="value()"
+      (valueChange)="value.set($event)"
+    />
+  }`,
+})
+class TabHostComponent {
+  readonly shown = signal(true);
+  readonly value = signal<number | null>(28);
+  name = 'payment_terms_days';
+}
+
+describe('app-decimal-field on a tab that is switched away and back', () => {
+  function render(name = 'payment_terms_days') {
+    TestBed.inject(I18nService).setLocale('pt-BR');
+    const fixture = TestBed.createComponent(TabHostComponent);
+    fixture.componentInstance.name = name;
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const scope = fixture.debugElement.injector.get(DecimalFieldScope);
+    const host = fixture.componentInstance;
+    const input = () => el.querySelector('input');
+    // Key by key, as a person types it.
+    const type = (text: string) => {
+      for (let end = 1; end <= text.length; end++) {
+        input()!.value = text.slice(0, end);
+        input()!.dispatchEvent(new Event('input'));
+        fixture.detectChanges();
+      }
+    };
+    const show = (shown: boolean) => {
+      host.shown.set(shown);
+      fixture.detectChanges();
+    };
+    const error = () => el.querySelector('.decimal-field__error')?.textContent?.trim() ?? '';
+    return { host, scope, input, type, show, error };
+  }
+
+  it('keeps an unreadable text and holds the save until it is fixed', () => {
+    const { host, scope, input, type, show, error } = render();
+    type('30,5');
+    expect(host.value()).toBe(30);
+    show(false);
+    expect(scope.hasErrors()).toBe(true);
+    show(true);
+    expect(input()!.value).toBe('30,5');
+    expect(error()).toBe('Use um número inteiro.');
+    expect(scope.hasErrors()).toBe(true);
+    type('31');
+    expect(scope.hasErrors()).toBe(false);
+    show(false);
+    show(true);
+    expect(input()!.value).toBe('31');
+  });
+
+  it.each([
+    ['a readable text', '45', 'payment_terms_days', false],
+    ['a box without a name', '30,5', '', false],
+  ])('lets %s go with the box', (_case, text, name, held) => {
+    const { scope, type, show } = render(name);
+    type(text);
+    show(false);
+    expect(scope.hasErrors()).toBe(held);
+  });
+
+  it('drops what was typed when the model was read again meanwhile', () => {
+    const { host, scope, input, type, show, error } = render();
+    type('30,5');
+    show(false);
+    host.value.set(60);
+    show(true);
+    expect(input()!.value).toBe('60');
+    expect(error()).toBe('');
+    expect(scope.hasErrors()).toBe(false);
+  });
+});

@@ -8,6 +8,7 @@ import {
   input,
   linkedSignal,
   output,
+  type OnInit,
 } from '@angular/core';
 
 import { I18nService } from '../../core/i18n/i18n.service';
@@ -61,7 +62,7 @@ let nextId = 0;
     }
   `,
 })
-export class DecimalFieldComponent {
+export class DecimalFieldComponent implements OnInit {
   private readonly i18n = inject(I18nService);
   private readonly scope = inject(DecimalFieldScope, { optional: true });
 
@@ -127,7 +128,23 @@ export class DecimalFieldComponent {
 
   constructor() {
     effect(() => this.scope?.report(this, this.error() !== ''));
-    inject(DestroyRef).onDestroy(() => this.scope?.report(this, false));
+    inject(DestroyRef).onDestroy(() => {
+      // A tab switched away must not let the save send the last value that did read.
+      if (this.keyed() && this.problemOf(this.text())) {
+        this.scope?.keep(this.keyed(), this.text(), this.value());
+      }
+      this.scope?.report(this, false);
+    });
+  }
+
+  ngOnInit(): void {
+    const kept = this.keyed() ? this.scope?.take(this.keyed(), this.value()) : undefined;
+    if (kept !== undefined) this.text.set(kept);
+  }
+
+  /** The name a box is known by across its own comings and goings; none for a box that restores. */
+  private keyed(): string {
+    return this.restore() || this.disabled() ? '' : this.name() || this.inputId();
   }
 
   protected typed(text: string): void {

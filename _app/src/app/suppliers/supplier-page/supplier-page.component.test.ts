@@ -145,7 +145,7 @@ describe('supplier record page', () => {
     expect(t.toasts()).toContain('success: Fornecedor atualizado.');
   });
 
-  it('holds the save while the payment terms do not read as whole days', async () => {
+  it('holds the save while the payment terms do not read as whole days, on any tab', async () => {
     const t = setup('7', 'commercial');
     TestBed.inject(I18nService).setLocale('pt-BR');
     await openRecord(t);
@@ -154,6 +154,14 @@ describe('supplier record page', () => {
     await t.submit();
     t.http.expectNone({ method: 'PUT', url: `${BASE}/7` });
     expect(t.toasts()).toEqual(['warning: Corrija os campos destacados antes de salvar.']);
+    // Away from its tab, the box is gone but what it holds still does not read.
+    await t.tab('Geral');
+    await t.submit();
+    t.http.expectNone({ method: 'PUT', url: `${BASE}/7` });
+    await t.tab('Comercial');
+    expect(t.el.querySelector<HTMLInputElement>('input[name="payment_terms_days"]')!.value).toBe(
+      '30,5',
+    );
     await t.type('input[name="payment_terms_days"]', '31');
     await t.submit();
     const put = t.http.expectOne({ method: 'PUT', url: `${BASE}/7` });
