@@ -1,6 +1,7 @@
 // The customer screens' shared model: core fields, the built-in layout and how a layout becomes
 // a drawable form, how a field's value is routed, what a write body may carry, error texts,
 // sub-record schemas, consents, sections and record URLs. No state, no requests.
+import { readApiError } from '../core/api/api-error';
 import { CustomFieldValue } from '../core/api/custom-field.models';
 import {
   Customer,
@@ -414,42 +415,18 @@ const asObject = (value: unknown): Record<string, unknown> | null =>
   value !== null && typeof value === 'object' && !Array.isArray(value)
     ? (value as Record<string, unknown>)
     : null;
-const text = (value: unknown): string => (typeof value === 'string' ? value.trim() : '');
-
-/** An HTML page (a proxy's or server's error page) is no message for the user. */
-export function isHtmlText(value: string): boolean {
-  return /^\s*</.test(value) && /<(!doctype|html|head|body|title|h1|p|div)\b/i.test(value);
-}
-
-/** The HTTP client's own summary ("Http failure response for …") says nothing to the user. */
-export function isClientSummary(message: string): boolean {
-  return /^Http failure\b/i.test(message);
-}
 
 export function readCustomerApiError(error: unknown, fallback = customerSaveFallback): string {
-  const err = asObject(error);
-  const body = err ? err['error'] : undefined;
-  const bodyObject = asObject(body);
-  const inner = bodyObject && 'error' in bodyObject ? bodyObject['error'] : body;
-  const innerObject = asObject(inner);
-
-  const fields = asObject(innerObject?.['fields']);
-  if (fields) {
-    const parts = Object.entries(fields)
-      .filter(([, value]) => value !== null && value !== undefined && String(value).trim() !== '')
-      .map(
-        ([field, value]) => `${field}: ${Array.isArray(value) ? value.join(', ') : String(value)}`,
-      );
-    if (parts.length > 0) return parts.join(' · ');
-  }
-  const innerMessage = text(innerObject?.['message']);
-  if (innerMessage) return innerMessage;
-  if (typeof body === 'string' && body.trim() !== '' && !isHtmlText(body)) return body;
-  const bodyMessage = text(bodyObject?.['message']);
-  if (bodyMessage) return bodyMessage;
-  const ownMessage = typeof error === 'string' ? error.trim() : text(err?.['message']);
-  if (ownMessage && !isClientSummary(ownMessage)) return ownMessage;
-  switch (err?.['status']) {
+  const reading = readApiError(error);
+  const parts = Object.entries(reading.fields ?? {})
+    .filter(([, value]) => value !== null && value !== undefined && String(value).trim() !== '')
+    .map(
+      ([field, value]) => `${field}: ${Array.isArray(value) ? value.join(', ') : String(value)}`,
+    );
+  if (parts.length > 0) return parts.join(' · ');
+  const message = reading.detail ?? reading.text ?? reading.message ?? reading.own;
+  if (message) return message;
+  switch (reading.status) {
     case 403:
       return 'Você não tem permissão para salvar clientes.';
     case 409:

@@ -1,5 +1,6 @@
 import { Injectable } from '@angular/core';
 
+import { readApiError } from '../api/api-error';
 import { findDesktopInvoke } from '../http/desktop-invoke';
 
 export const desktopAccessTokenKey = 'quorvanta.desktop_access_token';
@@ -222,7 +223,7 @@ export class AuthTransportService {
         body: JSON.stringify({ refresh_token: refreshToken }),
       })) ?? {}) as DesktopAnswer;
     } catch (error) {
-      throw new Error(error instanceof Error ? error.message : String(error));
+      throw new Error(readApiError(error).own ?? String(error));
     }
     const status = typeof answer.status === 'number' ? answer.status : 0;
     if (status < 200 || status > 299) throw new Error('refresh_failed');

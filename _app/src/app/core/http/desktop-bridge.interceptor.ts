@@ -2,6 +2,7 @@ import { HttpInterceptorFn } from '@angular/common/http';
 import { inject } from '@angular/core';
 import { defer } from 'rxjs';
 
+import { readApiError } from '../api/api-error';
 import { AuthTransportService } from '../auth/auth-transport.service';
 import { buildDesktopApiRequest, mapDesktopApiResponse } from './desktop-bridge';
 import {
@@ -9,11 +10,6 @@ import {
   desktopBridgeUnavailableMessage,
   findDesktopInvoke,
 } from './desktop-invoke';
-
-function errorText(error: unknown): string {
-  if (error instanceof Error) return error.message;
-  return typeof error === 'string' ? error : String(error);
-}
 
 /**
  * Inside the desktop host, API calls go through the host command `desktop_api_request`
@@ -31,7 +27,7 @@ export const desktopBridgeInterceptor: HttpInterceptorFn = (req, next) => {
     try {
       answer = await invoke(desktopApiCommand, { ...args });
     } catch (error) {
-      throw new Error(errorText(error));
+      throw new Error(readApiError(error).own ?? String(error));
     }
     return mapDesktopApiResponse(req, answer);
   });

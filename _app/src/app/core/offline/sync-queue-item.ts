@@ -1,4 +1,5 @@
 // The change queue's items, how they are read back from storage, and the texts derived from them.
+import { ApiErrorReading, readApiError } from '../api/api-error';
 
 export const SYNC_QUEUE_STORAGE_KEY = 'quorvanta_sync_queue';
 
@@ -119,20 +120,13 @@ export function resolveQueueItemUrl(item: SyncQueueItem): string | undefined {
   return undefined;
 }
 
-const nonEmptyText = (value: unknown): value is string => typeof value === 'string' && value !== '';
-
 export function getErrorMessage(error: unknown): string {
-  const e = (typeof error === 'object' && error !== null ? error : {}) as Record<string, unknown>;
-  const inner = e['error'];
-  if (nonEmptyText(inner)) return inner;
-  if (typeof inner === 'object' && inner !== null) {
-    const body = inner as Record<string, unknown>;
-    if (nonEmptyText(body['error'])) return body['error'];
-    if (nonEmptyText(body['message'])) return body['message'];
-  }
-  if (nonEmptyText(e['message'])) return e['message'];
-  if (e['status'] !== undefined && e['status'] !== null)
-    return `Falha de comunicação com o servidor (${e['status']})`;
+  // A bare thrown text is no answer of the server's.
+  const reading: ApiErrorReading = typeof error === 'string' ? {} : readApiError(error);
+  const text = reading.body ?? reading.error ?? reading.message ?? reading.own ?? reading.summary;
+  if (text) return text;
+  if (reading.status !== undefined)
+    return `Falha de comunicação com o servidor (${reading.status})`;
   return 'Não foi possível sincronizar esta alteração';
 }
 

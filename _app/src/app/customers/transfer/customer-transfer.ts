@@ -1,6 +1,6 @@
 // Rules of the import and export dialog: messages, progress and the job's end.
 import { TransferJob } from '../../core/api/customer.models';
-import { isClientSummary, isHtmlText } from '../customer-form.model';
+import { readApiError } from '../../core/api/api-error';
 
 export type TransferMode = 'import' | 'export';
 export type TransferFormat = 'csv' | 'xlsx' | 'json';
@@ -69,28 +69,10 @@ export function progressMark(job: TransferJob | null | undefined): string {
   return `${job?.status}|${n(job?.processed_records)}|${n(job?.success_records)}|${n(job?.error_records)}`;
 }
 
-const usable = (text: unknown): string => {
-  if (typeof text !== 'string') return '';
-  const trimmed = text.trim();
-  return trimmed === '' || isHtmlText(trimmed) || isClientSummary(trimmed) ? '' : trimmed;
-};
-
 /** The dialog's error text: body text, its message, its error, the error's message, the fallback. */
 export function transferErrorText(error: unknown, fallback: string): string {
-  const err = (error ?? {}) as { error?: unknown; message?: unknown };
-  const body = err.error;
-  if (typeof body === 'string') {
-    const text = usable(body);
-    if (text) return text;
-  }
-  const object =
-    body && typeof body === 'object' ? (body as { message?: unknown; error?: unknown }) : null;
-  return (
-    usable(object?.message) ||
-    usable(object?.error) ||
-    usable(typeof error === 'string' ? error : err.message) ||
-    fallback
-  );
+  const reading = readApiError(error);
+  return reading.text ?? reading.message ?? reading.error ?? reading.own ?? fallback;
 }
 
 export function downloadName(jobId: unknown, format: TransferFormat): string {

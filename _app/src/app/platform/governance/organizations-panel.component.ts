@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, computed, signal, viewChild } from '@angular/core';
+import { readApiError } from '../../core/api/api-error';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { ConsoleCell, actionsColumn } from '../console/console-cell';
@@ -86,7 +87,7 @@ export class OrganizationsPanelComponent extends GovernancePanel {
     this.write(this.editorBusy, request, {
       success: creating ? 'Organização criada.' : 'Organização atualizada.',
       failure: (error) =>
-        (error as { error?: { error?: unknown } })?.error?.error === 'slug_already_taken'
+        readApiError(error).error === 'slug_already_taken'
           ? 'Este identificador já está em uso.'
           : apiErrorText(error, 'Não foi possível salvar a organização.'),
       done: closeThenLoad(this.editor, this.list, creating ? 1 : undefined),

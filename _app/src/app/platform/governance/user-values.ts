@@ -1,4 +1,5 @@
-import { apiErrorParts, apiErrorText } from '../../core/i18n/api-error-message';
+import { readApiError } from '../../core/api/api-error';
+import { apiErrorText } from '../../core/i18n/api-error-message';
 import { getAvatarColor, type AvatarColor } from '../../shared/utils/avatar';
 import { PlatformUser, PlatformUserRecord } from '../platform.models';
 
@@ -69,14 +70,10 @@ export function actionPhrase(action: UserAction, status: string | null | undefin
 
 /** The toast of a refused deletion. */
 export function deleteErrorMessage(error: unknown): string {
-  const { status } = apiErrorParts(error);
+  const reading = readApiError(error);
+  const status = reading.status;
   if (status === 400 || status === 403 || status === 409) {
-    const body = (error as { error?: unknown } | null)?.error;
-    const record =
-      typeof body === 'object' && body !== null ? (body as Record<string, unknown>) : {};
-    const raw =
-      typeof record['error'] === 'string' && record['error'] ? record['error'] : record['message'];
-    const message = typeof raw === 'string' ? raw : '';
+    const message = reading.error ?? reading.message ?? '';
     const lower = message.toLowerCase();
     if (['inactive', 'suspended', 'status'].some((word) => lower.includes(word))) {
       return 'Não é possível excluir este usuário pois ele está com status inativo/suspenso. Ative o usuário primeiro ou entre em contato com o suporte.';

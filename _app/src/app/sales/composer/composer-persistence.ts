@@ -2,6 +2,7 @@
 // offline save with its queued sale, the restore at start and the replay of the queue.
 import { HttpClient, HttpErrorResponse } from '@angular/common/http';
 import { firstValueFrom } from 'rxjs';
+import { readApiError } from '../../core/api/api-error';
 import { OfflineQueueItem, SalesDraft } from '../../core/offline/offline-models';
 import { getOfflineOwner } from '../../core/offline/offline-owner';
 import type * as engine from '../../core/offline/offline-engine';
@@ -83,10 +84,7 @@ export function refusalMessage(error: unknown, fallback = GENERIC_SAVE_ERROR): s
   const status = (error as { status?: unknown } | null)?.status;
   if (error instanceof HttpErrorResponse || typeof status === 'number') {
     if (typeof status !== 'number' || status < 400 || status >= 500) return fallback;
-    const body = (error as { error?: unknown }).error;
-    if (body instanceof Error) return fallback;
-    const message = (body as { message?: unknown } | null)?.message;
-    return typeof message === 'string' && message.trim() ? message : fallback;
+    return readApiError(error).message ?? fallback;
   }
   if (error instanceof SyntaxError || error instanceof TypeError) return fallback;
   return error instanceof Error && error.message ? error.message : fallback;

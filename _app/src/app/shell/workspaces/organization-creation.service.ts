@@ -3,6 +3,7 @@ import { Injectable, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
+import { readApiError } from '../../core/api/api-error';
 import { storageFileUrl, StorageService } from '../../core/api/storage.service';
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthStore } from '../../core/session/auth-store';
@@ -17,8 +18,7 @@ import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 /** A creation refused because the slug (or the name behind it) is taken. */
 export function isSlugTaken(error: unknown): boolean {
   if (!(error instanceof HttpErrorResponse)) return false;
-  const body = error.error as { error?: unknown } | null;
-  return error.status === 409 || body?.error === 'slug_already_taken';
+  return error.status === 409 || readApiError(error).error === 'slug_already_taken';
 }
 
 /** Creates an organization, files its first profile and makes it the active workspace. */
