@@ -112,7 +112,6 @@ describe('conversions and drafts', () => {
       kind: 'orders',
       number: 'PED-0001',
       customer: { id: 8, name: 'Mercado Sol', document: '12.345.678/0001-90' },
-      customerSearch: 'Mercado Sol',
       walkIn: false,
       seller: { id: 9, name: 'Vendedor' },
       dueDate: '2026-12-30',

@@ -68,20 +68,9 @@ export function createOperation(
     number,
     customer: null,
     walkIn: kind === 'sales',
-    searchingCustomer: false,
-    customerSearch: '',
-    customerSuggestions: [],
-    customerSearchLoading: false,
     seller,
-    searchingSeller: false,
-    sellerSearch: '',
-    sellerSuggestions: [],
-    sellerSearchLoading: false,
     lines: [],
-    itemSearch: '',
     itemKind: 'product',
-    itemSuggestions: [],
-    itemSearchLoading: false,
     globalDiscount: 0,
     shipping: 0,
     shippingType: 'none',
@@ -95,7 +84,6 @@ export function createOperation(
     splitPayment: false,
     payments: [newPayment('pix')],
     notes: '',
-    saving: false,
   };
 }
 
@@ -146,7 +134,6 @@ export function operationFromDocument(
   return {
     ...op,
     customer,
-    customerSearch: customer?.name ?? '',
     walkIn: kind === 'sales' && !customer,
     seller,
     lines: (document.lines ?? []).map((line) => asLine(line)),

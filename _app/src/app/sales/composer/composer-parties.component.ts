@@ -12,23 +12,24 @@ import { eventValue } from './composer-view';
   imports: [IconComponent],
   template: `
     @let o = op();
+    @let t = store.tab(o.id);
     <section class="composer-card" aria-label="Cliente">
       <p class="composer-eyebrow">CLIENTE</p>
-      @if (o.searchingCustomer) {
+      @if (t.searchingCustomer) {
         <label class="composer-search">
           <span class="sr-only">Buscar cliente</span>
           <input
             type="search"
             placeholder="Nome, documento ou e-mail do cliente"
-            [value]="o.customerSearch"
+            [value]="t.customerSearch"
             (input)="store.searchCustomers(o.id, value($event))"
           />
         </label>
-        @if (o.customerSearchLoading) {
+        @if (t.customerSearchLoading) {
           <p class="composer-hint">Buscando…</p>
         }
         <ul class="composer-suggestions">
-          @for (c of o.customerSuggestions; track c.id) {
+          @for (c of t.customerSuggestions; track c.id) {
             <li>
               <button type="button" (click)="store.chooseCustomer(o.id, c)">{{ c.name }}</button>
             </li>
@@ -79,21 +80,21 @@ import { eventValue } from './composer-view';
 
     <section class="composer-card" aria-label="Vendedor">
       <p class="composer-eyebrow">VENDEDOR</p>
-      @if (o.searchingSeller) {
+      @if (t.searchingSeller) {
         <label class="composer-search">
           <span class="sr-only">Buscar vendedor</span>
           <input
             type="search"
             placeholder="Nome, e-mail ou função"
-            [value]="o.sellerSearch"
+            [value]="t.sellerSearch"
             (input)="store.filterSellers(o.id, value($event))"
           />
         </label>
-        @if (o.sellerSearchLoading) {
+        @if (t.sellerSearchLoading) {
           <p class="composer-hint">Buscando…</p>
         }
         <ul class="composer-suggestions">
-          @for (s of o.sellerSuggestions; track s.id) {
+          @for (s of t.sellerSuggestions; track s.id) {
             <li>
               <button type="button" (click)="store.chooseSeller(o.id, s)">
                 {{ s.name }} <small>{{ s.role }}</small>

@@ -52,8 +52,11 @@ export interface ComposerPort {
   online(): boolean;
   operation(id: string): SalesOperation | undefined;
   operationCount(): number;
-  /** Changes an operation without scheduling a local save. */
+  /** Changes an operation and schedules its local save. */
   patch(id: string, changes: Partial<SalesOperation>): void;
+  /** Whether a save of the operation is running; never stored. */
+  saving(id: string): boolean;
+  setSaving(id: string, saving: boolean): void;
   closeTab(id: string, keepAsDraft: boolean): void;
   /** Removes a tab whose sale was sent; the first remaining tab becomes active. */
   removeTab(id: string): void;
@@ -205,11 +208,11 @@ export class SalesComposerPersistence {
         });
       }
     } catch {
-      this.port.patch(op.id, { saving: false });
+      this.port.setSaving(op.id, false);
       this.port.toasts.error(OFFLINE_SAVE_ERROR);
       return;
     }
-    this.port.patch(op.id, { saving: false });
+    this.port.setSaving(op.id, false);
     this.port.toasts.success(message);
     this.port.closeTab(op.id, true);
   }

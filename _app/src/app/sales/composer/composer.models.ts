@@ -1,6 +1,5 @@
 // The sales composer's operations: one per tab, each a sale, a quote or an order being composed.
 import { RecordId } from '../../core/api/api-envelopes';
-import { CatalogItem } from '../../core/api/catalog.models';
 import { SaleCustomerRef, SaleKind, SaleLine } from '../sales.models';
 
 export type ShippingType = 'none' | 'delivery' | 'cif' | 'fob' | string;
@@ -39,26 +38,16 @@ export interface ComposerLine extends SaleLine {
   minPrice: number | null;
 }
 
+/** The sale of a tab, as the device keeps it (the tab's searches are in `ComposerTab`). */
 export interface SalesOperation {
   id: string;
   kind: SaleKind;
   number: string;
   customer: SaleCustomerRef | null;
   walkIn: boolean;
-  searchingCustomer: boolean;
-  customerSearch: string;
-  customerSuggestions: SaleCustomerRef[];
-  customerSearchLoading: boolean;
   seller: SaleSeller;
-  searchingSeller: boolean;
-  sellerSearch: string;
-  sellerSuggestions: SaleSeller[];
-  sellerSearchLoading: boolean;
   lines: ComposerLine[];
-  itemSearch: string;
   itemKind: 'product' | 'service';
-  itemSuggestions: CatalogItem[];
-  itemSearchLoading: boolean;
   globalDiscount: number;
   shipping: number;
   shippingType: ShippingType;
@@ -72,7 +61,6 @@ export interface SalesOperation {
   splitPayment: boolean;
   payments: OperationPayment[];
   notes: string;
-  saving: boolean;
   /** The key of this operation's create, made at its first save, so a retry is recognised. */
   idempotencyKey?: string;
   /** The document the service created for this operation: later saves update it. */

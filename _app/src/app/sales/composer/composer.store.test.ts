@@ -8,7 +8,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { signInForTest, testUser } from '../../core/session/session-testing';
 import { ToastService } from '../../core/toast/toast.service';
 import { ComposerEngine, SAVE_DELAY_MS, browserClock } from './composer-persistence';
-import { ComposerStore, composerDeps } from './composer.store';
+import { COMPOSER_DEPS, ComposerStore } from './composer.store';
 
 /** An in-memory offline engine: drafts and queued sales of one organization and owner. */
 function memoryEngine() {
@@ -99,9 +99,13 @@ describe('ComposerStore', () => {
   beforeEach(() => {
     vi.useFakeTimers();
     mem = memoryEngine();
-    composerDeps.engine = mem.engine;
     TestBed.configureTestingModule({
-      providers: [provideHttpClient(), provideHttpClientTesting(), ComposerStore],
+      providers: [
+        provideHttpClient(),
+        provideHttpClientTesting(),
+        { provide: COMPOSER_DEPS, useValue: { engine: mem.engine, clock: browserClock } },
+        ComposerStore,
+      ],
     });
     http = TestBed.inject(HttpTestingController);
     signInForTest(TestBed.inject(AuthStore), [{ id: '10', name: 'Padaria', isOwner: true }], {
@@ -118,11 +122,7 @@ describe('ComposerStore', () => {
     store.online.set(true);
   });
 
-  afterEach(() => {
-    composerDeps.engine = memoryEngine().engine;
-    composerDeps.clock = browserClock;
-    vi.useRealTimers();
-  });
+  afterEach(() => vi.useRealTimers());
 
   const item = (id: number, name: string) => ({ id, name, sale_price: 10, stock_quantity: 5 });
 
@@ -204,7 +204,7 @@ describe('ComposerStore', () => {
     store.addCatalogItem(op.id, item(1, 'Pão'));
     mem.engine.saveDraft = async (org, draft) => (await held, save(org, draft));
     const confirming = store.confirm();
-    await until(() => expect(store.find(op.id)?.saving).toBe(true));
+    await until(() => expect(store.tab(op.id).saving).toBe(true));
     http.expectNone('/api/v1/sales');
     release();
     const create = await until(() => http.expectOne({ method: 'POST', url: '/api/v1/sales' }));
@@ -272,7 +272,7 @@ describe('ComposerStore', () => {
       .expectOne((r) => r.params.get('search') === 'ana')
       .flush({ data: [{ id: 2, display_name: 'Ana' }] });
     expect(late.cancelled).toBe(true);
-    expect(store.find(op.id)?.customerSuggestions).toEqual([{ id: 2, name: 'Ana' }]);
+    expect(store.tab(op.id).customerSuggestions).toEqual([{ id: 2, name: 'Ana' }]);
   });
 
   it('Enter adds the first result for the text now in the box, once it arrives', async () => {
@@ -287,7 +287,7 @@ describe('ComposerStore', () => {
       .flush({ data: [item(7, 'Pão francês'), item(8, 'Pão doce')] });
     await adding;
     expect(store.find(op.id)?.lines.map((l) => l.name)).toEqual(['Pão francês']);
-    expect(store.find(op.id)?.itemSearch).toBe('');
+    expect(store.tab(op.id).itemSearch).toBe('');
   });
 
   it('confirms a sale once: a failed completion keeps the document, the next confirm updates it', async () => {
@@ -304,7 +304,8 @@ describe('ComposerStore', () => {
     );
     await first;
     expect(toasts.at(-1)?.message).toContain('Venda registrada como pendente');
-    expect(store.find(op.id)).toMatchObject({ documentId: 41, saving: false, idempotencyKey: key });
+    expect(store.find(op.id)).toMatchObject({ documentId: 41, idempotencyKey: key });
+    expect(store.tab(op.id).saving).toBe(false);
 
     const again = store.confirm();
     (await until(() => http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }))).flush({

@@ -1,8 +1,8 @@
 // The composer's state and every change to it. Provided by `app-sales-composer`; its parts inject
-// it. Each change replaces one operation by a changed copy (see `patchOperation`).
+// it. Each change of a sale replaces it by a changed copy and schedules its local save (see
+// `patchOperation`); the tab's searches change beside it (`patchTab`) and are never stored.
 import { HttpClient } from '@angular/common/http';
-import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
-import { Subscription } from 'rxjs';
+import { DestroyRef, Injectable, InjectionToken, computed, inject, signal } from '@angular/core';
 import { CatalogApiService } from '../../core/api/catalog-api.service';
 import { CatalogItem } from '../../core/api/catalog.models';
 import { Member } from '../../core/api/member.models';
@@ -29,7 +29,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { DecimalFieldScope } from '../../shared/forms';
-import { decimalValue, fromCents, toCents } from '../../shared/format/money';
+import { fromCents, toCents } from '../../shared/format/money';
 import { SalesApiService } from '../sales-api.service';
 import { SaleCustomerRef, SaleDocument, SaleKind } from '../sales.models';
 import {
@@ -42,13 +42,7 @@ import {
   SaleSeller,
   SalesOperation,
 } from './composer.models';
-import {
-  OperationTotals,
-  calculate,
-  onlineInput,
-  remainingAmount,
-  validateForSave,
-} from './composer-math';
+import { OperationTotals, calculate, onlineInput, validateForSave } from './composer-math';
 import {
   ManualItemFields,
   addItem,
@@ -58,7 +52,6 @@ import {
   filterSellers,
   hasContent,
   manualLine,
-  newPayment,
   nextNumber,
   operationFromDocument,
   operationFromDraft,
@@ -72,31 +65,37 @@ import {
   browserClock,
 } from './composer-persistence';
 import { SalesComposerSaving } from './composer-saving';
+import * as payments from './composer-payments';
+import { ComposerTab, TabSearch, TabSearches, idleTab } from './composer-tab';
 
-interface ItemSearch {
-  text: string;
-  answer: Promise<CatalogItem[] | null>;
-  cancel: () => void;
+export interface ComposerDeps {
+  engine: ComposerEngine;
+  clock: ComposerClock;
 }
 
-/** Injection points for tests: the offline engine and the clock. */
-export const composerDeps: { engine: ComposerEngine; clock: ComposerClock } = {
-  engine: {
-    isOfflineStoreAvailable,
-    touchSession,
-    sessionValid,
-    putQueueItem,
-    deleteQueueItem,
-    normalizeSalesDraft,
-    saveDraft,
-    listDrafts,
-    deleteDraft,
-    queueDraft,
-    listQueuedSales,
-    finishQueued,
-  },
-  clock: browserClock,
-};
+/** The offline engine and the clock the composer keeps its work with; tests provide their own. */
+export const COMPOSER_DEPS = new InjectionToken<ComposerDeps>('COMPOSER_DEPS', {
+  providedIn: 'root',
+  factory: () => ({
+    engine: {
+      isOfflineStoreAvailable,
+      touchSession,
+      sessionValid,
+      putQueueItem,
+      deleteQueueItem,
+      normalizeSalesDraft,
+      saveDraft,
+      listDrafts,
+      deleteDraft,
+      queueDraft,
+      listQueuedSales,
+      finishQueued,
+    },
+    clock: browserClock,
+  }),
+});
+
+const IDLE_TAB = idleTab();
 
 @Injectable()
 export class ComposerStore {
@@ -107,9 +106,12 @@ export class ComposerStore {
   readonly toast = inject(ToastService);
   private readonly fields = inject(DecimalFieldScope, { optional: true });
   private readonly i18n = inject(I18nService);
-  private readonly clock = composerDeps.clock;
+  private readonly deps = inject(COMPOSER_DEPS);
+  private readonly clock = this.deps.clock;
 
   readonly operations = signal<readonly SalesOperation[]>([]);
+  /** Each open tab's searches and save, by operation id. */
+  private readonly tabs = signal<ReadonlyMap<string, ComposerTab>>(new Map());
   readonly activeId = signal<string | null>(null);
   readonly online = signal(typeof navigator === 'undefined' ? true : navigator.onLine !== false);
   readonly quickProducts = signal<readonly CatalogItem[]>([]);
@@ -141,7 +143,9 @@ export class ComposerStore {
     online: () => this.online(),
     operation: (id) => this.find(id),
     operationCount: () => this.operations().length,
-    patch: (id, changes) => this.patchOperation(id, changes, false),
+    saving: (id) => this.tab(id).saving,
+    setSaving: (id, saving) => this.patchTab(id, { saving }),
+    patch: (id, changes) => this.patchOperation(id, changes),
     closeTab: (id, keep) => this.closeOperation(id, keep),
     removeTab: (id) => this.removeTab(id),
     restore: (drafts) => this.restoreDrafts(drafts),
@@ -152,14 +156,13 @@ export class ComposerStore {
     toasts: this.toast,
   };
   readonly persistence = new SalesComposerPersistence(
-    composerDeps.engine,
+    this.deps.engine,
     this.clock,
     inject(HttpClient),
     this.port,
   );
   private readonly saving = new SalesComposerSaving(this.api, this.persistence, this.port);
-  private readonly searches = new Map<string, Subscription>();
-  private readonly itemSearches = new Map<string, ItemSearch>();
+  private readonly searches = new TabSearches();
 
   constructor() {
     inject(DestroyRef).onDestroy(() => this.destroy());
@@ -196,8 +199,7 @@ export class ComposerStore {
       window.removeEventListener('offline', this.goOffline);
     }
     this.stopExitWatch();
-    for (const sub of this.searches.values()) sub.unsubscribe();
-    for (const search of this.itemSearches.values()) search.cancel();
+    this.searches.cancelAll();
     void this.persistence.flush();
   }
 
@@ -207,7 +209,7 @@ export class ComposerStore {
         this.members.set(page.data ?? []);
         this.membersLoaded.set(true);
         for (const op of this.operations()) {
-          if (op.searchingSeller) this.refreshSellers(op.id);
+          if (this.tab(op.id).searchingSeller) this.refreshSellers(op.id);
         }
       },
       error: () => this.membersLoaded.set(true),
@@ -218,6 +220,17 @@ export class ComposerStore {
 
   find(id: string): SalesOperation | undefined {
     return this.operations().find((op) => op.id === id);
+  }
+
+  /** The tab's searches and save; an idle tab for an id that has none. */
+  tab(id: string): ComposerTab {
+    return this.tabs().get(id) ?? IDLE_TAB;
+  }
+
+  /** Changes the tab's searches or save; nothing of it is stored. */
+  patchTab(id: string, changes: Partial<ComposerTab>): void {
+    if (!this.find(id)) return;
+    this.tabs.update((tabs) => new Map(tabs).set(id, { ...this.tab(id), ...changes }));
   }
 
   private number(kind: SaleKind, others = this.operations()): string {
@@ -260,8 +273,7 @@ export class ComposerStore {
     const op = this.find(id);
     if (!op) return;
     this.dropTab(id, 'last');
-    this.itemSearches.get(id)?.cancel();
-    this.searches.get(id)?.unsubscribe();
+    this.searches.cancel(id);
     if (keepAsDraft && hasContent(op)) this.persistence.schedule(id, op);
     else if (!keepAsDraft) this.persistence.cancel(id);
   }
@@ -273,6 +285,11 @@ export class ComposerStore {
   private dropTab(id: string, next: 'first' | 'last'): void {
     const remaining = this.operations().filter((op) => op.id !== id);
     this.operations.set(remaining);
+    this.tabs.update((tabs) => {
+      const left = new Map(tabs);
+      left.delete(id);
+      return left;
+    });
     if (this.activeId() === id) {
       const pick = next === 'last' ? remaining.at(-1) : remaining[0];
       this.activeId.set(pick?.id ?? null);
@@ -282,8 +299,8 @@ export class ComposerStore {
     }
   }
 
-  /** Replaces the operation by a copy with the changes; by default its local save is scheduled. */
-  patchOperation(id: string, changes: Partial<SalesOperation>, persist = true): void {
+  /** Replaces the operation by a copy with the changes and schedules its local save. */
+  patchOperation(id: string, changes: Partial<SalesOperation>): void {
     let changed = false;
     this.operations.update((list) =>
       list.map((op) => {
@@ -292,7 +309,7 @@ export class ComposerStore {
         return { ...op, ...changes };
       }),
     );
-    if (changed && persist) this.persistence.schedule(id);
+    if (changed) this.persistence.schedule(id);
   }
 
   patchActive(changes: Partial<SalesOperation>): void {
@@ -323,134 +340,99 @@ export class ComposerStore {
   // ---- customer ---------------------------------------------------------------------------
 
   startCustomerSearch(id: string): void {
-    this.patchOperation(
-      id,
-      { searchingCustomer: true, customerSearch: '', customerSuggestions: [] },
-      false,
-    );
+    this.patchTab(id, { searchingCustomer: true, customerSearch: '', customerSuggestions: [] });
   }
 
   searchCustomers(id: string, text: string): void {
-    this.searches.get(id)?.unsubscribe();
+    this.searches.cancel(id, 'customer');
     if (!text.trim()) {
-      this.patchOperation(
-        id,
-        { customerSearch: text, customerSuggestions: [], customerSearchLoading: false },
-        false,
-      );
+      this.patchTab(id, {
+        customerSearch: text,
+        customerSuggestions: [],
+        customerSearchLoading: false,
+      });
       return;
     }
-    this.patchOperation(id, { customerSearch: text, customerSearchLoading: true }, false);
-    // A newer search cancels this one, so only the newest answer reaches the suggestions.
-    const sub = this.api.searchCustomers(text).subscribe({
-      next: (found) =>
-        this.patchOperation(
-          id,
-          { customerSuggestions: found, customerSearchLoading: false },
-          false,
-        ),
-      error: () =>
-        this.patchOperation(id, { customerSuggestions: [], customerSearchLoading: false }, false),
-    });
-    this.searches.set(id, sub);
+    this.patchTab(id, { customerSearch: text, customerSearchLoading: true });
+    this.searches.start(id, 'customer', text, this.api.searchCustomers(text), [], (found) =>
+      this.patchTab(id, { customerSuggestions: found, customerSearchLoading: false }),
+    );
   }
 
   chooseCustomer(id: string, customer: SaleCustomerRef): void {
-    this.searches.get(id)?.unsubscribe();
-    this.patchOperation(id, {
-      customer,
+    this.searches.cancel(id, 'customer');
+    this.patchOperation(id, { customer, walkIn: false });
+    this.patchTab(id, {
       customerSearch: customer.name,
       customerSuggestions: [],
       searchingCustomer: false,
       customerSearchLoading: false,
-      walkIn: false,
     });
     this.toast.success(`Cliente ${customer.name} vinculado.`);
   }
 
   setWalkIn(id: string, announce = true): void {
-    this.searches.get(id)?.unsubscribe();
-    this.patchOperation(id, {
-      customer: null,
-      walkIn: true,
+    this.searches.cancel(id, 'customer');
+    this.patchOperation(id, { customer: null, walkIn: true });
+    this.closeCustomerSearch(id);
+    if (announce) this.toast.info('Definido como Consumidor Final (sem cadastro).');
+  }
+
+  cancelCustomerSearch(id: string): void {
+    this.searches.cancel(id, 'customer');
+    this.closeCustomerSearch(id);
+  }
+
+  private closeCustomerSearch(id: string): void {
+    this.patchTab(id, {
       searchingCustomer: false,
       customerSearch: '',
       customerSuggestions: [],
       customerSearchLoading: false,
     });
-    if (announce) this.toast.info('Definido como Consumidor Final (sem cadastro).');
-  }
-
-  cancelCustomerSearch(id: string): void {
-    this.searches.get(id)?.unsubscribe();
-    this.patchOperation(
-      id,
-      {
-        searchingCustomer: false,
-        customerSearch: '',
-        customerSuggestions: [],
-        customerSearchLoading: false,
-      },
-      false,
-    );
   }
 
   // ---- sellers ----------------------------------------------------------------------------
 
   startSellerSearch(id: string): void {
     const loading = !this.members().length;
-    this.patchOperation(
-      id,
-      {
-        searchingSeller: true,
-        sellerSearch: '',
-        sellerSuggestions: loading ? [] : this.sellers(),
-        sellerSearchLoading: loading,
-      },
-      false,
-    );
+    this.patchTab(id, {
+      searchingSeller: true,
+      sellerSearch: '',
+      sellerSuggestions: loading ? [] : this.sellers(),
+      sellerSearchLoading: loading,
+    });
     if (loading) this.loadMembers();
   }
 
   private refreshSellers(id: string): void {
-    const op = this.find(id);
-    if (!op) return;
-    this.patchOperation(
-      id,
-      {
-        sellerSuggestions: filterSellers(this.sellers(), op.sellerSearch),
-        sellerSearchLoading: false,
-      },
-      false,
-    );
+    this.patchTab(id, {
+      sellerSuggestions: filterSellers(this.sellers(), this.tab(id).sellerSearch),
+      sellerSearchLoading: false,
+    });
   }
 
   filterSellers(id: string, text: string): void {
-    this.patchOperation(
-      id,
-      { sellerSearch: text, sellerSuggestions: filterSellers(this.sellers(), text) },
-      false,
-    );
+    this.patchTab(id, {
+      sellerSearch: text,
+      sellerSuggestions: filterSellers(this.sellers(), text),
+    });
   }
 
   chooseSeller(id: string, seller: SaleSeller | null): void {
     const chosen = seller ?? this.self();
-    this.patchOperation(id, {
-      seller: chosen,
-      searchingSeller: false,
-      sellerSearch: '',
-      sellerSuggestions: [],
-    });
+    this.patchOperation(id, { seller: chosen });
+    this.closeSellerSearch(id);
     if (seller) this.toast.success(`Vendedor ${seller.name} selecionado.`);
     else this.toast.info('Vendedor definido como Você (sua conta).');
   }
 
   cancelSellerSearch(id: string): void {
-    this.patchOperation(
-      id,
-      { searchingSeller: false, sellerSearch: '', sellerSuggestions: [] },
-      false,
-    );
+    this.closeSellerSearch(id);
+  }
+
+  private closeSellerSearch(id: string): void {
+    this.patchTab(id, { searchingSeller: false, sellerSearch: '', sellerSuggestions: [] });
   }
 
   setAdditionalSeller(id: string, seller: SaleSeller | null): void {
@@ -473,80 +455,54 @@ export class ComposerStore {
   }
 
   setCommission(id: string, input: unknown): void {
-    const op = this.find(id);
-    if (!op?.additionalSeller) return;
-    const n = decimalValue(input);
-    const commissionPercent = Math.min(100, Math.max(0, Number.isFinite(n) ? n : 0));
-    this.patchOperation(id, { additionalSeller: { ...op.additionalSeller, commissionPercent } });
+    this.apply(id, (op) => payments.commission(op, input));
   }
 
   // ---- items ------------------------------------------------------------------------------
 
   /** Searches products for the text; a newer search cancels the older one. */
   searchItems(id: string, text: string): void {
-    this.patchOperation(id, { itemSearch: text }, false);
+    this.patchTab(id, { itemSearch: text });
     this.startItemSearch(id, text);
   }
 
-  private startItemSearch(id: string, text: string): ItemSearch {
-    this.itemSearches.get(id)?.cancel();
+  private startItemSearch(id: string, text: string): TabSearch<CatalogItem[]> {
     const search = text.trim();
     if (!search) {
-      this.itemSearches.delete(id);
-      this.patchOperation(id, { itemSuggestions: [], itemSearchLoading: false }, false);
-      return { text: '', answer: Promise.resolve([]), cancel: () => undefined };
+      this.searches.cancel(id, 'item');
+      this.patchTab(id, { itemSuggestions: [], itemSearchLoading: false });
+      return { text: '', answer: Promise.resolve([]) };
     }
-    this.patchOperation(id, { itemSearchLoading: true }, false);
+    this.patchTab(id, { itemSearchLoading: true });
     const kind = this.find(id)?.itemKind ?? 'product';
-    let settle: (items: CatalogItem[] | null) => void = () => undefined;
-    const answer = new Promise<CatalogItem[] | null>((resolve) => (settle = resolve));
-    const sub = this.api.searchItems(search, kind).subscribe({
-      next: (items) => {
-        this.patchOperation(id, { itemSuggestions: items, itemSearchLoading: false }, false);
-        settle(items);
-      },
-      error: () => {
-        this.patchOperation(id, { itemSuggestions: [], itemSearchLoading: false }, false);
-        settle([]);
-      },
-    });
-    const entry: ItemSearch = {
-      text: search,
-      answer,
-      cancel: () => {
-        sub.unsubscribe();
-        settle(null);
-      },
-    };
-    this.itemSearches.set(id, entry);
-    return entry;
+    return this.searches.start(
+      id,
+      'item',
+      search,
+      this.api.searchItems(search, kind),
+      [],
+      (items) => this.patchTab(id, { itemSuggestions: items, itemSearchLoading: false }),
+    );
   }
 
   /** Enter or the scan button: the first result for the text now in the box, once it is known. */
   async addFirstResult(id: string): Promise<void> {
-    const op = this.find(id);
-    const text = op?.itemSearch.trim() ?? '';
-    if (!op || !text) return;
-    const current = this.itemSearches.get(id);
+    const text = this.tab(id).itemSearch.trim();
+    if (!this.find(id) || !text) return;
+    const current = this.searches.current<CatalogItem[]>(id, 'item');
     const search = current && current.text === text ? current : this.startItemSearch(id, text);
     const items = await search.answer;
-    const now = this.find(id);
-    if (!items?.length || !now || now.itemSearch.trim() !== text) return;
+    if (!items?.length || !this.find(id) || this.tab(id).itemSearch.trim() !== text) return;
     this.addCatalogItem(id, items[0]);
   }
 
   addCatalogItem(id: string, item: CatalogItem): void {
     const op = this.find(id);
     if (!op) return;
-    this.itemSearches.get(id)?.cancel();
-    this.itemSearches.delete(id);
+    this.searches.cancel(id, 'item');
     const { lines, repeated } = addItem(op.lines, item, op.itemKind);
-    this.patchOperation(id, {
-      lines,
-      itemSearch: '',
-      itemSuggestions: [],
-      itemSearchLoading: false,
-    });
+    this.patchOperation(id, { lines });
+    this.patchTab(id, { itemSearch: '', itemSuggestions: [], itemSearchLoading: false });
     if (repeated) this.toast.info(repeated);
   }
 
@@ -596,10 +552,7 @@ export class ComposerStore {
   // ---- overall discount, shipping, notes --------------------------------------------------
 
   setGlobalDiscount(id: string, input: unknown): void {
-    const n = decimalValue(input);
-    this.patchOperation(id, {
-      globalDiscount: Math.min(100, Math.max(0, Number.isFinite(n) ? n : 0)),
-    });
+    this.patchOperation(id, payments.globalDiscount(input));
   }
 
   setShipping(id: string, input: unknown): void {
@@ -625,71 +578,35 @@ export class ComposerStore {
   // ---- payments ---------------------------------------------------------------------------
 
   setPaymentMethod(id: string, method: PaymentMethod): void {
-    const op = this.find(id);
-    if (!op) return;
-    if (op.splitPayment) {
-      this.patchOperation(id, { paymentMethod: method });
-      return;
-    }
-    const total = fromCents(calculate(op).total);
-    this.patchOperation(id, {
-      paymentMethod: method,
-      payments: [newPayment(method, total, op.payments[0]?.id)],
-    });
+    this.apply(id, (op) => payments.paymentMethod(op, method));
   }
 
   setSplit(id: string, on: boolean): void {
-    const op = this.find(id);
-    if (!op || op.splitPayment === on) return;
-    const total = fromCents(calculate(op).total);
-    if (on) {
-      const payments = op.payments.length
-        ? op.payments
-        : [{ ...newPayment(op.paymentMethod, total), cashReceived: op.cashReceived }];
-      this.patchOperation(id, { splitPayment: true, payments });
-      return;
-    }
-    const first = op.payments[0];
-    const method = first?.method ?? op.paymentMethod;
-    this.patchOperation(id, {
-      splitPayment: false,
-      paymentMethod: method,
-      cashReceived: first?.cashReceived ?? 0,
-      payments: [newPayment(method, total, first?.id)],
-    });
+    this.apply(id, (op) => payments.split(op, on));
   }
 
   addPayment(id: string, method: PaymentMethod): void {
-    const op = this.find(id);
-    if (!op) return;
-    const remaining = remainingAmount(op);
-    this.patchOperation(id, {
-      payments: [...op.payments, newPayment(method, remaining > 0 ? fromCents(remaining) : 0)],
-    });
+    this.apply(id, (op) => payments.addPayment(op, method));
   }
 
   editPayment(id: string, index: number, changes: Partial<OperationPayment>): void {
-    const op = this.find(id);
-    if (!op) return;
-    this.patchOperation(id, {
-      payments: op.payments.map((p, i) => (i === index ? { ...p, ...changes } : p)),
-    });
+    this.apply(id, (op) => payments.editPayment(op, index, changes));
   }
 
   /** "+ Restante": the entry takes what is still due. */
   payRemaining(id: string, index: number): void {
-    const op = this.find(id);
-    const entry = op?.payments[index];
-    if (!op || !entry) return;
-    const remaining = remainingAmount(op);
-    if (remaining < 1) return;
-    this.editPayment(id, index, { amount: fromCents(toCents(entry.amount) + remaining) });
+    this.apply(id, (op) => payments.payRemaining(op, index));
   }
 
   removePayment(id: string, index: number): void {
+    this.apply(id, (op) => payments.removePayment(op, index));
+  }
+
+  /** Makes the changes an edit gives for the operation, if it is open and there are any. */
+  private apply(id: string, edit: (op: SalesOperation) => payments.OperationChanges): void {
     const op = this.find(id);
-    if (!op || op.payments.length <= 1) return;
-    this.patchOperation(id, { payments: op.payments.filter((_, i) => i !== index) });
+    const changes = op ? edit(op) : null;
+    if (changes) this.patchOperation(id, changes);
   }
 
   // ---- saving -----------------------------------------------------------------------------
