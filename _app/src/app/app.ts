@@ -1,11 +1,20 @@
 import { DOCUMENT } from '@angular/common';
 import { HttpClient } from '@angular/common/http';
-import { ChangeDetectionStrategy, Component, DestroyRef, inject } from '@angular/core';
-import { RouterOutlet } from '@angular/router';
+import {
+  ChangeDetectionStrategy,
+  Component,
+  DestroyRef,
+  Injector,
+  afterNextRender,
+  inject,
+} from '@angular/core';
+import { NavigationEnd, Router, RouterOutlet } from '@angular/router';
+import { filter, take } from 'rxjs';
 
 import { lazyI18n } from './core/i18n/lazy-i18n';
 import { AppConfigService } from './core/session/app-config.service';
 import { AuthStore } from './core/session/auth-store';
+import { takeStartupKeys } from './core/startup/startup-keys';
 import { ThemeService } from './core/theme/theme.service';
 import { ToastContainerComponent } from './core/toast/toast-container.component';
 import { installFieldChecks } from './shared/components/form-field/field-check';
@@ -36,6 +45,14 @@ export class App {
         i18n().then((service) => service.app().fieldCheck),
       ),
     );
+    // Keys held while the page opened belong to its first screen only: once it is drawn, holding ends.
+    const injector = inject(Injector);
+    inject(Router)
+      .events.pipe(
+        filter((event) => event instanceof NavigationEnd),
+        take(1),
+      )
+      .subscribe(() => afterNextRender(() => takeStartupKeys(), { injector }));
     const http = inject(HttpClient);
     const store = inject(AuthStore);
     const config = inject(AppConfigService);

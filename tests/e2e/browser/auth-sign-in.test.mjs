@@ -69,6 +69,36 @@ describe('sign-in page', () => {
     assert.deepEqual(browser.errors, []);
   });
 
+  it('keys typed before the form exists go into its fields in order, and Enter signs in', async (t) => {
+    t.after(closeBrowser);
+    browser = await launchBrowser();
+    const page = browser.page;
+    // The page's script waits until the keys are typed: nothing but the shell exists meanwhile.
+    let release;
+    const typed = new Promise((done) => (release = done));
+    await page.route(/\/main-[\w-]+\.js$/, async (route) => {
+      await typed;
+      await route.continue();
+    });
+    await page.goto(app.url + '/auth/login', { waitUntil: 'commit' });
+    await until(() => page.evaluate(() => !!document.body), { message: 'the page shell' });
+    const { email, password } = ACCOUNTS.member;
+    await page.keyboard.type(email + 'x');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(password);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('app-login').count(), 0);
+    release();
+    await untilPath(page, dashboard);
+    const login = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
+    assert.equal(login.length, 1);
+    assert.deepEqual(
+      { email: login[0].body.email, password: login[0].body.password },
+      { email, password },
+    );
+  });
+
   it('a wrong password shows its message and keeps the e-mail; repeated failures are rate limited', async (t) => {
     t.after(closeBrowser);
     const page = await open();

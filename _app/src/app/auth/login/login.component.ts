@@ -15,6 +15,7 @@ import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
 import { AuthStore } from '../../core/session/auth-store';
+import { takeStartupKeys } from '../../core/startup/startup-keys';
 import { pageStorage } from '../../core/storage/page-storage';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import type { AuthTokens, AuthUser, OrganizationSummary } from '../../core/session/session-models';
@@ -29,11 +30,15 @@ import {
   writeSavedAccount,
   type SavedAccount,
 } from '../saved-account/saved-account';
+import { typeHeldKeys } from './held-keys';
 import { defaultLanding, safeRedirect } from './sign-in-redirect';
 
 function tokenText(value: unknown): string | null {
   return typeof value === 'string' && value !== '' ? value : null;
 }
+
+/** The fields a person types into, in the order Tab goes through them. */
+const typedFields = 'input:not([type=checkbox]):not([type=radio]):not([type=hidden])';
 
 @Component({
   selector: 'app-login',
@@ -62,12 +67,15 @@ export class LoginComponent extends AuthFormPage {
   constructor() {
     super();
     // Keys typed while the page opens go into its first field (the e-mail, or the password of a
-    // remembered account) unless the user has already chosen another control.
+    // remembered account) unless the user has already chosen another control; those typed before
+    // the form existed were held by the page shell and are typed in first, in order.
     const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
     afterNextRender(() => {
       const active = host.ownerDocument.activeElement;
       if (active && active !== host.ownerDocument.body) return;
-      host.querySelector('input')?.focus();
+      const fields = [...host.querySelectorAll<HTMLInputElement>(typedFields)];
+      const held = takeStartupKeys(host.ownerDocument.defaultView ?? window);
+      typeHeldKeys(held, fields, host.querySelector('form'))?.focus();
     });
   }
 
