@@ -1,6 +1,7 @@
 import { Route, Routes } from '@angular/router';
 
 import { organizationSettingsGuard, permissionGuard, superAdminGuard } from './core/auth/guards';
+import { registerAreaCopyLoader } from './core/i18n/area-copy';
 import { numericIdMatcher } from './core/routing/numeric-id.matcher';
 import { SCREEN_KEY } from './core/routing/screen-reuse.strategy';
 import {
@@ -9,6 +10,11 @@ import {
 } from './core/routing/settings-sections';
 
 type Tree = 'preview' | 'workspace';
+
+// The texts of the areas below, for a screen that asks for them before its chunk brought them.
+registerAreaCopyLoader('dashboard', () => import('../i18n/modules/dashboard.copy'));
+registerAreaCopyLoader('customers', () => import('../i18n/modules/customers.copy'));
+registerAreaCopyLoader('products', () => import('../i18n/modules/products.copy'));
 
 const loadComingSoon = () =>
   import('./shell/coming-soon/coming-soon.component').then((m) => m.ComingSoonComponent);

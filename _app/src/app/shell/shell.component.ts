@@ -21,7 +21,7 @@ import { ShortcutsModalComponent } from './shortcuts/shortcuts-modal.component';
 import { SidebarComponent } from './sidebar/sidebar.component';
 import { TopbarComponent } from './topbar/topbar.component';
 import { UpdateBannerComponent } from './update/update-banner.component';
-import { applyTheme, storedTheme } from './user-menu/theme-preference';
+import { applyTheme, storedTheme } from '../core/theme/theme-preference';
 
 /** The frame of every signed-in page. */
 @Component({

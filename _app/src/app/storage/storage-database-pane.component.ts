@@ -1,9 +1,8 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
 
-import { percentWidth, storageFigures } from '../core/api/storage-figures';
+import { localSizeText, percentWidth, storageFigures } from '../core/api/storage-figures';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { StorageFilesStore } from './storage-files.store';
-import { localSizeText } from '../shared/format/number';
 
 const grouped = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
 

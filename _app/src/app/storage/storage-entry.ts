@@ -1,6 +1,6 @@
 import type { StorageFile } from '../core/api/storage.models';
 import { categoryLabel } from './storage-categories';
-import { localSizeText } from '../shared/format/number';
+import { localSizeText } from '../core/api/storage-figures';
 
 const categoryIcons: Record<string, string> = {
   image: 'image',

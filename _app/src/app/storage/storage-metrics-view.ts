@@ -1,6 +1,5 @@
 import type { StorageMetrics } from '../core/api/storage.models';
-import { storageFigures } from '../core/api/storage-figures';
-import { localSizeText } from '../shared/format/number';
+import { localSizeText, storageFigures } from '../core/api/storage-figures';
 
 /** The page header's figures: the quota share (0 when unknown) and what is still available. */
 export function headerFigures(metrics: StorageMetrics | null): {

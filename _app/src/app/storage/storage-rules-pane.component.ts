@@ -1,9 +1,8 @@
 import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/core';
 
-import { percentWidth, storageFigures } from '../core/api/storage-figures';
+import { localSizeText, percentWidth, storageFigures } from '../core/api/storage-figures';
 import { StorageFilesStore } from './storage-files.store';
 import { uploaderInitials } from './storage-format';
-import { localSizeText } from '../shared/format/number';
 
 /** Who uploaded the organization's files, and how much each takes. */
 @Component({

@@ -1,4 +1,4 @@
-import { percentWidth, storageFigures } from './storage-figures';
+import { localSizeText, percentWidth, storageFigures } from './storage-figures';
 
 describe('storageFigures', () => {
   it.each([
@@ -118,4 +118,16 @@ describe('storageFigures', () => {
   ])('a row share of %s is %s %% wide', (value, width) => {
     expect(percentWidth(value)).toBe(width);
   });
+});
+
+describe('localSizeText', () => {
+  it.each([
+    ['83.4 KB', '83,4 KB'],
+    ['10.0 GB', '10,0 GB'],
+    ['1.50 MB', '1,50 MB'],
+    ['275 MB', '275 MB'],
+    ['1,2 GB', '1,2 GB'],
+    ['Cota disponível', 'Cota disponível'],
+    [null, ''],
+  ])('localSizeText(%o)', (value, text) => expect(localSizeText(value)).toBe(text));
 });

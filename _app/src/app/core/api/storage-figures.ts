@@ -1,4 +1,3 @@
-import { localSizeText } from '../../shared/format/number';
 import { StorageMetrics, StorageTableUsage, StorageUploader } from './storage.models';
 
 export const noStorageText = '0 B';
@@ -42,6 +41,15 @@ const statusLabels: Record<StorageLevel, string> = {
   warning: 'ATENÇÃO',
   normal: 'SAUDÁVEL',
 };
+
+/** A size the server wrote ("83.4 KB") with the locale's decimal comma; its digits and unit, and
+ * any other text, stay as they came ("10.0 GB" reads "10,0 GB"). */
+export function localSizeText(text: string | null | undefined): string {
+  const match = /^\s*(\d+)\.(\d+)(\s*[A-Za-z]+)\s*$/.exec(text ?? '');
+  if (!match) return text ?? '';
+  const [, whole, decimals, unit] = match;
+  return `${whole},${decimals}${unit}`;
+}
 
 type Json = Record<string, unknown>;
 

@@ -19,3 +19,15 @@ export function registerAreaCopy(area: string, copy: LocalizedAreaCopy): void {
 export function registeredAreaCopy(): Readonly<Record<string, LocalizedAreaCopy>> {
   return registered();
 }
+
+const loaders = new Map<string, () => Promise<unknown>>();
+
+/** Where an area's copy lives, for a screen that asks for it before its file was imported. Each
+ * area names its own from its routes, so this registry never imports an area. */
+export function registerAreaCopyLoader(area: string, load: () => Promise<unknown>): void {
+  loaders.set(area, load);
+}
+
+export function areaCopyLoader(area: string): (() => Promise<unknown>) | undefined {
+  return loaders.get(area);
+}

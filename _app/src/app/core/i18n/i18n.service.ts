@@ -11,8 +11,7 @@ import {
   type ValidationName,
 } from '../../../i18n/validation.dictionary';
 import { apiErrorMessage } from './api-error-message';
-import { registeredAreaCopy, type AreaCopy } from './area-copy';
-import { areaCopyLoaders } from './area-copy-loaders';
+import { areaCopyLoader, registeredAreaCopy, type AreaCopy } from './area-copy';
 import { lookupText, resolveDictionary } from './dictionary-merge';
 import {
   defaultLocale,
@@ -139,7 +138,7 @@ export class I18nService {
 
   // An area whose chunk did not bring its copy along fetches it; its texts show once loaded.
   private loadArea(area: string): void {
-    const load = areaCopyLoaders[area];
+    const load = areaCopyLoader(area);
     if (!load || registeredAreaCopy()[area] || this.loadingAreas.has(area)) return;
     this.loadingAreas.add(area);
     void this.pendingTasks.run(() =>

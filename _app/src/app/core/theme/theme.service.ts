@@ -1,7 +1,7 @@
 import { DOCUMENT, isPlatformBrowser } from '@angular/common';
 import { DestroyRef, Injectable, PLATFORM_ID, inject } from '@angular/core';
 
-import { applyTheme, storedTheme } from '../../shell/user-menu/theme-preference';
+import { applyTheme, storedTheme } from './theme-preference';
 import { AuthStore } from '../session/auth-store';
 import { pageStorage } from '../storage/page-storage';
 import { onOrganizationUpdated, organizationProfileKey } from '../session/organization-profile';

@@ -7,7 +7,6 @@ import {
   formatPercent,
   formatQuantity,
   formatShare,
-  localSizeText,
 } from './number';
 
 // The suite runs with TZ=America/Sao_Paulo (UTC-3).
@@ -71,16 +70,6 @@ describe('numbers', () => {
     [10 * 1024 * 1024, '10240,0 KiB'],
     ['abc', '0,0 KiB'],
   ])('formatKibibytes(%s)', (value, text) => expect(formatKibibytes(value)).toBe(text));
-
-  it.each([
-    ['83.4 KB', '83,4 KB'],
-    ['10.0 GB', '10,0 GB'],
-    ['1.50 MB', '1,50 MB'],
-    ['275 MB', '275 MB'],
-    ['1,2 GB', '1,2 GB'],
-    ['Cota disponível', 'Cota disponível'],
-    [null, ''],
-  ])('localSizeText(%o)', (value, text) => expect(localSizeText(value)).toBe(text));
 
   it.each([
     [2.5, '2,5%'],

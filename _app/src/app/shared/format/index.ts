@@ -5,6 +5,5 @@ export {
   formatPercent,
   formatQuantity,
   formatShare,
-  localSizeText,
   toNumber,
 } from './number';

@@ -47,15 +47,6 @@ export function formatBytes(bytes: unknown): string {
   return `${size.format(Number(value.toFixed(1)))} ${SIZE_UNITS[unit]}`;
 }
 
-/** A size the server wrote ("83.4 KB") with the locale's decimal comma; its digits and unit, and
- * any other text, stay as they came ("10.0 GB" reads "10,0 GB"). */
-export function localSizeText(text: string | null | undefined): string {
-  const match = /^\s*(\d+)\.(\d+)(\s*[A-Za-z]+)\s*$/.exec(text ?? '');
-  if (!match) return text ?? '';
-  const [, whole, decimals, unit] = match;
-  return `${whole},${decimals}${unit}`;
-}
-
 /** A file's size in kibibytes with one decimal: 12,5 KiB. */
 export function formatKibibytes(bytes: unknown): string {
   return `${(Math.max(0, toNumber(bytes)) / 1024).toFixed(1).replace('.', ',')} KiB`;

@@ -18,7 +18,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { workspaceBase } from '../navigation/navigation-model';
-import { ThemeName, applyTheme, storeTheme, storedTheme } from './theme-preference';
+import { ThemeName, applyTheme, storeTheme, storedTheme } from '../../core/theme/theme-preference';
 import {
   announcedAvatar,
   avatarColors,
