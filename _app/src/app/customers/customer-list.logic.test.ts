@@ -5,7 +5,6 @@ import {
   bulkToast,
   companyCount,
   confirmTexts,
-  counterOf,
   CustomerFigures,
   customerBase,
   customerFigures,
@@ -174,10 +173,7 @@ describe('customer list rules', () => {
     expect(customerRowColours).toContain(customerRowColour({ display_name: long }));
   });
 
-  it('reads tab counters and keeps the preview base', () => {
-    expect(counterOf({ pagination: { total: 12 }, data: [] })).toBe(12);
-    expect(counterOf({ data: [1, 2] })).toBe(2);
-    expect(counterOf(null)).toBe(0);
+  it('keeps the preview base', () => {
     expect(customerBase('/preview/customers/tags', 3, 4)).toBe('/preview');
     expect(customerBase('/u/1/org/2/customers', 1, 2)).toBe('/u/1/org/2');
     expect(customerBase('/previews', null, null)).toBe('/u/0/org/0');

@@ -161,14 +161,6 @@ export function recordCountText(total: number): string {
   return `${total} ${total === 1 ? 'registro' : 'registro(s)'}`;
 }
 
-/** The counter of a module tab from a one-row list answer. */
-export function counterOf(answer: unknown): number {
-  const a = answer as { pagination?: { total?: unknown }; data?: unknown } | null;
-  const total = Number(a?.pagination?.total);
-  if (Number.isFinite(total)) return total;
-  return Array.isArray(a?.data) ? a.data.length : 0;
-}
-
 /** The workspace base of links: `/preview` inside the preview tree. */
 export function customerBase(
   url: string,

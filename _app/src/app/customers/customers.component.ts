@@ -10,8 +10,7 @@ import {
 import { DecimalFieldScope } from '../shared/forms';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, Router } from '@angular/router';
-import { Subscription, catchError, map, of, switchMap } from 'rxjs';
-import { ListResponse } from '../core/api/api-envelopes';
+import { catchError, map, of, switchMap } from 'rxjs';
 import { Customer, CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
 import { SyncService } from '../core/offline/sync.service';
@@ -61,7 +60,6 @@ import {
   bulkAffected,
   bulkToast,
   confirmTexts,
-  counterOf,
   customerBase,
   customerFigures,
 } from './customer-list.logic';
@@ -76,6 +74,8 @@ import { CustomerHeroComponent } from './widgets/customer-hero.component';
 import { CustomerStatsComponent } from './widgets/customer-stats.component';
 import { registryPageState, registryPaging } from '../shared/registry/registry-page-state';
 import { registryLoading } from '../shared/registry/registry-loading';
+import { NewestAnswer } from '../shared/registry/newest-answer';
+import { readPage } from '../shared/registry/page-answer';
 
 const sectionLabels: Readonly<Record<string, string>> = {
   customers: 'Clientes',
@@ -263,8 +263,8 @@ export class CustomersComponent {
 
   /** The quick form as it opened for the row being edited. */
   private openedForm: CustomerFormModel = newCustomerForm();
-  private listRequest: Subscription | null = null;
-  private catalogRequest: Subscription | null = null;
+  private readonly listRequest = new NewestAnswer(this.destroyRef);
+  private readonly catalogRequest = new NewestAnswer(this.destroyRef);
 
   constructor() {
     const route = inject(ActivatedRoute);
@@ -283,10 +283,6 @@ export class CustomersComponent {
     });
     this.loadCounters();
     loadCustomerFormContext(this);
-    this.destroyRef.onDestroy(() => {
-      this.listRequest?.unsubscribe();
-      this.catalogRequest?.unsubscribe();
-    });
   }
 
   private can(code: string): boolean {
@@ -297,37 +293,37 @@ export class CustomersComponent {
 
   /** Loads a page; a newer load cancels the older one and its enrichment. */
   load(page = this.page()): void {
-    this.listRequest?.unsubscribe();
     this.listLoad.start();
     this.page.set(page);
-    this.listRequest = this.api
-      .list(
-        page,
-        this.pageSize(),
-        this.search(),
-        this.statusFilter(),
-        this.baseTypeFilter(),
-        this.sort(),
-      )
-      .pipe(
-        switchMap((answer) => {
-          const raw = Array.isArray(answer?.data) ? answer.data : [];
-          this.loadFailed.set(false);
-          this.pageRead.set(true);
-          this.totalRead.set(true);
-          this.rawRows.set(raw);
-          this.total.set(Number(answer?.pagination?.total) || 0);
-          this.totalPages.set(Number(answer?.pagination?.total_pages) || 1);
-          this.listLoad.done();
-          if (raw.length === 0) return of<CustomerRow[]>([]);
-          this.rows.set(raw.map((row) => ({ ...row, enriching: true })));
-          return this.api.hydrate(raw).pipe(
-            map((rows) => rows.map((row) => ({ ...row, enriching: false }))),
-            catchError(() => of(raw.map((row) => ({ ...row, enriching: false })))),
-          );
-        }),
-      )
-      .subscribe({
+    this.listRequest.run(
+      this.api
+        .list(
+          page,
+          this.pageSize(),
+          this.search(),
+          this.statusFilter(),
+          this.baseTypeFilter(),
+          this.sort(),
+        )
+        .pipe(
+          switchMap((answer) => {
+            const { rows: raw, total, totalPages } = readPage(answer);
+            this.loadFailed.set(false);
+            this.pageRead.set(true);
+            this.totalRead.set(true);
+            this.rawRows.set(raw);
+            this.total.set(total);
+            this.totalPages.set(totalPages);
+            this.listLoad.done();
+            if (raw.length === 0) return of<CustomerRow[]>([]);
+            this.rows.set(raw.map((row) => ({ ...row, enriching: true })));
+            return this.api.hydrate(raw).pipe(
+              map((rows) => rows.map((row) => ({ ...row, enriching: false }))),
+              catchError(() => of(raw.map((row) => ({ ...row, enriching: false })))),
+            );
+          }),
+        ),
+      {
         next: (rows) => this.rows.set(rows),
         // The rows read before stay; the registry shows the failure with a retry.
         error: () => {
@@ -335,7 +331,8 @@ export class CustomersComponent {
           this.loadFailed.set(true);
           this.toast.error('Não foi possível carregar os clientes.');
         },
-      });
+      },
+    );
   }
 
   onSearch(text: string): void {
@@ -358,7 +355,7 @@ export class CustomersComponent {
         next: (answer) => {
           this.countPending.set(false);
           if (this.pageRead()) return;
-          this.total.set(counterOf(answer));
+          this.total.set(readPage(answer).total);
           this.totalRead.set(true);
         },
         error: () => this.countPending.set(false),
@@ -370,7 +367,7 @@ export class CustomersComponent {
       this.api
         .listResource(resource, 1, 1)
         .pipe(takeUntilDestroyed(this.destroyRef))
-        .subscribe({ next: (answer) => target(counterOf(answer)), error: () => undefined });
+        .subscribe({ next: (answer) => target(readPage(answer).total), error: () => undefined });
     count('customer-types', (n) => this.typeCount.set(n));
     count('tags', (n) => this.tagCount.set(n));
   }
@@ -565,27 +562,25 @@ export class CustomersComponent {
   }
 
   loadCatalog(page = this.catalogPage()): void {
-    this.catalogRequest?.unsubscribe();
     const section = this.currentSection();
     this.catalogLoading.set(true);
     this.catalogPage.set(page);
-    this.catalogRequest = this.api
-      .listResource<Record<string, unknown>>(
+    this.catalogRequest.run(
+      this.api.listResource<Record<string, unknown>>(
         this.catalogResource(),
         page,
         20,
         this.catalogSearch(),
         this.catalogSort(),
-      )
-      .subscribe({
-        next: (answer: ListResponse<Record<string, unknown>>) => {
-          const rows = Array.isArray(answer?.data) ? answer.data : [];
+      ),
+      {
+        next: (answer) => {
+          const { rows, total, totalPages } = readPage(answer);
           this.catalogRowsOf = section?.id ?? null;
           this.catalogLoadFailed.set(false);
           this.catalogRows.set(rows);
-          const total = Number(answer?.pagination?.total);
-          this.catalogTotal.set(Number.isFinite(total) ? total : rows.length);
-          this.catalogTotalPages.set(Number(answer?.pagination?.total_pages) || 1);
+          this.catalogTotal.set(total);
+          this.catalogTotalPages.set(totalPages);
           this.catalogLoading.set(false);
         },
         error: () => {
@@ -597,7 +592,8 @@ export class CustomersComponent {
             `Não foi possível carregar ${(sectionLabels[section?.id ?? ''] ?? '').toLowerCase()}.`,
           );
         },
-      });
+      },
+    );
   }
 
   onCatalogSearch(text: string): void {

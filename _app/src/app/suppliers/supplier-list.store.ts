@@ -1,12 +1,11 @@
-import { Injectable, computed, inject, signal } from '@angular/core';
+import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { Router } from '@angular/router';
 
 import type { CustomFieldDefinition } from '../core/api/custom-field.models';
 import type { Supplier, SupplierInput } from '../core/api/supplier.models';
 import { SuppliersApiService } from '../core/api/suppliers-api.service';
 import { ToastService } from '../core/toast/toast.service';
-import { toNumber } from '../shared/format';
-import { ColumnPreference, RegistrySelection } from '../shared/registry';
+import { ColumnPreference, NewestAnswer, RegistrySelection, readPage } from '../shared/registry';
 import { registryLoading } from '../shared/registry/registry-loading';
 import { lastPageInstead } from '../shared/utils/last-page';
 import { type PendingSupplierAction, bulkToast } from './supplier-bulk';
@@ -24,7 +23,7 @@ export class SupplierListStore {
   private readonly access = inject(SupplierAccess);
 
   // Only the newest list request may fill the table.
-  private listSeq = 0;
+  private readonly listRequest = new NewestAnswer(inject(DestroyRef));
 
   readonly rows = signal<Supplier[]>([]);
   private readonly listLoad = registryLoading();
@@ -88,36 +87,34 @@ export class SupplierListStore {
   }
 
   load(page = this.page()): void {
-    const seq = ++this.listSeq;
     this.listLoad.start();
     this.page.set(page);
-    this.api.list(page, this.pageSize(), this.search(), this.status(), this.sort()).subscribe({
-      next: (answer) => {
-        if (seq !== this.listSeq) return;
-        const rows = Array.isArray(answer?.data) ? answer.data : [];
-        const total = toNumber(answer?.pagination?.total, 0);
-        const totalPages = Math.max(1, toNumber(answer?.pagination?.total_pages, 1));
-        const last = lastPageInstead(page, rows.length, total, totalPages);
-        if (last !== null) {
-          this.load(last);
-          return;
-        }
-        this.loadFailed.set(false);
-        this.rows.set(rows);
-        this.total.set(total);
-        this.pageRead.set(true);
-        this.totalPages.set(totalPages);
-        this.listLoad.done();
+    this.listRequest.run(
+      this.api.list(page, this.pageSize(), this.search(), this.status(), this.sort()),
+      {
+        next: (answer) => {
+          const { rows, total, totalPages } = readPage(answer);
+          const last = lastPageInstead(page, rows.length, total, totalPages);
+          if (last !== null) {
+            this.load(last);
+            return;
+          }
+          this.loadFailed.set(false);
+          this.rows.set(rows);
+          this.total.set(total);
+          this.pageRead.set(true);
+          this.totalPages.set(totalPages);
+          this.listLoad.done();
+        },
+        error: () => {
+          this.listLoad.done();
+          this.loadFailed.set(true);
+          this.toast.error(
+            'Não foi possível carregar fornecedores. Aplique a migration do módulo e tente novamente.',
+          );
+        },
       },
-      error: () => {
-        if (seq !== this.listSeq) return;
-        this.listLoad.done();
-        this.loadFailed.set(true);
-        this.toast.error(
-          'Não foi possível carregar fornecedores. Aplique a migration do módulo e tente novamente.',
-        );
-      },
-    });
+    );
   }
 
   setSearch(text: string): void {

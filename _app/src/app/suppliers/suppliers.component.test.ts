@@ -54,7 +54,7 @@ describe('suppliers list page', () => {
     expect(values().at(-1)).toMatch(/^\d+%$/);
   });
 
-  it('shows only the newest search answer, whatever order the answers arrive in', async () => {
+  it('shows only the newest search answer: the older search is cancelled', async () => {
     const t = setup();
     await t.settle();
     t.lists()[0].flush(page([supplier(1, 'Alfa')]));
@@ -70,8 +70,8 @@ describe('suppliers list page', () => {
       'mo',
     ]);
     expect(second.request.params.get('page')).toBe('1');
+    expect(first.cancelled).toBe(true);
     second.flush(page([supplier(2, 'Moinho')]));
-    first.flush(page([supplier(3, 'Mercado'), supplier(4, 'Mel')]));
     await t.settle();
     expect(t.names()).toEqual(['Moinho']);
   });

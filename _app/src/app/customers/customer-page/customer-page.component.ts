@@ -10,7 +10,7 @@ import { DecimalFieldScope } from '../../shared/forms';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { NgTemplateOutlet } from '@angular/common';
 import { ActivatedRoute, Router, RouterLink } from '@angular/router';
-import { Observable, Subscription, catchError, forkJoin, map, of } from 'rxjs';
+import { Observable, catchError, forkJoin, map, of } from 'rxjs';
 import {
   Customer,
   CustomerConsent,
@@ -27,6 +27,7 @@ import { formatDateTime } from '../../shared/format/date';
 import { FormLayoutDocument } from '../../shared/form-layout/form-layout.models';
 import { RelatedRecordDialogComponent } from '../../shared/registry/related-record-dialog.component';
 import { customFieldValuesOf } from '../../shared/registry/save-record-then-values';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import { ReadNoticeComponent, editSession } from '../../shared/edit-session';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
@@ -230,7 +231,8 @@ export class CustomerPageComponent {
   private loadedId: number | null = null;
   /** The sub-record as the edit dialog opened with it. */
   private shownRelated: Row = {};
-  private loads = new Subscription();
+  /** What the customer shown still waits for; another customer (or create mode) drops it. */
+  private readonly loads = new NewestAnswer(this.destroyRef);
 
   constructor() {
     inject(ActivatedRoute)
@@ -238,7 +240,6 @@ export class CustomerPageComponent {
       .subscribe((params) => this.onRoute(params.get('id'), params.get('section')));
     loadCustomerFormContext(this);
     this.loadPickers();
-    this.destroyRef.onDestroy(() => this.loads.unsubscribe());
   }
 
   private can(code: string): boolean {
@@ -258,8 +259,7 @@ export class CustomerPageComponent {
   }
 
   startCreate(): void {
-    this.loads.unsubscribe();
-    this.loads = new Subscription();
+    this.loads.cancel();
     this.loadedId = null;
     this.isCreate.set(true);
     this.record.set(null);
@@ -276,8 +276,7 @@ export class CustomerPageComponent {
   }
 
   load(id: number): void {
-    this.loads.unsubscribe();
-    this.loads = new Subscription();
+    this.loads.cancel();
     this.loadedId = id;
     this.isCreate.set(false);
     this.loading.set(true);
@@ -332,17 +331,15 @@ export class CustomerPageComponent {
     const lists = Object.fromEntries(
       RELATED.map((r) => [r, allowed(r) ? list(r) : of([] as Row[])]),
     );
-    this.loads.add(forkJoin(lists).subscribe((rows) => this.related.set(rows)));
+    this.loads.add(forkJoin(lists), (rows) => this.related.set(rows));
     this.loadConsents(id);
   }
 
   loadConsents(id: number): void {
-    this.loads.add(
-      this.api.listConsents(id).subscribe({
-        next: (answer) => this.consents.set(Array.isArray(answer?.data) ? answer.data : []),
-        error: () => this.consents.set([]),
-      }),
-    );
+    this.loads.add(this.api.listConsents(id), {
+      next: (answer) => this.consents.set(Array.isArray(answer?.data) ? answer.data : []),
+      error: () => this.consents.set([]),
+    });
   }
 
   loadPickers(): void {

@@ -11,13 +11,14 @@ import {
   untracked,
 } from '@angular/core';
 import { Router } from '@angular/router';
-import { Observable, Subscription, catchError, forkJoin, map, of } from 'rxjs';
+import { Observable, catchError, forkJoin, map, of } from 'rxjs';
 import { CustomerRelated } from '../../core/api/customer.models';
 import { CustomersApiService } from '../../core/api/customers-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
 import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
 import { RegistryDetailTabsComponent } from '../../shared/registry/registry-detail-tabs.component';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { NgTemplateOutlet } from '@angular/common';
 import { formatDate, formatDateTime } from '../../shared/format/date';
 import { getInitials } from '../../shared/utils/avatar';
@@ -90,7 +91,7 @@ export class CustomerDetailComponent {
   protected readonly statusTone = statusTone;
   protected readonly classificationLabel = classificationLabel;
 
-  private request: Subscription | null = null;
+  private readonly request = new NewestAnswer(inject(DestroyRef));
 
   constructor() {
     effect(() => {
@@ -98,10 +99,9 @@ export class CustomerDetailComponent {
       untracked(() => {
         this.tab.set('overview');
         if (customer) this.reload();
-        else this.request?.unsubscribe();
+        else this.request.cancel();
       });
     });
-    inject(DestroyRef).onDestroy(() => this.request?.unsubscribe());
   }
 
   private can(code: string): boolean {
@@ -111,7 +111,7 @@ export class CustomerDetailComponent {
   /** Loads everything again; answers for a customer no longer shown are dropped with their request. */
   protected reload(): void {
     const customer = this.customer();
-    this.request?.unsubscribe();
+    this.request.cancel();
     if (!customer || customer.id === undefined) return;
     const id = customer.id;
     this.loading.set(true);
@@ -139,7 +139,7 @@ export class CustomerDetailComponent {
       catchError(() => of({} as Record<string, unknown>)),
     );
     // The tabs wait for every answer: a list still on its way would read as empty.
-    this.request = forkJoin({ lists: lists$, values: values$ }).subscribe(({ lists, values }) => {
+    this.request.run(forkJoin({ lists: lists$, values: values$ }), ({ lists, values }) => {
       this.lists.set(lists);
       this.customValues.set(values);
       this.loading.set(false);

@@ -8,13 +8,14 @@ import {
   output,
   signal,
 } from '@angular/core';
-import { Observable, Subscription } from 'rxjs';
+import { Observable } from 'rxjs';
 import { ExportColumn, TransferJob } from '../../core/api/customer.models';
 import { CustomersApiService } from '../../core/api/customers-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatKibibytes } from '../../shared/format/number';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { saveBlob } from '../../shared/utils/save-blob';
 import {
   TransferFormat,
@@ -81,7 +82,7 @@ export class CustomerTransferComponent {
   protected readonly n = (value: unknown) => (typeof value === 'number' ? value : 0);
 
   private poll: ReturnType<typeof setInterval> | null = null;
-  private statusRequest: Subscription | null = null;
+  private readonly statusRequest = new NewestAnswer();
   private lastMark = '';
   private lastProgressAt = 0;
 
@@ -199,9 +200,8 @@ export class CustomerTransferComponent {
       return;
     }
     // A status request still unanswered is dropped for the new one.
-    this.statusRequest?.unsubscribe();
     const status = importing ? this.api.importStatus(jobId) : this.api.exportStatus(jobId);
-    this.statusRequest = status.subscribe({
+    this.statusRequest.run(status, {
       next: (job) => {
         this.keep(job);
         const mark = progressMark(job);
@@ -235,8 +235,7 @@ export class CustomerTransferComponent {
   private stopPolling(): void {
     if (this.poll !== null) clearInterval(this.poll);
     this.poll = null;
-    this.statusRequest?.unsubscribe();
-    this.statusRequest = null;
+    this.statusRequest.cancel();
   }
 
   private fail(message: string): void {

@@ -18,3 +18,5 @@ export * from './registry-sync';
 export * from './related-record';
 export * from './related-record-dialog.component';
 export * from './save-record-then-values';
+export * from './newest-answer';
+export * from './page-answer';

@@ -18,6 +18,7 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { SuppliersApiService } from '../../core/api/suppliers-api.service';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
+import { readPage } from '../../shared/registry/page-answer';
 import { NavigationIconComponent } from './navigation-icon.component';
 import {
   NavigationCounters,
@@ -42,7 +43,7 @@ interface Tip {
 
 function totalOf(answer: Observable<{ pagination?: { total?: unknown } }>): Observable<number> {
   return answer.pipe(
-    map((a) => (typeof a?.pagination?.total === 'number' ? a.pagination.total : 0)),
+    map((a) => readPage(a).total),
     catchError(() => of(0)),
   );
 }

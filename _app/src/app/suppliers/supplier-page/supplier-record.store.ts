@@ -1,4 +1,4 @@
-import { Injectable, computed, inject, signal } from '@angular/core';
+import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { Router } from '@angular/router';
 import { type Observable, catchError, map, of } from 'rxjs';
 
@@ -22,6 +22,7 @@ import {
   answerId,
   customFieldValuesOf,
   missingRequired,
+  NewestAnswer,
   saveRecordThenValues,
   type RelatedValues,
 } from '../../shared/registry';
@@ -73,7 +74,7 @@ export class SupplierRecordStore {
   private readonly handoff = inject(SupplierValuesHandoff);
 
   // Answers for a supplier the page no longer shows are dropped.
-  private loadSeq = 0;
+  private readonly loads = new NewestAnswer(inject(DestroyRef));
 
   readonly record = signal<Supplier | null>(null);
   readonly form = signal<SupplierInput>(emptySupplierForm());
@@ -125,7 +126,7 @@ export class SupplierRecordStore {
     if (section && supplierTabs.some((t) => t.id === section)) this.tab.set(section as SupplierTab);
     const route = supplierRoute(id);
     if (route.mode === 'create') {
-      this.loadSeq++;
+      this.loads.cancel();
       this.isCreate.set(true);
       this.loading.set(false);
       this.loadError.set(null);
@@ -136,7 +137,7 @@ export class SupplierRecordStore {
       return;
     }
     if (route.mode === 'invalid') {
-      this.loadSeq++;
+      this.loads.cancel();
       this.session.reset();
       this.isCreate.set(false);
       this.loading.set(false);
@@ -151,7 +152,7 @@ export class SupplierRecordStore {
   }
 
   load(id: number): void {
-    const seq = ++this.loadSeq;
+    const isNewest = this.loads.begin();
     const held = this.handoff.take(id);
     this.loading.set(true);
     this.loadError.set(null);
@@ -167,7 +168,7 @@ export class SupplierRecordStore {
         this.form.set(this.session.keepEdits(supplierFormOf(record), this.form()));
         this.loading.set(false);
         this.loadError.set(null);
-        if (seq === this.loadSeq) this.loadRelated();
+        if (isNewest()) this.loadRelated();
       },
       () => {
         this.loading.set(false);
@@ -186,20 +187,15 @@ export class SupplierRecordStore {
   loadRelated(): void {
     const id = this.record()?.id;
     if (id === undefined) return;
-    const seq = this.loadSeq;
     const read = <T>(kind: SupplierRelated): Observable<T[]> =>
       this.api.listRelated<T>(id, kind).pipe(
         map((answer) => listOf<T>(answer)),
         catchError(() => of([] as T[])),
       );
-    read<SupplierContact>('contacts').subscribe(
-      (rows) => seq === this.loadSeq && this.contacts.set(rows),
-    );
-    read<SupplierAddress>('addresses').subscribe(
-      (rows) => seq === this.loadSeq && this.addresses.set(rows),
-    );
-    read<SupplierBankAccount>('bank-accounts').subscribe(
-      (rows) => seq === this.loadSeq && this.bankAccounts.set(rows),
+    this.loads.add(read<SupplierContact>('contacts'), (rows) => this.contacts.set(rows));
+    this.loads.add(read<SupplierAddress>('addresses'), (rows) => this.addresses.set(rows));
+    this.loads.add(read<SupplierBankAccount>('bank-accounts'), (rows) =>
+      this.bankAccounts.set(rows),
     );
   }
 
@@ -344,7 +340,7 @@ export class SupplierRecordStore {
           return;
         }
         // A supplier created with refused values is still this page's record: the next save updates it.
-        this.loadSeq++;
+        this.loads.cancel();
         this.record.set(saved);
         this.isCreate.set(false);
         this.form.set(supplierFormOf(saved));

@@ -1,0 +1,45 @@
+import { describe, expect, it } from 'vitest';
+import { readPage } from './page-answer';
+
+describe('readPage', () => {
+  const rows = [{ id: 1 }, { id: 2 }];
+
+  it.each([
+    ['a full answer', { data: rows, pagination: { total: 42, total_pages: 3 } }, 2, 42, 3],
+    [
+      'numbers sent as text',
+      { data: rows, pagination: { total: '42', total_pages: '3' } },
+      2,
+      42,
+      3,
+    ],
+    ['no pagination', { data: rows }, 2, 2, 1],
+    [
+      'an unreadable total',
+      { data: rows, pagination: { total: 'many', total_pages: null } },
+      2,
+      2,
+      1,
+    ],
+    ['a negative total', { data: rows, pagination: { total: -1, total_pages: 1 } }, 2, 2, 1],
+    ['an empty list', { data: [], pagination: { total: 0, total_pages: 0 } }, 0, 0, 1],
+    [
+      'a fractional page count',
+      { data: rows, pagination: { total: 5, total_pages: 2.5 } },
+      2,
+      5,
+      2,
+    ],
+    ['data that is no list', { data: 'x' as never, pagination: { total: 3 } }, 0, 3, 1],
+    ['no answer', null, 0, 0, 1],
+  ])('reads %s', (_, answer, count, total, totalPages) => {
+    const page = readPage<{ id: number }>(answer);
+    expect(page.rows).toHaveLength(count);
+    expect(page.total).toBe(total);
+    expect(page.totalPages).toBe(totalPages);
+  });
+
+  it('hands back the rows it was given', () => {
+    expect(readPage({ data: rows }).rows).toBe(rows);
+  });
+});

@@ -1,0 +1,26 @@
+import { toNumber } from '../format/number';
+
+/** A paged list answer as every list reads it. */
+export interface PageAnswer<T> {
+  rows: T[];
+  /** The total over every page; the rows themselves when the answer gives none. */
+  total: number;
+  /** At least 1, so an empty list still has the page it shows. */
+  totalPages: number;
+}
+
+interface PagedBody<T> {
+  data?: T[] | null;
+  pagination?: { total?: unknown; total_pages?: unknown } | null;
+}
+
+export function readPage<T>(answer: PagedBody<T> | null | undefined): PageAnswer<T> {
+  const rows = Array.isArray(answer?.data) ? answer.data : [];
+  const total = toNumber(answer?.pagination?.total, -1);
+  const pages = toNumber(answer?.pagination?.total_pages, 1);
+  return {
+    rows,
+    total: total >= 0 ? total : rows.length,
+    totalPages: Math.max(1, Math.floor(pages)),
+  };
+}
