@@ -16,8 +16,8 @@
 
 #include "lib/commands/api_proxy.h"
 #include "lib/commands/api_proxy_rules.h"
-#include "lib/text/charset.h"
 #include "support/loopback_socket.h"
+#include "text/charset.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lib/assets/asset_resolver.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -27,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quorvanta::assets::Served served = quorvanta::assets::serve(fixture.table, url);
   if (served.status != 200 && served.status != 500) std::abort();
   std::string name = quorvanta::assets::requested_name(url);
-  if (quorvanta::assets::to_valid_utf8(name) != name) std::abort();  // names are always valid UTF-8
+  if (quorvanta::text::to_valid_utf8(name) != name) std::abort();  // names are always valid UTF-8
   return 0;
 }

@@ -6,17 +6,14 @@
 #include <string_view>
 
 #include "platform/navigation_policy.h"
+#include "text/ascii.h"
 
 namespace {
 
 constexpr std::string_view kOrigin = "quorvanta://quorvanta.localhost";
 
 bool of_the_page(std::string_view uri) {
-  if (uri.size() < kOrigin.size()) return false;
-  for (std::size_t i = 0; i < kOrigin.size(); ++i) {
-    const char c = uri[i] >= 'A' && uri[i] <= 'Z' ? char(uri[i] - 'A' + 'a') : uri[i];
-    if (c != kOrigin[i]) return false;
-  }
+  if (!quorvanta::text::ascii_istarts_with(uri, kOrigin)) return false;
   return uri.size() == kOrigin.size() || std::string_view("/?#").find(uri[kOrigin.size()]) != std::string_view::npos;
 }
 
@@ -28,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (for_top_response(uri, kOrigin) == Action::kLoad && !of_the_page(uri)) std::abort();
   // Apart from a blob: made by it, an address of the page origin starts with the origin itself.
   if (same_origin(uri, kOrigin) && !of_the_page(uri)) {
-    std::string scheme = uri.substr(0, 5);
-    for (char& c : scheme) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    if (scheme != "blob:" || !of_the_page(std::string_view(uri).substr(5))) std::abort();
+    if (!quorvanta::text::ascii_istarts_with(uri, "blob:") || !of_the_page(std::string_view(uri).substr(5)))
+      std::abort();
   }
   if (for_new_window(uri, kOrigin) == Action::kLoad) std::abort();
   for (const bool gesture : {false, true}) {

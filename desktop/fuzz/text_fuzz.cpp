@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "lib/text/base64.h"
-#include "lib/text/charset.h"
+#include "text/base64.h"
+#include "text/charset.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quorvanta::text;

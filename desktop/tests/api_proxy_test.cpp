@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "lib/dispatcher.h"
-#include "lib/text/base64.h"
 #include "support/loopback_socket.h"
 #include "support/tls_server.h"
+#include "text/base64.h"
 
 namespace quorvanta::commands {
 namespace {

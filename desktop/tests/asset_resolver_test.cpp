@@ -143,20 +143,4 @@ TEST(ContentType, SignatureFirstThenExtension) {
   for (const Case& c : cases) EXPECT_EQ(content_type(c.name, c.bytes), c.type) << c.name << " " << c.bytes;
 }
 
-TEST(ValidUtf8, ReplacesEachIllFormedSubpart) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"plain", "plain"},
-      {"\xC3\xA9", "\xC3\xA9"},
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"a\xFF"
-       "b",
-       "a\xEF\xBF\xBD"
-       "b"},
-      {"\xE2\x82", "\xEF\xBF\xBD"},
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogates are not UTF-8
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(to_valid_utf8(in), out);
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-#include "lib/text/base64.h"
+#include "text/base64.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(Base64, RoundTripsEveryByteValue) {
 }
 
 TEST(Base64, RejectsWhatIsNotPaddedStandardBase64) {
-  for (const char* text : {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9v", "Zm9-", "Zm9_", "Zg==Zg==", "=Zg=", "Zm=v"}) {
+  for (const char* text : {"Zg", "Zg=", "Z===", "Zm9v\n", "Zm 9v", "Zm9-", "Zm9_", "Zg==Zg==", "=Zg=", "Zm=v",
+                           "Zh==", "Zm9=", "Zm9vYh=="}) {  // bits after the last byte set
     EXPECT_FALSE(base64_decode(text).has_value()) << text;
   }
 }

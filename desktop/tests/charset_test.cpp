@@ -1,4 +1,4 @@
-#include "lib/text/charset.h"
+#include "text/charset.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,6 @@ TEST(Charset, ReplacesEachMaximalIllFormedUtf8SubpartOnce) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decode(c.in, utf8()), c.out);
-    EXPECT_EQ(is_utf8(c.in), c.in == c.out);
   }
 }
 

@@ -2,9 +2,7 @@
 
 #include <pthread.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <regex>
 #include <stdexcept>
 
@@ -14,6 +12,7 @@
 #include "lib/dispatcher.h"
 #include "lib/grant.h"
 #include "platform/app.h"
+#include "platform/fatal.h"
 #include "platform/page_scripts.h"
 
 namespace quorvanta {
@@ -21,11 +20,6 @@ namespace quorvanta {
 namespace {
 
 constexpr std::size_t kContextStack = 0x800000;  // the context builder is deep; 8 MiB
-
-[[noreturn]] void fatal(const std::string& line) {
-  std::cerr << line << std::endl;
-  std::_Exit(101);
-}
 
 platform::Context build_context() {
   static const std::regex kSemver(R"(^(0|[1-9]\d*)\.(0|[1-9]\d*)\.(0|[1-9]\d*)(-[0-9A-Za-z.-]+)?(\+[0-9A-Za-z.-]+)?$)");
@@ -69,10 +63,10 @@ platform::Context build_context_on_its_thread() {
   pthread_t thread;
   int rc = pthread_create(&thread, &attr, context_thread, &job);
   pthread_attr_destroy(&attr);
-  if (rc != 0) fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc));
+  if (rc != 0) platform::fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc));
   pthread_setname_np(thread, "app-context");
   pthread_join(thread, nullptr);
-  if (job.failed) fatal("the generated application context failed during its creation");
+  if (job.failed) platform::fatal("the generated application context failed during its creation");
   return std::move(job.context);
 }
 

@@ -19,17 +19,13 @@
 #include "lib/assets/asset_resolver.h"
 #include "platform/browser.h"
 #include "platform/downloads.h"
+#include "platform/fatal.h"
 #include "platform/navigation_policy.h"
 #include "platform/runtime.h"
 
 namespace quorvanta::platform {
 
 namespace {
-
-[[noreturn]] void fatal(const std::string& line) {
-  std::cerr << line << std::endl;
-  std::_Exit(101);
-}
 
 // Created when missing; an existing folder of an older run is narrowed to its owner too.
 void private_directory(const std::string& dir) {

@@ -19,21 +19,14 @@
 #include <unordered_map>
 #include <variant>
 
+#include "text/ascii.h"
+
 namespace quorvanta::platform::http {
 namespace {
 
 void global_init() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 std::string_view trim_ows(std::string_view s) {
@@ -62,8 +55,8 @@ bool announced_too_long(const Received& ex) {
   if (ex.status >= 300 && ex.status < 400 && ex.has_location) return false;  // followed, not read
   std::optional<unsigned long long> length;
   for (const auto& h : ex.headers) {
-    if (iequals(h.name, "content-encoding") && !iequals(h.value, "identity")) return false;
-    if (!iequals(h.name, "content-length") || h.value.empty()) continue;
+    if (text::ascii_iequals(h.name, "content-encoding") && !text::ascii_iequals(h.value, "identity")) return false;
+    if (!text::ascii_iequals(h.name, "content-length") || h.value.empty()) continue;
     unsigned long long value = 0;
     for (char c : h.value) {
       if (c < '0' || c > '9') return false;
@@ -117,7 +110,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return n;
   Header h{std::string(line.substr(0, colon)), std::string(trim_ows(line.substr(colon + 1)))};
-  if (iequals(h.name, "location")) ex.has_location = true;
+  if (text::ascii_iequals(h.name, "location")) ex.has_location = true;
   ex.headers.push_back(std::move(h));
   return n;
 }
@@ -199,8 +192,8 @@ std::optional<std::string> prepare(CURL* curl, const Request& request, Exchange&
   };
   bool has_content_type = false, has_expect = false;
   for (const auto& h : request.headers) {
-    has_content_type = has_content_type || iequals(h.name, "content-type");
-    has_expect = has_expect || iequals(h.name, "expect");
+    has_content_type = has_content_type || text::ascii_iequals(h.name, "content-type");
+    has_expect = has_expect || text::ascii_iequals(h.name, "expect");
     // "name;" is how libcurl is told to send a header with an empty value.
     if (!add(h.value.empty() ? h.name + ";" : h.name + ": " + h.value)) return "out of memory";
   }
@@ -310,30 +303,24 @@ Hop perform_once(void* handle, const Request& request) {
 
 constexpr int kMaxRedirects = 10;
 
-bool starts_with_ci(std::string_view text, std::string_view lower_prefix) {
-  return text.size() >= lower_prefix.size() && iequals(text.substr(0, lower_prefix.size()), lower_prefix);
-}
-
 // "scheme://authority" in lower case: where credentials were meant to go.
 std::string origin_of(std::string_view url) {
   const std::size_t scheme_end = url.find("://");
   if (scheme_end == std::string_view::npos) return "";
   const std::size_t end = url.find_first_of("/?#", scheme_end + 3);
-  std::string origin(url.substr(0, end));
-  for (char& c : origin) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-  return origin;
+  return text::ascii_lowered(url.substr(0, end));
 }
 
 // The session and the organization belong to the server they were given for.
 bool is_credential(std::string_view name) {
   for (std::string_view n : {"authorization", "proxy-authorization", "cookie", "x-csrf-token", "x-organization-id"})
-    if (iequals(name, n)) return true;
+    if (text::ascii_iequals(name, n)) return true;
   return false;
 }
 
 bool is_body_header(std::string_view name) {
   for (std::string_view n : {"content-type", "content-encoding", "content-language", "content-location"})
-    if (iequals(name, n)) return true;
+    if (text::ascii_iequals(name, n)) return true;
   return false;
 }
 
@@ -344,7 +331,7 @@ bool carries_body_elsewhere(const Request& current, const Request& next) {
 }  // namespace
 
 std::variant<Request, std::string> follow(const Request& current, unsigned status, const std::string& location) {
-  if (starts_with_ci(current.url, "https://") && !starts_with_ci(location, "https://")) {
+  if (text::ascii_istarts_with(current.url, "https://") && !text::ascii_istarts_with(location, "https://")) {
     return "refused a redirect from https to " + location.substr(0, std::min(location.find(':'), std::size_t{16}));
   }
   Request next = current;

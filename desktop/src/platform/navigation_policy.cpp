@@ -3,21 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "text/ascii.h"
+
 namespace quorvanta::platform::navigation {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-bool is_alpha(char c) { return lower(c) >= 'a' && lower(c) <= 'z'; }
+bool is_alpha(char c) { return text::ascii_lower(c) >= 'a' && text::ascii_lower(c) <= 'z'; }
 
 // The scheme of `uri` in lower case; empty when it has none.
 std::string scheme_of(std::string_view uri) {
@@ -26,7 +18,7 @@ std::string scheme_of(std::string_view uri) {
   std::string scheme;
   for (const char c : uri.substr(0, colon)) {
     if (!is_alpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return "";
-    scheme += lower(c);
+    scheme += text::ascii_lower(c);
   }
   return scheme;
 }
@@ -56,7 +48,7 @@ bool same_origin(std::string_view uri, std::string_view origin) {
   if (!a || !b || a->scheme != b->scheme) return false;
   // Both sides are a bare host: user information or a port, even an empty one, is another origin.
   if (a->authority.empty() || a->authority.find_first_of("@:") != std::string_view::npos) return false;
-  return equal_ignoring_case(a->authority, b->authority);
+  return text::ascii_iequals(a->authority, b->authority);
 }
 
 bool launchable(std::string_view uri) {

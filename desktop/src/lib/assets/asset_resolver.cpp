@@ -6,11 +6,12 @@
 #include <array>
 #include <cctype>
 
+#include "text/ascii.h"
+#include "text/utf8.h"
+
 namespace quorvanta::assets {
 
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -37,21 +38,13 @@ std::string percent_decode(std::string_view in) {
   return out;
 }
 
-bool starts_with_ci(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
 bool looks_like_html(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::size_t skip = 0;
   while (skip < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[skip]))) ++skip;
   bytes.remove_prefix(skip);
   for (std::string_view tag : {"<!doctype html", "<html", "<head", "<body"}) {
-    if (!starts_with_ci(bytes, tag)) continue;
+    if (!text::ascii_istarts_with(bytes, tag)) continue;
     if (bytes.size() == tag.size()) return true;
     unsigned char next = static_cast<unsigned char>(bytes[tag.size()]);
     if (next == '>' || std::isspace(next)) return true;
@@ -120,8 +113,7 @@ std::optional<std::string_view> sniff(std::string_view b) {
 
 std::string_view by_extension(std::string_view name) {
   std::size_t dot = name.rfind('.');
-  std::string ext(dot == std::string_view::npos ? name : name.substr(dot + 1));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string ext = text::ascii_lowered(dot == std::string_view::npos ? name : name.substr(dot + 1));
   struct Mapping {
     std::string_view ext;
     std::string_view type;
@@ -153,52 +145,6 @@ std::string_view by_extension(std::string_view name) {
 
 }  // namespace
 
-std::string to_valid_utf8(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(in.data());
-  std::size_t n = in.size();
-  std::size_t i = 0;
-  while (i < n) {
-    unsigned char c = s[i];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    // Replace the maximal ill-formed subpart with one U+FFFD.
-    std::size_t j = 1;
-    for (; j < len && i + j < n; ++j) {
-      unsigned char cc = s[i + j];
-      if (cc < (j == 1 ? lo : 0x80) || cc > (j == 1 ? hi : 0xBF)) break;
-    }
-    if (j == len) {
-      out.append(in.substr(i, len));
-    } else {
-      out += kReplacement;
-    }
-    i += j;
-  }
-  return out;
-}
-
 std::string requested_name(std::string_view url) {
   if (std::size_t cut = url.find_first_of("?#"); cut != std::string_view::npos) url = url.substr(0, cut);
   if (std::size_t scheme = url.find("://"); scheme != std::string_view::npos) {
@@ -206,7 +152,7 @@ std::string requested_name(std::string_view url) {
     url = path == std::string_view::npos ? std::string_view{} : url.substr(path);
   }
   if (url.ends_with('/')) url.remove_suffix(1);
-  std::string path = to_valid_utf8(percent_decode(url));
+  std::string path = text::to_valid_utf8(percent_decode(url));
   if (path.empty()) return "index.html";
   if (path.front() == '/') path.erase(0, 1);
   return path;
@@ -257,7 +203,7 @@ Served serve(const Table& table, std::string_view url) {
   for (const std::string& candidate : {name, name + ".html", name + "/index.html", std::string("index.html")}) {
     if (auto bytes = load(table, key_for(candidate))) {
       Served served{200, content_type(name, *bytes), std::move(*bytes)};
-      if (served.content_type == "text/html") served.body = to_valid_utf8(served.body);
+      if (served.content_type == "text/html") served.body = text::to_valid_utf8(std::move(served.body));
       return served;
     }
   }

@@ -31,7 +31,4 @@ std::string key_for(std::string_view name);
 // Content type from the served bytes' signature, else from the requested name's extension.
 std::string content_type(std::string_view name, std::string_view bytes);
 
-// UTF-8 with every ill-formed sequence replaced by U+FFFD.
-std::string to_valid_utf8(std::string_view bytes);
-
 }  // namespace quorvanta::assets

@@ -6,9 +6,10 @@
 
 #include "build_config.h"
 #include "lib/commands/api_proxy_rules.h"
-#include "lib/text/base64.h"
-#include "lib/text/charset.h"
 #include "platform/http_client.h"
+#include "text/base64.h"
+#include "text/charset.h"
+#include "text/utf8.h"
 
 namespace quorvanta::commands {
 namespace {

@@ -2,30 +2,11 @@
 
 #include <cstdint>
 
+#include "text/ascii.h"
+#include "text/utf8.h"
+
 namespace quorvanta::commands::proxy {
 namespace {
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-std::string ascii_lowered(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = ascii_lower(c);
-  return out;
-}
-
-// Decodes the code point at `i` of well-formed UTF-8 and advances `i`; U+FFFD on a bad byte.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return cp;
-}
 
 // Unicode White_Space.
 bool is_white_space(char32_t c) {
@@ -97,13 +78,6 @@ bool is_visible_value(std::string_view v) {
   return true;
 }
 
-bool starts_with_ascii_ci(std::string_view text, std::string_view lower_prefix) {
-  if (text.size() < lower_prefix.size()) return false;
-  for (std::size_t i = 0; i < lower_prefix.size(); ++i)
-    if (ascii_lower(text[i]) != lower_prefix[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> candidate_urls(std::string_view url, std::span<const std::string> servers) {
@@ -119,9 +93,9 @@ std::string_view method_for(std::string_view method) {
   static constexpr std::string_view kMethods[] = {"POST", "PUT", "PATCH", "DELETE", "HEAD", "OPTIONS"};
   std::string upper;
   for (std::size_t i = 0; i < method.size() && upper.size() <= 7;) {
-    char32_t c = next_code_point(method, i);
+    char32_t c = text::read_code_point(method, i);
     if (c < 0x80) {
-      upper += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+      upper += text::ascii_upper(char(c));
     } else if (auto mapped = ascii_upper_of(c); !mapped.empty()) {
       upper += mapped;
     } else {
@@ -157,7 +131,7 @@ std::vector<platform::http::Header> outgoing_headers(const std::map<std::string,
   out.reserve(headers.size());
   for (const auto& [name, value] : headers) {
     if (!is_header_name(name) || !is_sendable_value(value)) continue;
-    std::string lower = ascii_lowered(name);
+    std::string lower = text::ascii_lowered(name);
     if (is_forbidden_header(lower)) continue;
     out.push_back({std::move(lower), value});
   }
@@ -169,7 +143,7 @@ std::map<std::string, std::string> response_headers(const std::vector<platform::
   for (const auto& h : headers) {
     // A name that is no token cannot be carried as text to the page.
     if (!is_header_name(h.name) || !is_visible_value(h.value)) continue;
-    out[ascii_lowered(h.name)] = h.value;
+    out[text::ascii_lowered(h.name)] = h.value;
   }
   return out;
 }
@@ -178,7 +152,7 @@ std::size_t leading_white_space(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t at = i;
-    if (!is_white_space(next_code_point(text, i))) return at;
+    if (!is_white_space(text::read_code_point(text, i))) return at;
   }
   return i;
 }
@@ -186,7 +160,7 @@ std::size_t leading_white_space(std::string_view text) {
 bool looks_like_html(std::string_view content_type, std::string_view body_text) {
   if (content_type.find("text/html") != std::string_view::npos) return true;
   std::string_view rest = body_text.substr(leading_white_space(body_text));
-  return starts_with_ascii_ci(rest, "<!doctype html") || starts_with_ascii_ci(rest, "<html");
+  return text::ascii_istarts_with(rest, "<!doctype html") || text::ascii_istarts_with(rest, "<html");
 }
 
 }  // namespace quorvanta::commands::proxy

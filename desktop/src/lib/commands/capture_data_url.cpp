@@ -1,6 +1,6 @@
 #include "lib/commands/capture_data_url.h"
 
-#include "lib/text/base64.h"
+#include "text/base64.h"
 
 namespace quorvanta::commands {
 

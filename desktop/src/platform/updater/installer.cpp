@@ -5,21 +5,13 @@
 #include <memory>
 #include <string_view>
 
+#include "text/ascii.h"
+
 namespace quorvanta::platform::updater {
 namespace {
 
 constexpr std::string_view kMsiMagic{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8};
 constexpr const char* kInvalidFormat = "invalid updater binary format";
-
-bool ends_with_ci(std::string_view s, std::string_view suffix) {
-  if (s.size() < suffix.size()) return false;
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    char c = s[s.size() - suffix.size() + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
-  }
-  return true;
-}
 
 // An absolute name or a ".." component would land outside the folder the archive unpacks into.
 bool climbs_out(std::string_view name) {
@@ -65,9 +57,9 @@ Expected<Installer> from_zip(const std::string& bytes) {
     const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (!name || climbs_out(name))
       return Result::failure("the update archive holds a path outside its folder: " + std::string(name ? name : ""));
-    if (chosen < 0 && (ends_with_ci(name, ".exe") || ends_with_ci(name, ".msi"))) {
+    if (chosen < 0 && (text::ascii_iends_with(name, ".exe") || text::ascii_iends_with(name, ".msi"))) {
       chosen = i;
-      kind = ends_with_ci(name, ".msi") ? InstallerKind::Msi : InstallerKind::Nsis;
+      kind = text::ascii_iends_with(name, ".msi") ? InstallerKind::Msi : InstallerKind::Nsis;
     }
   }
   if (chosen < 0) return Result::failure(kInvalidFormat);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "text/base64.h"
+
 namespace quorvanta::platform::updater {
 namespace {
 
@@ -42,24 +44,12 @@ std::string hex_id(const KeyId& id) {
 
 }  // namespace
 
-std::optional<std::string> decode_base64(std::string_view text) {
-  std::string out(text.size() / 4 * 3 + 3, '\0');
-  std::size_t len = 0;
-  const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr,
-                        &len, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
-      end != text.data() + text.size())
-    return std::nullopt;
-  out.resize(len);
-  return out;
-}
-
 Expected<PublicKey> parse_public_key_file(std::string_view text) {
   using Result = Expected<PublicKey>;
   auto lines = split_lines(text);
   if (lines.size() < 2 || lines[0].substr(0, kUntrusted.size()) != kUntrusted)
     return Result::failure("invalid public key: expected an untrusted comment line and a key line");
-  auto raw = decode_base64(lines[1]);
+  auto raw = text::base64_decode(lines[1]);
   if (!raw) return Result::failure("invalid public key: the key line is not Base64");
   if (raw->size() != 42 || raw->compare(0, 2, "Ed") != 0)
     return Result::failure("invalid public key: not an Ed25519 minisign key");
@@ -70,7 +60,7 @@ Expected<PublicKey> parse_public_key_file(std::string_view text) {
 }
 
 Expected<PublicKey> parse_public_key_setting(std::string_view base64) {
-  auto text = decode_base64(base64);
+  auto text = text::base64_decode(base64);
   if (!text) return Expected<PublicKey>::failure("invalid public key: the setting is not Base64");
   return parse_public_key_file(*text);
 }
@@ -83,7 +73,7 @@ Expected<Signature> parse_signature_file(std::string_view text) {
     return Result::failure(
         "invalid signature: expected an untrusted comment, a signature, a trusted comment and a global signature");
   Signature sig;
-  auto raw = decode_base64(lines[1]);
+  auto raw = text::base64_decode(lines[1]);
   if (!raw) return Result::failure("invalid signature: the signature line is not Base64");
   if (raw->size() != 74) return Result::failure("invalid signature: the signature line has the wrong length");
   if (raw->compare(0, 2, "ED") == 0)
@@ -93,7 +83,7 @@ Expected<Signature> parse_signature_file(std::string_view text) {
   std::memcpy(sig.key_id.data(), raw->data() + 2, 8);
   std::memcpy(sig.signature.data(), raw->data() + 10, 64);
   sig.trusted_comment = std::string(lines[2].substr(kTrusted.size()));
-  auto global = decode_base64(lines[3]);
+  auto global = text::base64_decode(lines[3]);
   if (!global || global->size() != 64)
     return Result::failure("invalid signature: the global signature is not 64 bytes of Base64");
   std::memcpy(sig.global_signature.data(), global->data(), 64);
@@ -101,7 +91,7 @@ Expected<Signature> parse_signature_file(std::string_view text) {
 }
 
 Expected<Signature> parse_signature_setting(std::string_view base64) {
-  auto text = decode_base64(base64);
+  auto text = text::base64_decode(base64);
   if (!text) return Expected<Signature>::failure("invalid signature: the text is not Base64");
   return parse_signature_file(*text);
 }

@@ -42,7 +42,4 @@ std::optional<std::string> verify(const PublicKey& key, const Signature& signatu
 // The file a trusted comment names ("file:<name>", one of its tab-separated fields), if any.
 std::optional<std::string> signed_file_name(std::string_view trusted_comment);
 
-// Strict RFC 4648 Base64 (standard alphabet, padded).
-std::optional<std::string> decode_base64(std::string_view text);
-
 }  // namespace quorvanta::platform::updater

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/runtime.h"
+#include "text/ascii.h"
 
 namespace quorvanta::platform::updater {
 namespace {
@@ -20,13 +21,7 @@ constexpr const char* kNotFetched = "Could not fetch a valid release JSON from t
 
 std::string user_agent(const Settings& s) { return "quorvanta-updater/" + s.current_version; }
 
-bool is_https(std::string_view url) {
-  constexpr std::string_view kPrefix = "https://";
-  if (url.size() < kPrefix.size()) return false;
-  for (std::size_t i = 0; i < kPrefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kPrefix[i]) return false;
-  return true;
-}
+bool is_https(std::string_view url) { return text::ascii_istarts_with(url, "https://"); }
 
 std::string os_error(int err) { return std::strerror(err); }
 

@@ -1,4 +1,4 @@
-#include "lib/text/charset.h"
+#include "text/charset.h"
 
 #include <iconv.h>
 
@@ -8,6 +8,9 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace quorvanta::text {
 namespace {
@@ -132,137 +135,11 @@ const Info kEncodings[] = {
 constexpr int kEncodingCount = sizeof(kEncodings) / sizeof(kEncodings[0]);
 
 bool ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 std::string_view trim_ascii_space(std::string_view s) {
   while (!s.empty() && ascii_space(s.front())) s.remove_prefix(1);
   while (!s.empty() && ascii_space(s.back())) s.remove_suffix(1);
   return s;
-}
-
-void put_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// Length of the leading run of ASCII bytes.
-std::size_t ascii_prefix(const unsigned char* p, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if (w & 0x8080808080808080ull) break;
-  }
-  while (i < n && p[i] < 0x80) ++i;
-  return i;
-}
-
-// Length of the well-formed UTF-8 prefix.
-std::size_t valid_utf8_prefix(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n) {
-    i += ascii_prefix(p + i, n - i);
-    if (i >= n) break;
-    const unsigned char b = p[i];
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      return i;
-    }
-    if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return i;
-    for (std::size_t k = 2; k < len; ++k)
-      if ((p[i + k] & 0xC0) != 0x80) return i;
-    i += len;
-  }
-  return n;
-}
-
-// The WHATWG UTF-8 decoder: each maximal ill-formed subpart becomes one U+FFFD.
-std::string decode_utf8(std::string bytes) {
-  std::size_t good = valid_utf8_prefix(bytes);
-  if (good == bytes.size()) return bytes;
-  std::string out;
-  out.reserve(bytes.size() + 16);
-  out.append(bytes, 0, good);
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t i = good;
-  char32_t cp = 0;
-  int needed = 0, seen = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  while (i < n) {
-    const unsigned char b = p[i];
-    if (needed == 0) {
-      // Copy well-formed stretches whole.
-      std::size_t run = valid_utf8_prefix(std::string_view(bytes).substr(i));
-      if (run) {
-        out.append(bytes, i, run);
-        i += run;
-        continue;
-      }
-      if (b >= 0xC2 && b <= 0xDF) {
-        needed = 1;
-        cp = b & 0x1F;
-      } else if (b >= 0xE0 && b <= 0xEF) {
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-        needed = 2;
-        cp = b & 0x0F;
-      } else if (b >= 0xF0 && b <= 0xF4) {
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-        needed = 3;
-        cp = b & 0x07;
-      } else {
-        out += kReplacement;
-      }
-      ++i;
-      continue;
-    }
-    if (b < lo || b > hi) {
-      // The byte starts over, unconsumed.
-      needed = seen = 0;
-      lo = 0x80, hi = 0xBF;
-      out += kReplacement;
-      continue;
-    }
-    lo = 0x80, hi = 0xBF;
-    cp = (cp << 6) | (b & 0x3F);
-    ++i;
-    if (++seen == needed) {
-      put_utf8(out, cp);
-      needed = seen = 0;
-    }
-  }
-  if (needed) out += kReplacement;
-  return out;
 }
 
 std::string decode_utf16(std::string_view bytes, bool little) {
@@ -276,7 +153,7 @@ std::string decode_utf16(std::string_view bytes, bool little) {
     char32_t unit = little ? char32_t(p[i] | (p[i + 1] << 8)) : char32_t((p[i] << 8) | p[i + 1]);
     if (lead) {
       if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        put_utf8(out, 0x10000 + ((lead - 0xD800) << 10) + (unit - 0xDC00));
+        append_utf8(out, 0x10000 + ((lead - 0xD800) << 10) + (unit - 0xDC00));
         lead = 0;
         continue;
       }
@@ -288,7 +165,7 @@ std::string decode_utf16(std::string_view bytes, bool little) {
     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
       out += kReplacement;
     } else {
-      put_utf8(out, unit);
+      append_utf8(out, unit);
     }
   }
   if (lead || i < n) out += kReplacement;
@@ -335,7 +212,7 @@ const HighTable& single_byte_table(int index) {
 
 std::string decode_single_byte(std::string bytes, int index) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t head = ascii_prefix(p, bytes.size());
+  std::size_t head = ascii_prefix(bytes);
   if (head == bytes.size()) return bytes;
   const HighTable& table = single_byte_table(index);
   std::string out;
@@ -345,7 +222,7 @@ std::string decode_single_byte(std::string bytes, int index) {
     if (p[i] < 0x80) {
       out += char(p[i]);
     } else if (char32_t cp = table[p[i] - 0x80]) {
-      put_utf8(out, cp);
+      append_utf8(out, cp);
     } else {
       out += kReplacement;
     }
@@ -355,7 +232,7 @@ std::string decode_single_byte(std::string bytes, int index) {
 
 std::string decode_with_iconv(const std::string& bytes, const Info& info) {
   iconv_t cd = iconv_open("UTF-8", info.iconv_name);
-  if (cd == iconv_t(-1)) return decode_utf8(bytes);
+  if (cd == iconv_t(-1)) return to_valid_utf8(bytes);
   std::string out;
   out.resize(bytes.size() * 3 + 16);
   char* ip = const_cast<char*>(bytes.data());
@@ -399,7 +276,7 @@ std::string decode_user_defined(const std::string& bytes) {
     if (b < 0x80)
       out += char(b);
     else
-      put_utf8(out, 0xF780 + b - 0x80);
+      append_utf8(out, 0xF780 + b - 0x80);
   }
   return out;
 }
@@ -457,23 +334,21 @@ std::optional<std::string> charset_parameter(std::string_view content_type) {
       value = trim_ascii_space(content_type.substr(i, end == std::string_view::npos ? end : end - i));
       pos = end;
     }
-    bool is_charset = name.size() == 7;
-    for (std::size_t k = 0; is_charset && k < 7; ++k) is_charset = ascii_lower(name[k]) == "charset"[k];
-    if (is_charset) return value;
+    if (ascii_iequals(name, "charset")) return value;
   }
   return std::nullopt;
 }
 
 std::string decode(std::string bytes, Encoding encoding) {
   const std::string_view head(bytes.data(), bytes.size() < 3 ? bytes.size() : 3);
-  if (head.starts_with("\xEF\xBB\xBF")) return decode_utf8(std::move(bytes.erase(0, 3)));
+  if (head.starts_with("\xEF\xBB\xBF")) return to_valid_utf8(std::move(bytes.erase(0, 3)));
   if (head.starts_with("\xFF\xFE")) return decode_utf16(std::string_view(bytes).substr(2), true);
   if (head.starts_with("\xFE\xFF")) return decode_utf16(std::string_view(bytes).substr(2), false);
 
   const Info& info = kEncodings[encoding.index];
   switch (info.kind) {
     case Kind::Utf8:
-      return decode_utf8(std::move(bytes));
+      return to_valid_utf8(std::move(bytes));
     case Kind::Utf16Le:
       return decode_utf16(bytes, true);
     case Kind::Utf16Be:
@@ -487,7 +362,7 @@ std::string decode(std::string bytes, Encoding encoding) {
     case Kind::UserDefined:
       return decode_user_defined(bytes);
   }
-  return decode_utf8(std::move(bytes));
+  return to_valid_utf8(std::move(bytes));
 }
 
 std::string decode_body(std::string bytes, std::string_view content_type) {
@@ -496,7 +371,5 @@ std::string decode_body(std::string bytes, std::string_view content_type) {
     if (auto found = encoding_for_label(*label)) encoding = *found;
   return decode(std::move(bytes), encoding);
 }
-
-bool is_utf8(std::string_view bytes) { return valid_utf8_prefix(bytes) == bytes.size(); }
 
 }  // namespace quorvanta::text

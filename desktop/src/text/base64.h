@@ -9,7 +9,8 @@ namespace quorvanta::text {
 
 std::string base64_encode(std::string_view bytes);
 
-// The bytes, or nothing when `text` is not padded standard Base64 (no white space allowed).
+// The bytes, or nothing when `text` is not padded standard Base64 in its one canonical form
+// (no white space, zero bits after the last byte).
 std::optional<std::string> base64_decode(std::string_view text);
 
 }  // namespace quorvanta::text

@@ -31,7 +31,4 @@ std::string decode(std::string bytes, Encoding encoding);
 // means UTF-8.
 std::string decode_body(std::string bytes, std::string_view content_type);
 
-// True when `bytes` is well-formed UTF-8.
-bool is_utf8(std::string_view bytes);
-
 }  // namespace quorvanta::text

@@ -1,4 +1,4 @@
-#include "lib/text/base64.h"
+#include "text/base64.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +61,8 @@ std::optional<std::string> base64_decode(std::string_view text) {
     int a = kValues[in[i]], b = kValues[in[i + 1]];
     int c = pad == 1 ? kValues[in[i + 2]] : 0;
     if ((a | b | c) < 0) return std::nullopt;
+    // Bits past the last byte must be zero: each byte string has one encoding.
+    if (pad == 1 ? (c & 3) : (b & 15)) return std::nullopt;
     std::uint32_t n = (a << 18) | (b << 12) | (c << 6);
     out[o] = static_cast<char>(n >> 16);
     if (pad == 1) out[o + 1] = static_cast<char>(n >> 8);
