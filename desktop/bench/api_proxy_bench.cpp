@@ -17,7 +17,7 @@
 #include "lib/commands/api_proxy.h"
 #include "lib/commands/api_proxy_rules.h"
 #include "support/loopback_socket.h"
-#include "text/charset.h"
+#include "text/content_type.h"
 
 namespace {
 

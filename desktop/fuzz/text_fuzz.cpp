@@ -5,7 +5,7 @@
 #include <string>
 
 #include "text/base64.h"
-#include "text/charset.h"
+#include "text/content_type.h"
 #include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,10 +1,12 @@
-#include "text/charset.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "text/content_type.h"
+#include "text/decode.h"
+#include "text/encoding.h"
 
 namespace quorvanta::text {
 namespace {

@@ -8,7 +8,9 @@
 #include "lib/commands/api_proxy_rules.h"
 #include "platform/http_client.h"
 #include "text/base64.h"
-#include "text/charset.h"
+#include "text/content_type.h"
+#include "text/decode.h"
+#include "text/encoding.h"
 #include "text/utf8.h"
 
 namespace quorvanta::commands {

@@ -1,0 +1,15 @@
+// Decoding text of a WHATWG encoding into UTF-8, as browsers do it: byte-order-mark sniffing and
+// U+FFFD for malformed input.
+#pragma once
+
+#include <string>
+
+#include "text/encoding.h"
+
+namespace quorvanta::text {
+
+// Decodes `bytes`: a UTF-8, UTF-16LE or UTF-16BE byte-order mark wins over `encoding`
+// and is removed; malformed sequences become U+FFFD.
+std::string decode(std::string bytes, Encoding encoding);
+
+}  // namespace quorvanta::text
