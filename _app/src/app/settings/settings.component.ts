@@ -15,7 +15,7 @@ import { organizationSettingsGroups } from '../core/routing/settings-sections';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../shared/components/page-header/page-header.component';
 import { ConfigurationNavigationComponent } from '../shared/module-kit/configuration-navigation.component';
-import { OrgLogoComponent } from '../shell/workspaces/org-logo.component';
+import { OrgLogoComponent } from '../shared/components/org-logo/org-logo.component';
 import { AuditPanelComponent } from './audit/audit-panel.component';
 import { AuditState } from './audit/audit-state';
 import { ControlsState } from './controls/controls-state';

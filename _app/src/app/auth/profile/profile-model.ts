@@ -1,5 +1,5 @@
 import type { SessionUser } from '../../core/session/session-models';
-import { avatarStorageKeyPrefix } from '../../shell/user-menu/user-avatar';
+import { userAvatarKeyPrefix } from '../../core/session/user-avatar-key';
 
 /** The stored value of the user setting `user_profile` (module `profile`). */
 export interface UserProfileSettings {
@@ -55,7 +55,7 @@ export const timezones = [
 
 export function avatarKey(user: Pick<SessionUser, 'id'> | null | undefined): string {
   const id = user?.id;
-  return `${avatarStorageKeyPrefix}${id === undefined || id === null || id === '' ? 'current' : id}`;
+  return `${userAvatarKeyPrefix}${id === undefined || id === null || id === '' ? 'current' : id}`;
 }
 
 function listOf(answer: unknown, ...keys: string[]): unknown[] {

@@ -1,4 +1,5 @@
 import type { SessionUser } from '../../core/session/session-models';
+import { userAvatarKeyPrefix } from '../../core/session/user-avatar-key';
 
 /** The account remembered on this device, offered again on the sign-in page. */
 export interface SavedAccount {
@@ -8,8 +9,7 @@ export interface SavedAccount {
 }
 
 export const savedAccountKey = 'quorvanta.saved_account';
-export const avatarKeyPrefix = 'quorvanta.user_avatar.';
-export const currentAvatarKey = `${avatarKeyPrefix}current`;
+export const currentAvatarKey = `${userAvatarKeyPrefix}current`;
 
 type Storage_ = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
 
@@ -42,7 +42,7 @@ export function readSavedAccount(storage: Storage_ | null): SavedAccount | null 
   const account: SavedAccount = { name: text(record['name']) ?? email, email };
   const avatar =
     text(record['avatarUrl']) ??
-    text(read(storage, avatarKeyPrefix + email)) ??
+    text(read(storage, userAvatarKeyPrefix + email)) ??
     text(read(storage, currentAvatarKey));
   if (avatar) account.avatarUrl = avatar;
   return account;
@@ -55,8 +55,8 @@ export function savedAccountFor(user: SessionUser, storage: Storage_ | null): Sa
   const account: SavedAccount = { name, email: user.email };
   const avatar =
     text(user.avatarUrl) ??
-    text(read(storage, avatarKeyPrefix + String(user.id))) ??
-    text(read(storage, avatarKeyPrefix + user.email));
+    text(read(storage, userAvatarKeyPrefix + String(user.id))) ??
+    text(read(storage, userAvatarKeyPrefix + user.email));
   if (avatar) account.avatarUrl = avatar;
   return account;
 }

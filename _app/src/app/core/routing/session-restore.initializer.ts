@@ -7,8 +7,7 @@ import { readOrganizationProfile } from '../session/organization-profile';
 import { listOrEmpty, loadWorkspaceAccess } from '../session/workspace-access';
 import { AuthUser, OrganizationSummary, SessionUser } from '../session/session-models';
 import { pageStorage } from '../storage/page-storage';
-
-export const userAvatarKeyPrefix = 'quorvanta.user_avatar.';
+import { userAvatarKeyPrefix } from '../session/user-avatar-key';
 
 type SessionApi = Pick<
   AuthApiService,

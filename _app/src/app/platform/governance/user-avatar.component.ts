@@ -7,7 +7,7 @@ import {
   input,
   signal,
 } from '@angular/core';
-import { ApiImageService } from '../../shell/workspaces/api-image';
+import { ApiImageService } from '../../core/http/api-image';
 import { PlatformUser } from '../platform.models';
 import { avatarUrl, userColor, userInitials } from './user-values';
 

@@ -1,4 +1,4 @@
-import type { NavigationGroup, NavigationItem } from '../../shell/navigation/navigation-model';
+import type { NavigationGroup, NavigationItem } from '../../core/api/navigation-menu.models';
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);

@@ -2,7 +2,7 @@ import { Injectable, computed, inject, signal } from '@angular/core';
 import { throwError } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
-import type { NavigationGroup } from '../../shell/navigation/navigation-model';
+import type { NavigationGroup } from '../../core/api/navigation-menu.models';
 import { ConsoleState } from '../console/console-state';
 import { PlatformSettingsService } from '../platform-settings.service';
 import { editableGroups } from './navigation-editor';

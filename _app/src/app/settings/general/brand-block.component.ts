@@ -1,7 +1,7 @@
 import { ChangeDetectionStrategy, Component, ElementRef, inject, viewChild } from '@angular/core';
 
 import { IconComponent } from '../../shared/components/icon/icon.component';
-import { OrgLogoComponent } from '../../shell/workspaces/org-logo.component';
+import { OrgLogoComponent } from '../../shared/components/org-logo/org-logo.component';
 import { SettingsContext } from '../shared/settings-context';
 import { GeneralState } from './general-state';
 import { PalettePickerComponent } from './palette-picker.component';

@@ -14,6 +14,7 @@ import { Router, RouterLink, RouterLinkActive, UrlTree } from '@angular/router';
 import { Observable, catchError, exhaustMap, filter, forkJoin, map, of, timer } from 'rxjs';
 
 import { CatalogApiService } from '../../core/api/catalog-api.service';
+import type { NavigationMenu } from '../../core/api/navigation-menu.models';
 import { CustomersApiService } from '../../core/api/customers-api.service';
 import { SuppliersApiService } from '../../core/api/suppliers-api.service';
 import { I18nService } from '../../core/i18n/i18n.service';
@@ -22,7 +23,6 @@ import { readPage } from '../../shared/registry/page-answer';
 import { NavigationIconComponent } from './navigation-icon.component';
 import {
   NavigationCounters,
-  NavigationMenu,
   PreparedItem,
   customMenuFrom,
   navigationGroups,

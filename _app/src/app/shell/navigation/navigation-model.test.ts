@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 
 import { appDictionary } from '../../../i18n/app.dictionary';
+import type { NavigationMenu } from '../../core/api/navigation-menu.models';
 import {
   NavigationContext,
-  NavigationMenu,
   PreparedGroup,
   customMenuFrom,
   navigationGroups,

@@ -1,3 +1,9 @@
+import type {
+  NavigationGroup,
+  NavigationItem,
+  NavigationMenu,
+} from '../../core/api/navigation-menu.models';
+
 /** Texts of the `navigation` group of the application dictionary that the menu reads. */
 export interface NavigationTexts {
   registry: string;
@@ -10,26 +16,6 @@ export interface NavigationTexts {
   storage: string;
   settings: string;
   active: string;
-}
-
-export interface NavigationItem {
-  id: string;
-  label: string;
-  route: string;
-  icon?: string;
-  permission?: string;
-  statusBadge?: string | number;
-  statusType?: string;
-  children?: NavigationItem[];
-}
-
-export interface NavigationGroup {
-  label: string;
-  items: NavigationItem[];
-}
-
-export interface NavigationMenu {
-  groups: NavigationGroup[];
 }
 
 /** An item ready to draw: route resolved, disabled flag set. */

@@ -16,6 +16,7 @@ import { Subscription } from 'rxjs';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
+import { userAvatarKeyPrefix } from '../../core/session/user-avatar-key';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { workspaceBase } from '../navigation/navigation-model';
 import { ThemeName, applyTheme, storeTheme, storedTheme } from '../../core/theme/theme-preference';
@@ -23,11 +24,10 @@ import {
   announcedAvatar,
   avatarColors,
   avatarPicture,
-  avatarStorageKeyPrefix,
   menuInitials,
   placeholderName,
   userRoleLabel,
-} from './user-avatar';
+} from '../../shared/utils/user-avatar';
 
 @Component({
   selector: 'app-user-menu',
@@ -143,7 +143,7 @@ export class UserMenuComponent {
 
   private storedAvatar(key: string | number): string | null {
     try {
-      return this.storage()?.getItem(avatarStorageKeyPrefix + key) ?? null;
+      return this.storage()?.getItem(userAvatarKeyPrefix + key) ?? null;
     } catch {
       return null;
     }

@@ -17,7 +17,7 @@ import {
 } from '../../core/session/organization-profile';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { CreateOrganizationModalComponent } from './create-organization-modal.component';
-import { OrgLogoComponent } from './org-logo.component';
+import { OrgLogoComponent } from '../../shared/components/org-logo/org-logo.component';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';
 import {
   EventLogo,

@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, effect, inject, input, signal } from '@angular/core';
 
-import { ApiImageService } from './api-image';
+import { ApiImageService } from '../../../core/http/api-image';
 
 /** An organization's logo, or its initials while there is none (or it cannot be read). */
 @Component({

@@ -2,7 +2,7 @@ import { HttpClient } from '@angular/common/http';
 import { Injectable, inject } from '@angular/core';
 import { firstValueFrom } from 'rxjs';
 
-import { isOwnApiUrl } from '../../core/http/api-url';
+import { isOwnApiUrl } from './api-url';
 
 /**
  * Images served by the API need the session's credentials, and inside the host an `<img>`

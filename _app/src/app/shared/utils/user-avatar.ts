@@ -1,8 +1,7 @@
-import { getAvatarColor } from '../../shared/utils/avatar';
 import type { SessionUser } from '../../core/session/session-models';
+import { getAvatarColor } from './avatar';
 
 export const placeholderName = 'Pessoa Usuária';
-export const avatarStorageKeyPrefix = 'quorvanta.user_avatar.';
 
 /** First letters of the first and last words, or the first two characters of a single word. */
 export function menuInitials(name: string): string {
