@@ -13,6 +13,7 @@ import { ActivatedRoute, Router } from '@angular/router';
 import { catchError, map, of, switchMap } from 'rxjs';
 import { Customer, CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
+import { OnlineStatus } from '../core/offline/online-status';
 import { SyncService } from '../core/offline/sync.service';
 import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
@@ -123,6 +124,7 @@ export class CustomersComponent {
   private readonly toast = inject(ToastService);
   private readonly numberFields = inject(DecimalFieldScope);
   private readonly sync = inject(SyncService);
+  private readonly online = inject(OnlineStatus).online;
   private readonly router = inject(Router);
   private readonly destroyRef = inject(DestroyRef);
   private readonly registry = viewChild(CustomerRegistryComponent);
@@ -515,7 +517,7 @@ export class CustomersComponent {
 
   openSync(): void {
     this.commandOpen.set(false);
-    if (!this.sync.isOnline()) {
+    if (!this.online()) {
       this.toast.warning('Sem conexão: as alterações permanecem protegidas neste dispositivo.');
       return;
     }

@@ -288,7 +288,7 @@ describe('SettingsComponent', () => {
     const t = setup();
     one('/api/v1/settings/organization/profile').flush({ orgName: 'Padaria Aurora' });
     const sync = TestBed.inject(SyncService);
-    sync.isOnline.set(false);
+    window.dispatchEvent(new Event('offline'));
     const announced = vi.fn();
     window.addEventListener(organizationUpdatedEvent, announced);
     vi.useFakeTimers();

@@ -9,6 +9,7 @@ import {
 } from '@angular/core';
 import { NavigationEnd, Router, RouterOutlet } from '@angular/router';
 
+import { OnlineStatus } from '../core/offline/online-status';
 import { SignOutService } from '../core/auth/sign-out';
 import { CommandPaletteComponent } from './command-palette/command-palette.component';
 import { FeedbackInboxService } from './feedback/feedback-inbox.service';
@@ -59,6 +60,7 @@ export class ShellComponent {
     const win = this.doc.defaultView;
     applyTheme(this.doc, storedTheme(this.storage()));
     this.inbox.load();
+    inject(OnlineStatus).onReconnect(() => this.inbox.load());
     const media = typeof win?.matchMedia === 'function' ? win.matchMedia(mobileQuery) : null;
     this.isMobile.set(media?.matches ?? false);
 
@@ -68,12 +70,10 @@ export class ShellComponent {
       this.isMobile.set(mobile);
       if (!mobile) this.mobileMenuOpen.set(false);
     };
-    const onOnline = () => this.inbox.load();
     const onKey = (event: KeyboardEvent) => this.onKey(event);
     const onMovement = () => this.movementOpen.set(true);
     media?.addEventListener?.('change', onMedia);
     win?.addEventListener('resize', onResize);
-    win?.addEventListener('online', onOnline);
     win?.addEventListener('keydown', onKey);
     win?.addEventListener('quorvanta:open-movement', onMovement);
     // On a narrow window the menu is an overlay: choosing a page closes it.
@@ -84,7 +84,6 @@ export class ShellComponent {
       pages.unsubscribe();
       media?.removeEventListener?.('change', onMedia);
       win?.removeEventListener('resize', onResize);
-      win?.removeEventListener('online', onOnline);
       win?.removeEventListener('keydown', onKey);
       win?.removeEventListener('quorvanta:open-movement', onMovement);
     });

@@ -3,6 +3,7 @@ import { DestroyRef, Injectable, computed, effect, inject, signal, untracked } f
 import type { StorageFile, StorageMetrics } from '../core/api/storage.models';
 import { StorageService } from '../core/api/storage.service';
 import { apiErrorText } from '../core/i18n/api-error-message';
+import { OnlineStatus } from '../core/offline/online-status';
 import { SyncService } from '../core/offline/sync.service';
 import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
 import { AuthStore } from '../core/session/auth-store';
@@ -33,6 +34,7 @@ const PAGE_SIZE = 10;
 export class StorageFilesStore {
   private readonly storage = inject(StorageService);
   private readonly sync = inject(SyncService);
+  private readonly online = inject(OnlineStatus).online;
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
 
@@ -381,7 +383,7 @@ export class StorageFilesStore {
     const item = this.fileToDelete();
     if (!item || this.isDeleting()) return;
     const isFolder = item.is_folder === true;
-    if (!this.sync.isOnline()) {
+    if (!this.online()) {
       const id = String(item.id);
       // Kept with the organization of the moment, so it reaches it after a switch.
       const organizationId = this.organizationId();

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
 
+import { OnlineStatus } from '../core/offline/online-status';
 import { SyncService } from '../core/offline/sync.service';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { ResourceConfirmDialogComponent } from '../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
@@ -24,6 +25,7 @@ const glyphs: Readonly<Record<string, string>> = {
 export class StorageOfflinePaneComponent {
   protected readonly store = inject(StorageFilesStore);
   protected readonly sync = inject(SyncService);
+  protected readonly online = inject(OnlineStatus).online;
   protected readonly info = this.store.offlineInfo;
   protected readonly isDiscardOpen = signal(false);
   protected readonly cards = computed(() => {

@@ -175,7 +175,7 @@ describe('storage page', () => {
   it('queues a deletion made offline with the organization of that moment', async () => {
     const t = setup();
     await started(t, [image('a'), image('b')]);
-    t.sync.isOnline.set(false);
+    window.dispatchEvent(new Event('offline'));
     t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo a.png"]')!.click();
     await t.settle();
     expect(document.body.textContent).toContain('O arquivo a.png (1 KB) será apagado');
@@ -249,7 +249,7 @@ describe('storage page', () => {
 
   it('asks for the page before when an offline delete empties a later page', async () => {
     const t = await onLastPage();
-    t.sync.isOnline.set(false);
+    window.dispatchEvent(new Event('offline'));
     t.el.querySelector<HTMLButtonElement>('[aria-label="Excluir arquivo k.png"]')!.click();
     await t.settle();
     t.confirm('Excluir arquivo');
@@ -347,7 +347,7 @@ describe('storage page', () => {
     const t = setup();
     await started(t, [{ ...image('a'), created_at: 'ontem' }]);
     expect(t.el.textContent).toContain('Enviado em —');
-    t.sync.isOnline.set(false);
+    window.dispatchEvent(new Event('offline'));
     t.sync.enqueue({
       resource: 'storage',
       method: 'DELETE',

@@ -26,6 +26,7 @@ import { CustomFieldDefinition, CustomFieldValueData } from '../../core/api/cust
 import { Supplier } from '../../core/api/supplier.models';
 import { SuppliersApiService } from '../../core/api/suppliers-api.service';
 import { I18nService } from '../../core/i18n/i18n.service';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
@@ -99,6 +100,7 @@ export class ProductsComponent {
   private readonly auth = inject(AuthStore);
   private readonly toast = inject(ToastService);
   private readonly sync = inject(SyncService);
+  private readonly online = inject(OnlineStatus).online;
   private readonly router = inject(Router);
   private readonly route = inject(ActivatedRoute);
   protected readonly t = inject(I18nService).copy('products');
@@ -567,7 +569,7 @@ export class ProductsComponent {
   }
 
   requestSync(): void {
-    if (!this.sync.isOnline()) {
+    if (!this.online()) {
       this.toast.warning(this.t('page.offlineProtected'));
       return;
     }

@@ -18,6 +18,7 @@ import {
 } from '../../core/api/catalog.models';
 import { Supplier } from '../../core/api/supplier.models';
 import { I18nService } from '../../core/i18n/i18n.service';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { formatBRL, formatDateTime } from '../../shared/format';
@@ -116,6 +117,7 @@ export class CatalogRegistryComponent {
 
   protected readonly t = inject(I18nService).copy('products');
   private readonly sync = inject(SyncService);
+  private readonly online = inject(OnlineStatus).online;
 
   protected readonly columns = new ColumnPreference(catalogColumnOptions('product'));
   protected readonly menus = new RegistryMenus();
@@ -169,7 +171,7 @@ export class CatalogRegistryComponent {
 
   protected readonly syncBadge = computed(() =>
     registrySyncBadge(
-      this.sync.isOnline(),
+      this.online(),
       false,
       this.sync.getModuleItems(this.kind() === 'product' ? 'products' : 'services'),
       {

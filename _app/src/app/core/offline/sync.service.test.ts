@@ -4,6 +4,7 @@ import { IDBFactory } from 'fake-indexeddb';
 
 import { setupHttp } from '../api/api-testing';
 import { setOfflineUser } from './offline-owner';
+import { OnlineStatus } from './online-status';
 import { SyncService } from './sync.service';
 import {
   NewSyncQueueItem,
@@ -253,7 +254,7 @@ describe('SyncService send pass', () => {
     const sync = make();
     sync.enqueue(change(1));
     window.dispatchEvent(new Event('online'));
-    expect(sync.isOnline()).toBe(true);
+    expect(TestBed.inject(OnlineStatus).online()).toBe(true);
     ok(await nextRequest());
     await until(() => sync.queue().length === 0, 'the sent item to leave the queue');
     window.dispatchEvent(new Event('offline'));

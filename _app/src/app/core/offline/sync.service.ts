@@ -3,6 +3,7 @@ import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core'
 import { lastValueFrom } from 'rxjs';
 
 import { ANONYMOUS_OWNER } from './offline-models';
+import { OnlineStatus } from './online-status';
 import { getOfflineOwner, offlineOwner, onOfflineOwnerChange } from './offline-owner';
 import { markSent, sentAmong } from './sync-ledger';
 import {
@@ -53,7 +54,7 @@ export class SyncService {
   // A signed-in user's pass asked for while another pass ran: it runs when that one ends.
   private passAfterThis = false;
 
-  readonly isOnline = signal(globalThis.navigator?.onLine ?? true);
+  private readonly isOnline = inject(OnlineStatus).online;
   readonly isSyncing = signal(false);
   // Every user's items as stored; the queue shown and sent is the signed-in user's own.
   private readonly stored = signal<SyncQueueItem[]>(this.loadQueueFromStorage());
@@ -71,13 +72,10 @@ export class SyncService {
 
   constructor() {
     if (typeof window === 'undefined') return;
-    const onOnline = () => this.handleOnline();
-    const onOffline = () => this.handleOffline();
     const onStorage = (event: StorageEvent) => {
       if (event.key === SYNC_QUEUE_STORAGE_KEY) this.stored.set(this.loadQueueFromStorage());
     };
-    window.addEventListener('online', onOnline);
-    window.addEventListener('offline', onOffline);
+    inject(OnlineStatus).onReconnect(() => void this.retry());
     window.addEventListener('storage', onStorage);
     // Whatever was queued waits for no event: it goes at start and whenever its user signs in.
     const stopOwnerWatch = onOfflineOwnerChange(() => this.passForOwner());
@@ -85,8 +83,6 @@ export class SyncService {
     inject(DestroyRef).onDestroy(() => {
       stopOwnerWatch();
       clearTimeout(this.ownerPassTimer);
-      window.removeEventListener('online', onOnline);
-      window.removeEventListener('offline', onOffline);
       window.removeEventListener('storage', onStorage);
     });
   }
@@ -265,14 +261,5 @@ export class SyncService {
       if (this.isSyncing()) this.passAfterThis = true;
       else void this.retry();
     }, SEND_DELAY_MS);
-  }
-
-  private handleOnline(): void {
-    this.isOnline.set(true);
-    void this.retry();
-  }
-
-  private handleOffline(): void {
-    this.isOnline.set(false);
   }
 }

@@ -8,6 +8,7 @@ import {
   signal,
   viewChild,
 } from '@angular/core';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { formatDate, formatTime } from '../../shared/format/date';
@@ -95,6 +96,8 @@ export class CustomerRegistryComponent {
   readonly rowDeleted = output<CustomerRow>();
 
   private readonly sync = inject(SyncService);
+
+  private readonly online = inject(OnlineStatus).online;
   private readonly toolbar = viewChild.required(RegistryToolbarComponent);
 
   protected readonly columnOptions = customerColumnOptions;
@@ -125,18 +128,13 @@ export class CustomerRegistryComponent {
       `${recordCountText(this.list().total)} · organize e mantenha o cadastro usado por toda a operação.`,
   );
   protected readonly badge = computed(() =>
-    registrySyncBadge(
-      this.sync.isOnline(),
-      this.sync.isSyncing(),
-      this.sync.getModuleItems('customers'),
-      {
-        offline: 'Offline',
-        failed: 'Falha',
-        syncing: 'Sincronizando…',
-        pending: (n) => `${n} pendente(s)`,
-        online: 'Online',
-      },
-    ),
+    registrySyncBadge(this.online(), this.sync.isSyncing(), this.sync.getModuleItems('customers'), {
+      offline: 'Offline',
+      failed: 'Falha',
+      syncing: 'Sincronizando…',
+      pending: (n) => `${n} pendente(s)`,
+      online: 'Online',
+    }),
   );
   protected readonly visible = computed(() => this.columns.visible());
   protected readonly minWidth = computed(() =>

@@ -1,6 +1,6 @@
 import { DOCUMENT } from '@angular/common';
 import { DestroyRef, Injectable, inject, signal } from '@angular/core';
-import { SyncService } from '../../core/offline/sync.service';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { ButtonBox, MenuPosition, keepInWindow, menuPlacement } from './row-menu';
 
 /**
@@ -13,7 +13,8 @@ export class ConsoleState {
   private readonly window = this.document.defaultView;
 
   readonly activeTab = signal('hub');
-  readonly online = signal(inject(SyncService).isOnline());
+  private readonly connection = inject(OnlineStatus);
+  readonly online = this.connection.online;
   readonly saving = signal(false);
   readonly openMenuId = signal<string | null>(null);
   readonly menuPosition = signal<MenuPosition | null>(null);
@@ -22,26 +23,18 @@ export class ConsoleState {
   onReconnect: () => void = () => undefined;
 
   constructor() {
+    this.connection.onReconnect(() => this.onReconnect());
     const win = this.window;
     if (!win) return;
-    const online = () => {
-      this.online.set(true);
-      this.onReconnect();
-    };
-    const offline = () => this.online.set(false);
     const click = (event: Event) => {
       if (this.openMenuId() === null) return;
       const target = event.target as Element | null;
       if (!target?.closest?.('.user-menu')) this.closeMenu();
     };
     const scroll = () => this.closeMenu();
-    win.addEventListener('online', online);
-    win.addEventListener('offline', offline);
     this.document.addEventListener('click', click);
     win.addEventListener('scroll', scroll, true);
     inject(DestroyRef).onDestroy(() => {
-      win.removeEventListener('online', online);
-      win.removeEventListener('offline', offline);
       this.document.removeEventListener('click', click);
       win.removeEventListener('scroll', scroll, true);
     });

@@ -1,6 +1,7 @@
-import { DestroyRef, Injectable, inject, signal } from '@angular/core';
+import { Injectable, inject, signal } from '@angular/core';
 
 import { AuditEntry } from '../../core/api/audit.models';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { OrganizationSettingsEndpoints } from '../services/organization-settings-endpoints.service';
 import { LoadTicket, SettingsContext } from '../shared/settings-context';
 
@@ -18,23 +19,13 @@ export class AuditState {
   readonly auditError = signal<string | null>(null);
   readonly auditPage = signal(1);
   readonly auditTotal = signal(0);
-  readonly online = signal(globalThis.navigator?.onLine ?? true);
+  private readonly connection = inject(OnlineStatus);
+  readonly online = this.connection.online;
   /** Set by the screen: the list reloads itself when the connection returns on this tab. */
   onBackOnline: () => void = () => undefined;
 
   constructor() {
-    if (typeof window === 'undefined') return;
-    const up = () => {
-      this.online.set(true);
-      this.onBackOnline();
-    };
-    const down = () => this.online.set(false);
-    window.addEventListener('online', up);
-    window.addEventListener('offline', down);
-    inject(DestroyRef).onDestroy(() => {
-      window.removeEventListener('online', up);
-      window.removeEventListener('offline', down);
-    });
+    this.connection.onReconnect(() => this.onBackOnline());
   }
 
   reset(): void {

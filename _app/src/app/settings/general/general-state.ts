@@ -3,6 +3,7 @@ import { Observable, catchError, from, lastValueFrom, map, of, switchMap } from 
 
 import { storageFileUrl, StorageService } from '../../core/api/storage.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import { OrganizationSummary } from '../../core/session/auth-store';
 import {
@@ -45,6 +46,7 @@ export class GeneralState {
   private readonly api = inject(OrganizationSettingsEndpoints);
   private readonly storage = inject(StorageService);
   private readonly sync = inject(SyncService);
+  private readonly online = inject(OnlineStatus).online;
   private readonly toast = inject(ToastService);
   private readonly ticket = new LoadTicket();
   private successTimer: ReturnType<typeof setTimeout> | undefined;
@@ -200,7 +202,7 @@ export class GeneralState {
       ...(profile.orgLogoUrl ? { logoUrl: profile.orgLogoUrl } : {}),
     });
 
-    if (!this.sync.isOnline()) {
+    if (!this.online()) {
       this.sync.enqueue({
         resource: 'settings',
         method: 'PUT',

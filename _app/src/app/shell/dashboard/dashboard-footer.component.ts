@@ -1,7 +1,7 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { I18nService } from '../../core/i18n/i18n.service';
-import { SyncService } from '../../core/offline/sync.service';
+import { OnlineStatus } from '../../core/offline/online-status';
 
 @Component({
   selector: 'app-dashboard-footer',
@@ -41,5 +41,5 @@ import { SyncService } from '../../core/offline/sync.service';
 })
 export class DashboardFooterComponent {
   protected readonly t = inject(I18nService).copy('dashboard');
-  protected readonly online = inject(SyncService).isOnline;
+  protected readonly online = inject(OnlineStatus).online;
 }

@@ -10,7 +10,7 @@ import {
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { localeMetadata } from '../../core/i18n/locales';
-import { SyncService } from '../../core/offline/sync.service';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { AuthStore } from '../../core/session/auth-store';
 import { clockText, firstName, welcomeDate } from './dashboard-date';
 
@@ -98,7 +98,7 @@ export class WelcomeLineComponent {
   private readonly i18n = inject(I18nService);
   private readonly auth = inject(AuthStore);
   protected readonly t = this.i18n.copy('dashboard');
-  protected readonly online = inject(SyncService).isOnline;
+  protected readonly online = inject(OnlineStatus).online;
   protected readonly time = signal('--:--:--');
   protected readonly date = computed(() =>
     welcomeDate(new Date(), localeMetadata[this.i18n.locale()].intl),

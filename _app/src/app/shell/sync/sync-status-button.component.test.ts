@@ -23,7 +23,6 @@ function queueItem(
 }
 
 class FakeSync {
-  readonly isOnline = signal(true);
   readonly isSyncing = signal(false);
   readonly queue = signal<SyncQueueItem[]>([]);
   readonly statusLabel = computed(() => 'Tudo atualizado');
@@ -106,7 +105,7 @@ describe('sync status button', () => {
 
   it('offline: tone offline, retry disabled even with nothing pending', async () => {
     const t = setup();
-    sync.isOnline.set(false);
+    window.dispatchEvent(new Event('offline'));
     await t.render();
     const trigger = t.$('.sync-trigger')!;
     expect(trigger.classList).toContain('tone-offline');

@@ -9,6 +9,7 @@ import {
   signal,
 } from '@angular/core';
 
+import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import {
   SyncQueueItem,
@@ -52,6 +53,8 @@ export class SyncStatusButtonComponent {
   readonly align = input<'right' | 'left'>('right');
 
   protected readonly sync = inject(SyncService);
+
+  protected readonly online = inject(OnlineStatus).online;
   private readonly toast = inject(ToastService);
   private readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
 
@@ -67,7 +70,7 @@ export class SyncStatusButtonComponent {
     return resource ? this.sync.getModuleItems(resource) : this.sync.queue();
   });
   protected readonly figures = computed(() =>
-    figuresOf(this.sync.isOnline(), this.sync.isSyncing(), this.relevantItems()),
+    figuresOf(this.online(), this.sync.isSyncing(), this.relevantItems()),
   );
   protected readonly pendingCount = computed(() => this.figures().pending);
   protected readonly failedCount = computed(() => this.figures().failed);
@@ -78,7 +81,7 @@ export class SyncStatusButtonComponent {
   protected readonly originText = computed(() => dataOriginText(this.figures()));
   protected readonly title = computed(() => popoverTitle(this.moduleTitle(), this.resource()));
   protected readonly canRetry = computed(
-    () => this.sync.isOnline() && !this.sync.isSyncing() && this.pendingCount() > 0,
+    () => this.online() && !this.sync.isSyncing() && this.pendingCount() > 0,
   );
 
   protected readonly isFailed = isFailedItem;
