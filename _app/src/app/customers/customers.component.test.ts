@@ -4,6 +4,7 @@ import { BehaviorSubject } from 'rxjs';
 import { describe, expect, it } from 'vitest';
 import { I18nService } from '../core/i18n/i18n.service';
 import { normalizeCustomerLayout } from './customer-form.model';
+import { CustomerListStore } from './customer-list.store';
 import { CustomersComponent } from './customers.component';
 import { setupCustomers } from './customers-testing';
 
@@ -12,6 +13,8 @@ const page = (rows: object[], total = rows.length) => ({
   pagination: { total, total_pages: 1 },
 });
 
+const storeOf = (fixture: ComponentFixture<CustomersComponent>) =>
+  fixture.debugElement.injector.get(CustomerListStore);
 const text = (fixture: ComponentFixture<unknown>) =>
   (fixture.nativeElement as HTMLElement).textContent!.replace(/\s+/g, ' ');
 const button = (fixture: ComponentFixture<unknown>, label: string) =>
@@ -31,7 +34,7 @@ function open(permissions: string[], section = 'customers') {
     fixture.detectChanges();
     await fixture.whenStable();
   };
-  return { ...env, fixture, view: fixture.componentInstance, lists, stable };
+  return { ...env, fixture, view: storeOf(fixture), lists, stable };
 }
 
 describe('app-customers', () => {
@@ -43,7 +46,7 @@ describe('app-customers', () => {
     lists()[0].flush(page([]));
     settle();
 
-    const page$ = fixture.componentInstance;
+    const page$ = storeOf(fixture);
     page$.onSearch('ma');
     const [first] = lists();
     first.flush(page([{ id: 1, display_name: 'Maria' }]));
@@ -84,7 +87,7 @@ describe('app-customers', () => {
     });
     window.dispatchEvent(key);
     window.removeEventListener('keydown', frame);
-    expect([key.defaultPrevented, frameSaw, fixture.componentInstance.commandOpen()]).toEqual([
+    expect([key.defaultPrevented, frameSaw, storeOf(fixture).commandOpen()]).toEqual([
       true,
       0,
       true,
@@ -100,10 +103,10 @@ describe('app-customers', () => {
     expect(input.getAttribute('aria-activedescendant')).toBe('customer-command-option-3');
     input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));
     fixture.detectChanges();
-    expect([
-      fixture.componentInstance.commandOpen(),
-      fixture.componentInstance.transferMode(),
-    ]).toEqual([false, 'export']);
+    expect([storeOf(fixture).commandOpen(), storeOf(fixture).transferMode()]).toEqual([
+      false,
+      'export',
+    ]);
   });
 
   it('opens the record page instead of the dialog for a heavy layout', async () => {
@@ -122,9 +125,9 @@ describe('app-customers', () => {
     });
     settle();
     const router = TestBed.inject((await import('@angular/router')).Router);
-    fixture.componentInstance.openCreate();
+    storeOf(fixture).openCreate();
     await fixture.whenStable();
-    expect(fixture.componentInstance.dialogOpen()).toBe(false);
+    expect(storeOf(fixture).dialogOpen()).toBe(false);
     expect(router.url).toBe('/u/0/org/0/customers/new/customers');
   });
 

@@ -3,8 +3,7 @@ import {
   Component,
   computed,
   effect,
-  input,
-  output,
+  inject,
   signal,
   untracked,
 } from '@angular/core';
@@ -24,9 +23,9 @@ import { RegistryTableComponent } from '../../shared/registry/registry-table.com
 import { RegistryToolbarComponent } from '../../shared/registry/registry-toolbar.component';
 import { normalizeBaseType } from '../customer-form.model';
 import { recordCountText } from '../customer-list.logic';
+import { CustomerListStore } from '../customer-list.store';
 import {
   CatalogFilter,
-  CatalogKind,
   catalogCell,
   catalogColumnOptions,
   catalogColumnPreference,
@@ -35,10 +34,11 @@ import {
   filterCatalogRows,
   newCatalogRecord,
 } from './customer-catalog';
+import { CustomerCatalogStore } from './customer-catalog.store';
 
 type CatalogRecord = Record<string, unknown>;
 
-/** The table and dialog of the customer categories or tags; the page loads and writes. */
+/** The customer categories or tags section: its table and the dialog of one record. */
 @Component({
   selector: 'app-customer-catalog',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -65,32 +65,26 @@ type CatalogRecord = Record<string, unknown>;
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
 })
 export class CustomerCatalogComponent {
-  readonly sectionLabel = input('');
-  readonly rows = input<CatalogRecord[]>([]);
-  readonly loading = input(false);
+  protected readonly store = inject(CustomerCatalogStore);
+  private readonly list = inject(CustomerListStore);
+  protected readonly sectionLabel = this.store.label;
+  protected readonly rows = this.store.rows;
+  protected readonly loading = this.store.loading;
   /** The last load failed: the rows shown (if any) are the ones read before. */
-  readonly loadFailed = input(false);
-  /** While the page writes the edited record: the dialog stays open until it succeeds. */
-  readonly saving = input(false);
+  protected readonly loadFailed = this.store.loadFailed;
+  /** While the store writes the edited record: the dialog stays open until it succeeds. */
+  protected readonly saving = this.store.saving;
   /** A delete runs: the delete buttons wait for it. */
-  readonly removing = input(false);
-  readonly total = input(0);
-  readonly page = input(1);
-  readonly totalPages = input(1);
-  readonly search = input('');
-  readonly kind = input<CatalogKind>('types');
-  readonly sectionIndex = input('');
-  readonly canCreate = input(false);
-  readonly canUpdate = input(false);
-  readonly canDelete = input(false);
-
-  readonly searchChange = output<string>();
-  readonly pageChange = output<number>();
-  readonly sortChange = output<string>();
-  readonly refreshRequested = output<void>();
-  readonly createRequested = output<CatalogRecord>();
-  readonly editRequested = output<CatalogRecord>();
-  readonly deleteRequested = output<CatalogRecord>();
+  protected readonly removing = this.store.removing;
+  protected readonly total = this.store.total;
+  protected readonly page = this.store.page;
+  protected readonly totalPages = this.store.totalPages;
+  protected readonly search = this.store.search;
+  protected readonly kind = this.store.kind;
+  protected readonly sectionIndex = computed(() => this.store.section()?.index ?? '');
+  protected readonly canCreate = this.list.canCreate;
+  protected readonly canUpdate = this.list.canUpdate;
+  protected readonly canDelete = this.list.canDelete;
 
   protected readonly menus = new RegistryMenus();
   protected readonly columns = new ColumnPreference(catalogColumnPreference('types'));
@@ -137,13 +131,13 @@ export class CustomerCatalogComponent {
   protected chooseSort(key: string): void {
     this.sort.set(key);
     this.menus.close();
-    this.sortChange.emit(key);
+    this.store.setSort(key);
   }
 
   protected setFilter(filter: CatalogFilter): void {
     this.activeFilter.set(filter);
     this.menus.close();
-    this.pageChange.emit(1);
+    this.store.load(1);
   }
 
   openCreate(): void {
@@ -158,8 +152,7 @@ export class CustomerCatalogComponent {
     this.open.set(true);
   }
 
-  /** Closes the dialog (the page calls it once its write succeeded). */
-  closeDialog(): void {
+  private closeDialog(): void {
     this.open.set(false);
     this.editing.set(null);
   }
@@ -179,8 +172,8 @@ export class CustomerCatalogComponent {
       this.form.update((form) => ({ ...form, __error: 'Informe um nome.' }));
       return;
     }
-    if (this.editing()) this.editRequested.emit(record);
-    else this.createRequested.emit(record);
+    const editing = this.editing();
+    this.store.write(record, editing ? Number(record['id']) : null, () => this.closeDialog());
   }
 
   /** The stored base type (`business`, or `company` from older rows) as the select's value. */

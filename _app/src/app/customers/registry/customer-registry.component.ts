@@ -1,13 +1,4 @@
-import {
-  ChangeDetectionStrategy,
-  Component,
-  computed,
-  inject,
-  input,
-  output,
-  signal,
-  viewChild,
-} from '@angular/core';
+import { ChangeDetectionStrategy, Component, computed, inject, viewChild } from '@angular/core';
 import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
@@ -27,13 +18,13 @@ import {
   RegistrySelectAllComponent,
   RegistrySelectRowComponent,
 } from '../../shared/registry/registry-select-cells.component';
-import { RegistrySelection } from '../../shared/registry/registry-selection';
 import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-menu.component';
 import { RegistryTableComponent } from '../../shared/registry/registry-table.component';
 import { RegistryToolbarComponent } from '../../shared/registry/registry-toolbar.component';
 import { registrySyncBadge } from '../../shared/registry/registry-sync';
 import { getInitials } from '../../shared/utils/avatar';
 import { CustomerRow, customerRowColour, recordCountText } from '../customer-list.logic';
+import { CustomerListStore } from '../customer-list.store';
 import {
   baseTypeFilterOptions,
   contactChannel,
@@ -48,9 +39,8 @@ import {
   statusTone,
   tableMinWidth,
 } from './customer-registry';
-import { RegistryPageState, idleRegistryPage } from '../../shared/registry/registry-page-state';
 
-/** The customer table with its toolbar, selection and pager; the page loads and writes. */
+/** The customer table with its toolbar, selection and pager, over the page's list store. */
 @Component({
   selector: 'app-customer-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -72,31 +62,15 @@ import { RegistryPageState, idleRegistryPage } from '../../shared/registry/regis
   host: { '(document:click)': 'menus.closeOutside($event.target)' },
 })
 export class CustomerRegistryComponent {
-  readonly rows = input<CustomerRow[]>([]);
+  protected readonly store = inject(CustomerListStore);
+  protected readonly rows = this.store.rows;
   /** A failed load keeps the rows read before; the table shows the failure over them. */
-  readonly list = input<RegistryPageState>(idleRegistryPage);
-  readonly canCreate = input(false);
-  readonly canUpdate = input(false);
-  readonly canDelete = input(false);
-
-  readonly searchChange = output<string>();
-  readonly filtersChange = output<{ status: string; baseType: string }>();
-  readonly sortChange = output<string>();
-  readonly bulkArchive = output<number[]>();
-  readonly bulkDelete = output<number[]>();
-  readonly pageSizeChange = output<number>();
-  readonly pageChange = output<number>();
-  readonly createRequested = output<void>();
-  readonly importRequested = output<void>();
-  readonly exportRequested = output<void>();
-  readonly refreshRequested = output<void>();
-  readonly rowOpened = output<CustomerRow>();
-  readonly rowEdited = output<CustomerRow>();
-  readonly rowArchived = output<CustomerRow>();
-  readonly rowDeleted = output<CustomerRow>();
+  protected readonly list = this.store.listPage;
+  protected readonly canCreate = this.store.canCreate;
+  protected readonly canUpdate = this.store.canUpdate;
+  protected readonly canDelete = this.store.canDelete;
 
   private readonly sync = inject(SyncService);
-
   private readonly online = inject(OnlineStatus).online;
   private readonly toolbar = viewChild.required(RegistryToolbarComponent);
 
@@ -107,16 +81,11 @@ export class CustomerRegistryComponent {
   protected readonly baseTypeOptions = baseTypeFilterOptions;
   protected readonly columns = new ColumnPreference(customerColumnPreference);
   protected readonly menus = new RegistryMenus();
-  protected readonly selection = new RegistrySelection<number>(() =>
-    this.rows()
-      .map((row) => Number(row.id))
-      .filter((id) => Number.isFinite(id)),
-  );
-
-  protected readonly search = signal('');
-  protected readonly status = signal('');
-  protected readonly baseType = signal('');
-  protected readonly sort = signal('-created_at');
+  protected readonly selection = this.store.selection;
+  protected readonly search = this.store.search;
+  protected readonly status = this.store.statusFilter;
+  protected readonly baseType = this.store.baseTypeFilter;
+  protected readonly sort = this.store.sort;
   protected readonly filterCount = computed(() =>
     activeFilterCount([this.status(), this.baseType()]),
   );
@@ -140,11 +109,6 @@ export class CustomerRegistryComponent {
   protected readonly minWidth = computed(() =>
     tableMinWidth(this.visible().length, this.canDelete()),
   );
-  /** After a bulk action: the same rows read again keep their ticks otherwise. */
-  clearSelection(): void {
-    this.selection.clear();
-  }
-
   protected readonly selectedText = computed(() => {
     const n = this.selection.count();
     return `${n} ${n === 1 ? 'cliente selecionado' : 'clientes selecionados'}`;
@@ -172,44 +136,32 @@ export class CustomerRegistryComponent {
   }
 
   protected onSearch(text: string): void {
-    this.search.set(text);
-    this.searchChange.emit(text);
+    this.store.onSearch(text);
   }
 
   protected setStatus(value: string): void {
-    this.status.set(value);
-    this.emitFilters();
+    this.store.setFilters({ status: value, baseType: this.baseType() });
   }
 
   protected setBaseType(value: string): void {
-    this.baseType.set(value);
-    this.emitFilters();
+    this.store.setFilters({ status: this.status(), baseType: value });
   }
 
   protected clearFilters(): void {
-    this.status.set('');
-    this.baseType.set('');
-    this.emitFilters();
-  }
-
-  private emitFilters(): void {
-    this.filtersChange.emit({ status: this.status(), baseType: this.baseType() });
+    this.store.setFilters({ status: '', baseType: '' });
   }
 
   protected chooseSort(key: string): void {
-    this.sort.set(key);
     this.menus.close();
-    this.sortChange.emit(key);
+    this.store.paging.sort(key);
   }
 
   protected archiveSelected(): void {
-    const ids = this.selection.ids();
-    if (ids.length > 0) this.bulkArchive.emit(ids);
+    this.store.askBulkArchive();
   }
 
   protected deleteSelected(): void {
-    const ids = this.selection.ids();
-    if (ids.length > 0) this.bulkDelete.emit(ids);
+    this.store.askBulkDelete();
   }
 
   protected rowId(row: CustomerRow): number {
