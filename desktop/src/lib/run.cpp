@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "build_config.h"
-#include "lib/assets/asset_table.h"
+#include "lib/assets/asset_resolver.h"
 #include "lib/commands/update_commands.h"
 #include "lib/dispatcher.h"
 #include "lib/grant.h"
@@ -33,10 +33,11 @@ platform::Context build_context() {
   context.windows.push_back({std::string(config::kMainWindowLabel), std::string(config::kProductName), "index.html",
                              config::kWindowWidth, config::kWindowHeight, config::kWindowMinWidth,
                              config::kWindowMinHeight});
-  context.assets = &assets::embedded();
+  context.serve_asset = [](std::string_view url) { return assets::serve(assets::embedded(), url); };
   for (std::string_view script : platform::page_scripts()) context.page_scripts.emplace_back(script);
   context.grant = [](std::string_view window, std::string_view command) { return grant::allows(window, command); };
   context.automation = config::kAutomation;
+  context.uri_test_launcher = config::kUriTestLauncher;
   return context;
 }
 

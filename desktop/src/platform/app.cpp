@@ -16,7 +16,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "lib/assets/asset_resolver.h"
+#include "platform/asset_scheme.h"
 #include "platform/browser.h"
 #include "platform/downloads.h"
 #include "platform/fatal.h"
@@ -111,12 +111,7 @@ class GtkApp final : public App {
     web_context_ = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
 
-    const std::string scheme = context_.origin.substr(0, context_.origin.find(':'));
-    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_);
-    // Secure and CORS-enabled, never "local": module scripts would not run.
-    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
-    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
-    webkit_web_context_register_uri_scheme(web_context_, scheme.c_str(), &GtkApp::serve_asset, this, nullptr);
+    register_asset_scheme(web_context_, context_.origin, context_.serve_asset);
     downloads::attach(web_context_);
 
     if (context_.automation) {
@@ -201,26 +196,6 @@ class GtkApp final : public App {
     gtk_widget_show_all(window);
   }
 
-  static void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
-    auto* self = static_cast<GtkApp*>(data);
-    assets::Served served = assets::serve(*self->context_.assets, webkit_uri_scheme_request_get_uri(request));
-    auto* bytes = new std::string(std::move(served.body));
-    GInputStream* stream =
-        g_memory_input_stream_new_from_data(bytes->data(), static_cast<gssize>(bytes->size()), [](gpointer) {});
-    g_object_set_data_full(G_OBJECT(stream), "quorvanta-body", bytes,
-                           [](gpointer b) { delete static_cast<std::string*>(b); });
-    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
-    webkit_uri_scheme_response_set_status(response, served.status, nullptr);
-    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Type", served.content_type.c_str());
-    soup_message_headers_append(headers, "Access-Control-Allow-Origin", self->context_.origin.c_str());
-    webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-    webkit_uri_scheme_response_set_content_type(response, served.content_type.c_str());
-    webkit_uri_scheme_request_finish_with_response(request, response);
-    g_object_unref(response);
-    g_object_unref(stream);
-  }
-
   // The window only ever shows the page origin: other addresses go to the user's browser or nowhere.
   static gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                 gpointer data) {
@@ -260,7 +235,7 @@ class GtkApp final : public App {
 
   void leave_page(WebKitWebView* view, const std::string& uri, navigation::Action verdict) {
     if (verdict == navigation::Action::kLaunch) {
-      open_in_browser(GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))), uri);
+      open_in_browser(GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))), uri, context_.uri_test_launcher);
     } else if (navigation::same_origin(uri, context_.origin)) {
       std::cerr << "Refused to open a second window of the page" << std::endl;
     } else {

@@ -11,11 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/asset_scheme.h"
 #include "platform/invocation.h"
-
-namespace quorvanta::assets {
-struct Table;
-}
 
 namespace quorvanta::platform {
 
@@ -39,10 +36,11 @@ struct Context {
   std::string identifier;  // names the web view's data folder
   std::string origin;      // the page's own origin, "<scheme>://<host>"
   std::vector<WindowConfig> windows;
-  const assets::Table* assets = nullptr;
+  ServeAsset serve_asset;                 // answers every request on the page origin
   std::vector<std::string> page_scripts;  // injected at document start, in this order
   GrantCheck grant;
-  bool automation = false;  // let WebDriver drive the window (test builds)
+  bool automation = false;        // let WebDriver drive the window (test builds)
+  std::string uri_test_launcher;  // test builds: given each address in place of the browser
 };
 
 class Window {

@@ -4,15 +4,13 @@
 
 #include <iostream>
 
-#include "build_config.h"
-
 namespace quorvanta::platform {
 
-void open_in_browser(GtkWindow* parent, const std::string& uri) {
+void open_in_browser(GtkWindow* parent, const std::string& uri, const std::string& test_launcher) {
   GError* error = nullptr;
-  if (!config::kUriTestLauncher.empty()) {
+  if (!test_launcher.empty()) {
     // Test builds record the address instead of starting a browser.
-    std::string program(config::kUriTestLauncher);
+    std::string program = test_launcher;
     std::string arg = uri;
     char* argv[] = {program.data(), arg.data(), nullptr};
     g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &error);

@@ -7,7 +7,8 @@ typedef struct _GtkWindow GtkWindow;
 
 namespace quorvanta::platform {
 
-// Failures are reported on standard error; nothing waits for the browser.
-void open_in_browser(GtkWindow* parent, const std::string& uri);
+// Failures are reported on standard error; nothing waits for the browser. A test build's
+// `test_launcher`, when set, is given the address instead.
+void open_in_browser(GtkWindow* parent, const std::string& uri, const std::string& test_launcher = {});
 
 }  // namespace quorvanta::platform

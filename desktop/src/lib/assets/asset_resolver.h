@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "lib/assets/asset_table.h"
+#include "platform/asset_scheme.h"
 
 namespace quorvanta::assets {
 
-struct Served {
-  unsigned status = 200;  // 200, or 500 when even the page shell cannot be produced
-  std::string content_type;
-  std::string body;
-};
+// Status 200, or 500 when even the page shell cannot be produced.
+using Served = platform::Served;
 
 // `url` is the request URL (origin, path, query, fragment); every path of the origin resolves.
 Served serve(const Table& table, std::string_view url);

@@ -66,6 +66,9 @@ void register_updater_plugin(platform::App& app) {
   settings.product_name = std::string(config::kProductName);
 
   updater::ProcessHooks hooks;
+  hooks.launch = [](const updater::CommandLine& line) {
+    return updater::spawn_installer(line, config::kUpdateTestLauncher);
+  };
   hooks.system_root = []() -> std::optional<std::string> {
     const char* root = std::getenv("SYSTEMROOT");
     return root ? std::optional<std::string>(root) : std::nullopt;

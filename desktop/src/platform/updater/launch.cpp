@@ -6,15 +6,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "build_config.h"
-
 extern char** environ;
 
 namespace quorvanta::platform::updater {
 
-std::optional<std::string> spawn_installer(const CommandLine& line) {
+std::optional<std::string> spawn_installer(const CommandLine& line, std::string_view test_launcher) {
   std::vector<std::string> argv;
-  if (!config::kUpdateTestLauncher.empty()) argv.emplace_back(config::kUpdateTestLauncher);
+  if (!test_launcher.empty()) argv.emplace_back(test_launcher);
   argv.push_back(line.program);
   argv.insert(argv.end(), line.args.begin(), line.args.end());
   std::vector<char*> c_argv;

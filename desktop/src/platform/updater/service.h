@@ -37,7 +37,7 @@ struct Settings {
 
 // What the service does to the machine; tests replace all of it.
 struct ProcessHooks {
-  Launch launch = spawn_installer;
+  Launch launch = [](const CommandLine& line) { return spawn_installer(line); };
   std::function<std::vector<std::string>()> program_args = running_program_args;
   std::function<std::optional<std::string>()> system_root;  // SYSTEMROOT, when set
   std::function<std::filesystem::path()> temp_root;         // where the private folder is made
