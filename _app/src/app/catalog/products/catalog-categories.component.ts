@@ -1,18 +1,28 @@
 import '../../../i18n/modules/products.copy';
-import { ChangeDetectionStrategy, Component, inject, input, output, signal } from '@angular/core';
+import { ChangeDetectionStrategy, Component, inject, signal } from '@angular/core';
+import { CatalogApiService } from '../../core/api/catalog-api.service';
 import { CatalogCategory } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
+import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
+import { ResourceConfirmDialogComponent } from '../../shared/components/resource-confirm-dialog/resource-confirm-dialog.component';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
+import { ProductListStore } from './product-list.store';
 import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page';
 
-/** The categories tab: cards and the category dialog. The page writes. */
+/** The categories tab: cards, the category dialog and the removal's confirmation. */
 @Component({
   selector: 'app-catalog-categories',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, DialogActionsComponent, ButtonComponent, RegistryLoadErrorComponent],
+  imports: [
+    DialogComponent,
+    DialogActionsComponent,
+    ButtonComponent,
+    RegistryLoadErrorComponent,
+    ResourceConfirmDialogComponent,
+  ],
   template: `
     <section class="categories" aria-labelledby="catalog-categories-title">
       <header class="categories__head">
@@ -28,7 +38,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
         <app-registry-load-error
           [message]="t('page.categoriesLoadError')"
           [retryLabel]="t('registry.retry')"
-          (retry)="retry.emit()"
+          (retry)="store.loadCategories()"
         />
       }
       <div class="categories__grid">
@@ -56,7 +66,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
                   type="button"
                   class="secondary-button button--sm categories__remove"
                   [attr.aria-label]="t('registry.delete') + ' ' + c.name"
-                  (click)="removed.emit(c)"
+                  (click)="askRemove(c)"
                 >
                   {{ t('registry.delete') }}
                 </button>
@@ -131,34 +141,43 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
         />
       </div>
     </app-dialog>
+
+    <app-resource-confirm-dialog
+      [open]="!!target()"
+      [title]="t('page.deleteCategoryConfirm') + ' ' + (target()?.name ?? '') + '?'"
+      [description]="t('page.deleteCategoryDescription')"
+      confirmLabel="Excluir"
+      [destructive]="true"
+      [isLoading]="saving()"
+      (confirmed)="confirmRemove()"
+      (cancelled)="cancelRemove()"
+    />
   `,
   styleUrl: './catalog-categories.component.css',
 })
 export class CatalogCategoriesComponent {
-  readonly categories = input<readonly CatalogCategory[]>([]);
-  readonly canManage = input(false);
-  readonly saving = input(false);
-  /** The last read failed: the cards shown (if any) are the ones read before. */
-  readonly loadFailed = input(false);
-  readonly retry = output<void>();
-  readonly saved = output<{ form: CategoryForm; id: number | null }>();
-  readonly removed = output<CatalogCategory>();
-
+  private readonly store = inject(ProductListStore);
+  private readonly api = inject(CatalogApiService);
+  private readonly toast = inject(ToastService);
   protected readonly t = inject(I18nService).copy('products');
+
+  protected readonly categories = this.store.categories;
+  protected readonly canManage = this.store.canManageCategories;
+  /** The last read failed: the cards shown (if any) are the ones read before. */
+  protected readonly loadFailed = this.store.categoriesFailed;
+  /** A save or a removal is running. */
+  protected readonly saving = signal(false);
   protected readonly dialogOpen = signal(false);
   protected readonly editing = signal<CatalogCategory | null>(null);
   protected readonly form = signal<CategoryForm>(emptyCategoryForm());
+  /** The category whose removal waits for its confirmation. */
+  protected readonly target = signal<CatalogCategory | null>(null);
 
   openDialog(category: CatalogCategory | null): void {
     if (!this.canManage()) return;
     this.editing.set(category);
     this.form.set(category ? categoryFormOf(category) : emptyCategoryForm());
     this.dialogOpen.set(true);
-  }
-
-  /** Called by the page once a save succeeds. */
-  done(): void {
-    this.dialogOpen.set(false);
   }
 
   protected patch(change: Partial<CategoryForm>): void {
@@ -172,6 +191,57 @@ export class CatalogCategoriesComponent {
 
   protected submit(event: Event): void {
     event.preventDefault();
-    this.saved.emit({ form: this.form(), id: this.editing()?.id ?? null });
+    this.save(this.form(), this.editing()?.id ?? null);
+  }
+
+  private save(form: CategoryForm, id: number | null): void {
+    if (!this.canManage() || this.saving()) return;
+    const name = form.name.trim();
+    if (name.length < 2) {
+      this.toast.error(this.t('page.categoryNameTooShort'));
+      return;
+    }
+    this.saving.set(true);
+    this.api.saveCategory({ ...form, name }, id).subscribe({
+      next: () => {
+        this.saving.set(false);
+        this.dialogOpen.set(false);
+        this.store.loadCategories();
+        this.toast.success(this.t('page.categorySaved'));
+      },
+      error: () => {
+        this.saving.set(false);
+        this.toast.error(this.t('page.categorySaveError'));
+      },
+    });
+  }
+
+  protected askRemove(category: CatalogCategory): void {
+    if (!this.canManage()) return;
+    this.target.set(category);
+  }
+
+  protected cancelRemove(): void {
+    if (this.saving()) return;
+    this.target.set(null);
+  }
+
+  protected confirmRemove(): void {
+    const category = this.target();
+    if (!category?.id || !this.canManage() || this.saving()) return;
+    this.saving.set(true);
+    this.api.removeCategory(category.id).subscribe({
+      next: () => {
+        this.saving.set(false);
+        this.target.set(null);
+        this.store.loadCategories();
+        this.toast.success(this.t('page.categoryRemoved'));
+      },
+      error: () => {
+        this.saving.set(false);
+        this.target.set(null);
+        this.toast.error(this.t('page.categoryRemoveError'));
+      },
+    });
   }
 }

@@ -38,16 +38,16 @@ describe('catalog list page', () => {
     const { http, harness, component } = await open(['products.read']);
     http.expectNone((r) => r.url.startsWith('/api/v1/suppliers'));
     const [first] = listRequests(http);
-    component.onSearch('p');
-    component.onSearch('pa');
+    component.store.onSearch('p');
+    component.store.onSearch('pa');
     const pending = listRequests(http);
     expect(pending.map((r) => r.request.params.get('search'))).toEqual(['p', 'pa']);
     expect(first.cancelled).toBe(true);
     expect(pending[0].cancelled).toBe(true);
     pending[1].flush(page([{ id: 2, name: 'Pão' }]));
     await harness.fixture.whenStable();
-    expect(component.items().map((i) => i.name)).toEqual(['Pão']);
-    expect(component.page()).toBe(1);
+    expect(component.store.items().map((i) => i.name)).toEqual(['Pão']);
+    expect(component.store.page()).toBe(1);
   });
 
   it('drops custom values that answer for an item the quick form no longer shows', async () => {
@@ -56,22 +56,22 @@ describe('catalog list page', () => {
     listRequests(http)[0].flush(page([]));
     const a = { id: 1, name: 'Açaí', max_discount_percent: 10, min_price: 2 };
     const b = { id: 2, name: 'B' };
-    component.openEdit(a);
+    component.store.openEdit(a);
     const valuesA = http.expectOne('/api/v1/products/1/custom-fields');
-    component.closeForm();
-    component.openEdit(b);
+    component.store.closeForm();
+    component.store.openEdit(b);
     const valuesB = http.expectOne('/api/v1/products/2/custom-fields');
     // The read for the item no longer shown is dropped with it.
     expect(valuesA.cancelled).toBe(true);
-    expect(component.customValues()).toEqual({});
-    expect(component.customValuesLoading()).toBe(true);
+    expect(component.store.customValues()).toEqual({});
+    expect(component.store.customValuesLoading()).toBe(true);
     valuesB.flush({ data: [{ custom_field_id: 4, value: 'verde' }] });
-    expect(component.customValues()).toEqual({ 4: 'verde' });
+    expect(component.store.customValues()).toEqual({ 4: 'verde' });
 
-    component.closeForm();
-    component.openEdit(a);
+    component.store.closeForm();
+    component.store.openEdit(a);
     http.expectOne('/api/v1/products/1/custom-fields').flush({ data: [] });
-    component.saveForm();
+    component.store.saveForm();
     const put = http.expectOne((r) => r.method === 'PUT' && r.url === '/api/v1/products/1');
     expect(put.request.body).toMatchObject({
       name: 'Açaí',
@@ -83,23 +83,23 @@ describe('catalog list page', () => {
   it('the quick form saves nothing over custom values that failed to load, until a retry reads them', async () => {
     const { http, harness, component } = await open(['products.read', 'products.update']);
     listRequests(http)[0].flush(page([]));
-    component.openEdit({ id: 1, name: 'Açaí' });
+    component.store.openEdit({ id: 1, name: 'Açaí' });
     http
       .expectOne('/api/v1/products/1/custom-fields')
       .flush('down', { status: 500, statusText: 'Error' });
     await harness.fixture.whenStable();
     expect(document.body.textContent).toContain('Os campos adicionais não puderam ser carregados.');
-    component.setCustomValue({ id: 4, value: 'verde' });
-    component.saveForm();
+    component.store.setCustomValue({ id: 4, value: 'verde' });
+    component.store.saveForm();
     http.expectNone((r) => r.method === 'PUT');
 
-    component.quickSession.retry();
+    component.store.quickSession.retry();
     http.expectOne('/api/v1/products/1/custom-fields').flush({
       data: [{ custom_field_id: 4, value: 'azul' }],
     });
     // What was typed while the read had failed stays.
-    expect(component.customValues()).toEqual({ 4: 'verde' });
-    component.saveForm();
+    expect(component.store.customValues()).toEqual({ 4: 'verde' });
+    component.store.saveForm();
     http.expectOne((r) => r.method === 'PUT' && r.url === '/api/v1/products/1').flush({ data: {} });
     expect(http.expectOne('/api/v1/products/1/custom-fields').request.body.values).toEqual([
       { custom_field_id: 4, value: 'verde' },
@@ -109,13 +109,13 @@ describe('catalog list page', () => {
   it('answers an archived edit with a toast and keeps handlers shut without their rights', async () => {
     const { http, component } = await open(['products.read']);
     listRequests(http)[0].flush(page([]));
-    component.openCreate();
-    component.openEdit({ id: 1, name: 'A' });
-    component.toggleArchive({ id: 1, name: 'A' });
-    component.runBulk({ ids: [1], action: 'archive' });
-    component.askDelete({ id: 1, name: 'A' });
-    expect(component.formOpen()).toBe(false);
-    expect(component.deleteTarget()).toBeNull();
+    component.store.openCreate();
+    component.store.openEdit({ id: 1, name: 'A' });
+    component.store.toggleArchive({ id: 1, name: 'A' });
+    component.store.runBulk({ ids: [1], action: 'archive' });
+    component.store.askDelete({ id: 1, name: 'A' });
+    expect(component.store.formOpen()).toBe(false);
+    expect(component.store.deleteTarget()).toBeNull();
     http.verify();
   });
 
@@ -128,10 +128,10 @@ describe('catalog list page', () => {
       pagination: { total, total_pages: totalPages },
     });
     listRequests(http)[0].flush(pages(first, 21, 2));
-    component.loadItems(2);
+    component.store.loadItems(2);
     listRequests(http)[0].flush(pages([{ id: 21, name: 'Último' }], 21, 2));
-    component.askDelete({ id: 21, name: 'Último' });
-    component.confirmDelete();
+    component.store.askDelete({ id: 21, name: 'Último' });
+    component.store.confirmDelete();
     http.expectOne((r) => r.method === 'DELETE' && r.url === '/api/v1/products/21').flush({});
     const [emptied] = listRequests(http);
     expect(emptied.request.params.get('page')).toBe('2');
@@ -140,25 +140,25 @@ describe('catalog list page', () => {
     expect(last.request.params.get('page')).toBe('1');
     last.flush(pages(first, 20, 1));
     await harness.fixture.whenStable();
-    expect(component.page()).toBe(1);
-    expect(component.items()).toHaveLength(20);
+    expect(component.store.page()).toBe(1);
+    expect(component.store.items()).toHaveLength(20);
     expect(view()).not.toContain('Nenhum item cadastrado');
   });
 
   it('starts a new kind over: query, page and drawer', async () => {
     const { http, harness, component } = await open(['products.read']);
     listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }], 45));
-    component.onSearch('pão');
+    component.store.onSearch('pão');
     listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }], 45));
-    component.openDetail({ id: 1, name: 'Pão' });
+    component.store.openDetail({ id: 1, name: 'Pão' });
     const services = await harness.navigateByUrl('/services', ProductsComponent);
     for (const r of http.match((r) => r.url.startsWith('/api/v1/catalog'))) r.flush({ data: [] });
     const [list] = http.match((r) => r.url === '/api/v1/services');
     expect(list.request.params.has('search')).toBe(false);
     expect(list.request.params.get('page')).toBe('1');
-    expect(services.kind()).toBe('service');
-    expect(services.detailItem()).toBeNull();
-    expect(services.search()).toBe('');
+    expect(services.store.kind()).toBe('service');
+    expect(services.store.detailItem()).toBeNull();
+    expect(services.store.search()).toBe('');
   });
 
   it('a failed load shows an error with a retry and keeps the items already shown', async () => {
@@ -178,7 +178,7 @@ describe('catalog list page', () => {
     listRequests(http)[0].flush(page([{ id: 1, name: 'Pão' }]));
     await harness.fixture.whenStable();
     expect(view()).not.toContain('Tentar novamente');
-    component.loadItems();
+    component.store.loadItems();
     listRequests(http)[0].flush(null, { status: 500, statusText: 'Server Error' });
     await harness.fixture.whenStable();
     expect(view()).toContain('Pão');
@@ -195,7 +195,7 @@ describe('catalog list page', () => {
     // No page of items was read: what it would count stays a placeholder.
     expect(harness.fixture.nativeElement.textContent).toMatch(/ATIVOS\s*—.*COBERTURA\s*—/is);
 
-    component.loadCategories();
+    component.store.loadCategories();
     http
       .expectOne('/api/v1/catalog/categories')
       .flush(null, { status: 500, statusText: 'Server Error' });

@@ -5,18 +5,10 @@ import {
   computed,
   effect,
   inject,
-  input,
-  output,
   signal,
   untracked,
 } from '@angular/core';
-import {
-  CatalogBulkAction,
-  CatalogCategory,
-  CatalogItem,
-  CatalogKind,
-} from '../../core/api/catalog.models';
-import { Supplier } from '../../core/api/supplier.models';
+import { CatalogBulkAction, CatalogItem } from '../../core/api/catalog.models';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { OnlineStatus } from '../../core/offline/online-status';
 import { SyncService } from '../../core/offline/sync.service';
@@ -32,7 +24,6 @@ import {
   RegistryRowActionsComponent,
   RegistrySelectAllComponent,
   RegistrySelectRowComponent,
-  RegistrySelection,
   RegistrySortMenuComponent,
   RegistryTableComponent,
   RegistryToolbarComponent,
@@ -52,7 +43,7 @@ import {
   itemCode,
   statusTone,
 } from './catalog-registry';
-import { RegistryPageState, idleRegistryPage } from '../../shared/registry/registry-page-state';
+import { ProductListStore } from '../products/product-list.store';
 
 export interface CatalogRegistryFilters {
   status: string;
@@ -67,7 +58,7 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
   restore: 'registry.bulkRestore',
 };
 
-/** The catalog table with its toolbar, selection and pager. It reports; the page acts. */
+/** The catalog table with its toolbar and pager, over the page's list store. */
 @Component({
   selector: 'app-catalog-registry',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -89,31 +80,18 @@ const BULK_LABELS: Readonly<Record<CatalogBulkAction, string>> = {
   styleUrls: ['../../shared/registry/registry-frame.css', './catalog-registry.component.css'],
 })
 export class CatalogRegistryComponent {
-  readonly items = input<readonly CatalogItem[]>([]);
-  readonly categories = input<readonly CatalogCategory[]>([]);
-  readonly suppliers = input<readonly Supplier[]>([]);
-  readonly kind = input<CatalogKind>('product');
+  protected readonly store = inject(ProductListStore);
+  protected readonly items = this.store.items;
+  protected readonly categories = this.store.categories;
+  protected readonly suppliers = this.store.suppliers;
+  protected readonly kind = this.store.kind;
   /** A failed load keeps the items read before; the table shows the failure over them. */
-  readonly list = input<RegistryPageState>(idleRegistryPage);
-  readonly canCreate = input(false);
-  readonly canUpdate = input(false);
-  readonly canImport = input(false);
-  readonly canDelete = input(false);
-
-  readonly searchChange = output<string>();
-  readonly filtersChange = output<CatalogRegistryFilters>();
-  readonly sortChange = output<string>();
-  readonly pageChange = output<number>();
-  readonly pageSizeChange = output<number>();
-  readonly refreshRequested = output<void>();
-  readonly importRequested = output<void>();
-  readonly exportRequested = output<void>();
-  readonly created = output<void>();
-  readonly opened = output<CatalogItem>();
-  readonly edited = output<CatalogItem>();
-  readonly archived = output<CatalogItem>();
-  readonly deleted = output<CatalogItem>();
-  readonly bulkUpdated = output<{ ids: number[]; action: CatalogBulkAction }>();
+  protected readonly list = this.store.listPage;
+  protected readonly canCreate = this.store.canCreate;
+  protected readonly canUpdate = this.store.canUpdate;
+  protected readonly canImport = computed(() => this.store.canCreate() && this.store.canUpdate());
+  protected readonly canDelete = this.store.canDelete;
+  protected readonly selection = this.store.selection;
 
   protected readonly t = inject(I18nService).copy('products');
   private readonly sync = inject(SyncService);
@@ -145,13 +123,6 @@ export class CatalogRegistryComponent {
     return activeFilterCount([f.status, f.categoryId, f.lowStock]);
   });
 
-  /** The selection starts over when the rows or the kind change. */
-  protected readonly selection = new RegistrySelection<number>(() => {
-    this.kind();
-    return this.items()
-      .map((i) => i.id)
-      .filter((id): id is number => typeof id === 'number');
-  });
   protected readonly selectedItems = computed(() => {
     const ids = new Set(this.selection.ids());
     return this.items().filter((i) => i.id !== undefined && ids.has(i.id));
@@ -220,18 +191,18 @@ export class CatalogRegistryComponent {
 
   protected onSearch(text: string): void {
     this.search.set(text);
-    this.searchChange.emit(text);
+    this.store.onSearch(text);
   }
 
   protected chooseSort(key: string): void {
     this.sort.set(key);
     this.menus.close();
-    this.sortChange.emit(key);
+    this.store.paging.sort(key);
   }
 
   protected setFilter(change: Partial<CatalogRegistryFilters>): void {
     this.filters.update((f) => ({ ...f, ...change }));
-    this.filtersChange.emit({ ...this.filters() });
+    this.store.onFilters({ ...this.filters() });
   }
 
   protected clearFilters(): void {
@@ -243,12 +214,7 @@ export class CatalogRegistryComponent {
   }
 
   protected bulk(action: CatalogBulkAction): void {
-    this.bulkUpdated.emit({ ids: [...this.selection.ids()], action });
-  }
-
-  /** After a bulk action: the same rows read again keep their ticks otherwise. */
-  clearSelection(): void {
-    this.selection.clear();
+    this.store.runBulk({ ids: [...this.selection.ids()], action });
   }
 
   protected selectionText(): string {
