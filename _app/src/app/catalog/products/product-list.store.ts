@@ -1,7 +1,6 @@
 import '../../../i18n/modules/products.copy';
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { Router } from '@angular/router';
-import { Subscription } from 'rxjs';
 import { CatalogApiService } from '../../core/api/catalog-api.service';
 import {
   CatalogBulkAction,
@@ -22,7 +21,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
 import { tabIdFromPath } from '../../shared/module-kit/module-tabs';
-import { RegistrySelection } from '../../shared/registry';
+import { NewestAnswer, RegistrySelection, readPage } from '../../shared/registry';
 import { registryLoading } from '../../shared/registry/registry-loading';
 import { registryPageState, registryPaging } from '../../shared/registry/registry-page-state';
 import { answerId, saveRecordThenValues } from '../../shared/registry/save-record-then-values';
@@ -160,11 +159,11 @@ export class ProductListStore {
       .filter((id): id is number => typeof id === 'number');
   });
 
-  private listRequest?: Subscription;
+  // Only the newest list request may fill the table.
+  private readonly listRequest = new NewestAnswer(inject(DestroyRef));
   private formToken = 0;
 
   constructor() {
-    inject(DestroyRef).onDestroy(() => this.listRequest?.unsubscribe());
     this.loadReferenceLists();
   }
 
@@ -257,7 +256,7 @@ export class ProductListStore {
     this.api.list(kind, 1, 1, {}).subscribe({
       next: (answer) => {
         if (this.itemsRead() || kind !== this.kind()) return;
-        this.total.set(answer.pagination?.total ?? answer.data?.length ?? 0);
+        this.total.set(readPage(answer).total);
         this.totalRead.set(true);
       },
       error: () => undefined,
@@ -266,27 +265,20 @@ export class ProductListStore {
 
   /** A new load cancels the one before, so the newest query fills the table. */
   loadItems(page = this.page()): void {
-    this.listRequest?.unsubscribe();
     this.listLoad.start();
     this.page.set(page);
-    this.listRequest = this.api
-      .list(this.kind(), page, this.pageSize(), {
+    this.listRequest.run(
+      this.api.list(this.kind(), page, this.pageSize(), {
         search: this.search(),
         status: this.statusFilter(),
         categoryId: this.categoryFilter(),
         lowStock: this.lowStockFilter(),
         sort: this.sort(),
-      })
-      .subscribe({
+      }),
+      {
         next: (answer) => {
-          const items = answer.data ?? [];
-          const total = answer.pagination?.total ?? items.length ?? 0;
-          const last = lastPageInstead(
-            page,
-            items.length,
-            total,
-            answer.pagination?.total_pages ?? 1,
-          );
+          const { rows, total, totalPages } = readPage(answer);
+          const last = lastPageInstead(page, rows.length, total, totalPages);
           if (last !== null) {
             this.loadItems(last);
             return;
@@ -294,9 +286,9 @@ export class ProductListStore {
           this.loadFailed.set(false);
           this.itemsRead.set(true);
           this.totalRead.set(true);
-          this.items.set(items);
+          this.items.set(rows);
           this.total.set(total);
-          this.totalPages.set(answer.pagination?.total_pages ?? 1);
+          this.totalPages.set(totalPages);
           this.listLoad.done();
         },
         // The items read before stay; the registry shows the failure with a retry.
@@ -305,7 +297,8 @@ export class ProductListStore {
           this.loadFailed.set(true);
           this.toast.error(this.t('page.loadError'));
         },
-      });
+      },
+    );
   }
 
   onSearch(text: string): void {

@@ -1,6 +1,7 @@
 // What a tab shows around its sale and never keeps on the device: the searches and the save running.
 import { Observable } from 'rxjs';
 import { CatalogItem } from '../../core/api/catalog.models';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { SaleCustomerRef } from '../sales.models';
 import { SaleSeller } from './composer.models';
 
@@ -74,15 +75,16 @@ export class TabSearches {
       show(value);
       settle(value);
     };
-    const sub = request.subscribe({ next: done, error: () => done(fallback) });
+    const newest = new NewestAnswer();
     this.running.set(key(tab, kind), {
       text,
       answer,
       cancel: () => {
-        sub.unsubscribe();
+        newest.cancel();
         settle(null);
       },
     });
+    newest.run(request, { next: done, error: () => done(fallback) });
     return { text, answer };
   }
 
