@@ -119,7 +119,6 @@ describe('ComposerStore', () => {
       );
     }
     store = TestBed.inject(ComposerStore);
-    store.online.set(true);
   });
 
   afterEach(() => vi.useRealTimers());

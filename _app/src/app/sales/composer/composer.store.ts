@@ -24,6 +24,7 @@ import {
   saveDraft,
 } from '../../core/offline/sales-offline';
 import { SalesDraft } from '../../core/offline/offline-models';
+import { OnlineStatus } from '../../core/offline/online-status';
 import { onPageExit } from '../../core/offline/page-exit';
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
@@ -113,7 +114,8 @@ export class ComposerStore {
   /** Each open tab's searches and save, by operation id. */
   private readonly tabs = signal<ReadonlyMap<string, ComposerTab>>(new Map());
   readonly activeId = signal<string | null>(null);
-  readonly online = signal(typeof navigator === 'undefined' ? true : navigator.onLine !== false);
+  private readonly connection = inject(OnlineStatus);
+  readonly online = this.connection.online;
   readonly quickProducts = signal<readonly CatalogItem[]>([]);
   readonly members = signal<readonly Member[]>([]);
   readonly membersLoaded = signal(false);
@@ -164,25 +166,19 @@ export class ComposerStore {
   private readonly saving = new SalesComposerSaving(this.api, this.persistence, this.port);
   private readonly searches = new TabSearches();
 
+  private readonly destroyRef = inject(DestroyRef);
+
   constructor() {
-    inject(DestroyRef).onDestroy(() => this.destroy());
+    this.destroyRef.onDestroy(() => this.destroy());
   }
 
   // ---- lifecycle --------------------------------------------------------------------------
 
-  private readonly goOnline = () => {
-    this.online.set(true);
-    void this.persistence.replay();
-  };
-  private readonly goOffline = () => this.online.set(false);
   private stopExitWatch: () => void = () => undefined;
 
-  /** Listens for the connection, loads sellers and quick products, restores the drafts. */
+  /** Sends the queue when the connection returns, loads sellers and quick products, restores the drafts. */
   start(): Promise<void> {
-    if (typeof window !== 'undefined') {
-      window.addEventListener('online', this.goOnline);
-      window.addEventListener('offline', this.goOffline);
-    }
+    this.connection.onReconnect(() => void this.persistence.replay(), this.destroyRef);
     // Changes still waiting for their pause are stored when the page hides or the window closes.
     this.stopExitWatch = onPageExit(() => this.persistence.flush());
     this.loadMembers();
@@ -194,10 +190,6 @@ export class ComposerStore {
   }
 
   private destroy(): void {
-    if (typeof window !== 'undefined') {
-      window.removeEventListener('online', this.goOnline);
-      window.removeEventListener('offline', this.goOffline);
-    }
     this.stopExitWatch();
     this.searches.cancelAll();
     void this.persistence.flush();
