@@ -1,6 +1,6 @@
 import { CatalogItem, CatalogKind } from '../core/api/catalog.models';
 import { CustomFieldDefinition, CustomFieldValueData } from '../core/api/custom-field.models';
-import { workspaceBase } from '../shell/navigation/navigation-model';
+import { linkBase } from '../core/routing/workspace-url';
 
 /** `/preview/products` while previewing, else the workspace's products (or services). */
 export function catalogBaseRoute(
@@ -10,8 +10,7 @@ export function catalogBaseRoute(
   organizationIndex: number | null,
 ): string {
   const segment = kind === 'service' ? 'services' : 'products';
-  if (url.startsWith('/preview')) return `/preview/${segment}`;
-  return `${workspaceBase(userIndex, organizationIndex)}/${segment}`;
+  return `${linkBase(url, userIndex, organizationIndex)}/${segment}`;
 }
 
 const asNumber = (value: unknown): number => {

@@ -6,7 +6,6 @@ import {
   companyCount,
   confirmTexts,
   CustomerFigures,
-  customerBase,
   customerFigures,
   customerHealth,
   customerRowColour,
@@ -171,12 +170,6 @@ describe('customer list rules', () => {
     );
     const long = 'x'.repeat(500);
     expect(customerRowColours).toContain(customerRowColour({ display_name: long }));
-  });
-
-  it('keeps the preview base', () => {
-    expect(customerBase('/preview/customers/tags', 3, 4)).toBe('/preview');
-    expect(customerBase('/u/1/org/2/customers', 1, 2)).toBe('/u/1/org/2');
-    expect(customerBase('/previews', null, null)).toBe('/u/0/org/0');
   });
 });
 

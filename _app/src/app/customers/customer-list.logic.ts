@@ -160,14 +160,3 @@ export function customerRowColour(row: Pick<Customer, 'display_name' | 'id'>): s
 export function recordCountText(total: number): string {
   return `${total} ${total === 1 ? 'registro' : 'registro(s)'}`;
 }
-
-/** The workspace base of links: `/preview` inside the preview tree. */
-export function customerBase(
-  url: string,
-  userIndex: number | null,
-  organizationIndex: number | null,
-): string {
-  if (url === '/preview' || url.startsWith('/preview/') || url.startsWith('/preview?'))
-    return '/preview';
-  return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}`;
-}

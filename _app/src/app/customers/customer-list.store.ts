@@ -5,6 +5,7 @@ import { catchError, map, of, switchMap } from 'rxjs';
 import { Customer, CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
 import { OnlineStatus } from '../core/offline/online-status';
+import { linkBase } from '../core/routing/workspace-url';
 import { SyncService } from '../core/offline/sync.service';
 import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
@@ -42,7 +43,6 @@ import {
   bulkAffected,
   bulkToast,
   confirmTexts,
-  customerBase,
   customerFigures,
 } from './customer-list.logic';
 import { saveCustomer } from './customer-save';
@@ -106,7 +106,7 @@ export class CustomerListStore {
     initialValue: this.router.url,
   });
   readonly base = computed(() =>
-    customerBase(this.url(), this.auth.activeUserIndex(), this.auth.activeOrganizationIndex()),
+    linkBase(this.url(), this.auth.activeUserIndex(), this.auth.activeOrganizationIndex()),
   );
 
   /** Whether a list page has been read (its rows and total then stand). */

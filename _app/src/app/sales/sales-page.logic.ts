@@ -1,4 +1,5 @@
 // The sales page's figures, pipeline cards and registry texts, as plain functions of the documents.
+import { linkBase } from '../core/routing/workspace-url';
 import { localeMetadata, type SupportedLocale } from '../core/i18n/locales';
 import { toLocalDate } from '../shared/format';
 import { Cents, toCents } from '../shared/format/money';
@@ -128,8 +129,7 @@ export function salesBaseRoute(
   userIndex: number | null,
   organizationIndex: number | null,
 ): string {
-  if (url.startsWith('/preview')) return '/preview/sales';
-  return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}/sales`;
+  return `${linkBase(url, userIndex, organizationIndex)}/sales`;
 }
 
 const registryFormats = new Map<string, [Intl.DateTimeFormat, Intl.DateTimeFormat]>();

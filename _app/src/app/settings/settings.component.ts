@@ -10,6 +10,7 @@ import {
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, Router } from '@angular/router';
 
+import { inPreview } from '../core/routing/workspace-url';
 import { I18nService } from '../core/i18n/i18n.service';
 import { organizationSettingsGroups } from '../core/routing/settings-sections';
 import { IconComponent } from '../shared/components/icon/icon.component';
@@ -109,7 +110,7 @@ export class SettingsComponent {
   /** The route change brings the section in (the screen is kept across section routes). */
   setTab(id: string): void {
     if (id === this.activeTab()) return;
-    const base = this.router.url.includes('/preview/') ? '/preview' : this.baseRoute();
+    const base = inPreview(this.router.url) ? '/preview' : this.baseRoute();
     void this.router.navigateByUrl(`${base}/settings/${id}`);
   }
 

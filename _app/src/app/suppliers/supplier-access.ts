@@ -2,7 +2,7 @@ import { Injectable, inject } from '@angular/core';
 import { Router } from '@angular/router';
 
 import { AuthStore } from '../core/session/auth-store';
-import { workspaceBase } from './supplier-sections';
+import { linkBase } from '../core/routing/workspace-url';
 
 /** What the signed-in user may do with suppliers, and where the supplier screens live. */
 @Injectable({ providedIn: 'root' })
@@ -15,7 +15,7 @@ export class SupplierAccess {
   }
 
   base(): string {
-    return workspaceBase(
+    return linkBase(
       this.router.url,
       this.auth.activeUserIndex(),
       this.auth.activeOrganizationIndex(),

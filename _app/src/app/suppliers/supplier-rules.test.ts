@@ -16,7 +16,6 @@ import {
   orderedCustomFields,
   supplierRoute,
 } from './supplier-page/supplier-fields';
-import { workspaceBase } from './supplier-sections';
 
 const supplier = (over: Partial<Supplier> = {}): Supplier => ({
   legal_name: 'Alfa Ltda',
@@ -163,12 +162,6 @@ describe('supplier texts', () => {
     [{}, ''],
   ])('address line of %j', (address, line) => {
     expect(addressLine(address)).toBe(line);
-  });
-
-  it('uses /preview under the preview tree, else the indexes', () => {
-    expect(workspaceBase('/preview/suppliers', 2, 3)).toBe('/preview');
-    expect(workspaceBase('/u/2/org/3/suppliers', 2, 3)).toBe('/u/2/org/3');
-    expect(workspaceBase('/u/1/org/0/suppliers', null, null)).toBe('/u/0/org/0');
   });
 });
 

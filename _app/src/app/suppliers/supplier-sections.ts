@@ -10,13 +10,3 @@ export const supplierSections: readonly ModuleTab[] = [
 export function sectionFromParam(param: string | null | undefined): SupplierSection {
   return param === 'fields' ? 'fields' : 'suppliers';
 }
-
-/** `/preview` under the preview tree, else the workspace of the user and organization indexes. */
-export function workspaceBase(
-  url: string,
-  userIndex: number | null,
-  organizationIndex: number | null,
-): string {
-  if (url.startsWith('/preview')) return '/preview';
-  return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}`;
-}

@@ -1,4 +1,6 @@
-export const defaultLanding = '/u/0/org/0/dashboard';
+import { workspaceBase } from '../../core/routing/workspace-url';
+
+export const defaultLanding = workspaceBase(0, 0, 'dashboard');
 
 /**
  * The `redirect` to follow after sign-in, or null. Only a path of this page counts: one

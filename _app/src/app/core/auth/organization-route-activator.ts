@@ -1,6 +1,7 @@
 import { Injectable, inject } from '@angular/core';
 import { Router, UrlTree } from '@angular/router';
 
+import { workspaceBase } from '../routing/workspace-url';
 import { AuthStore } from '../session/auth-store';
 import { loadWorkspaceAccess } from '../session/workspace-access';
 import { AuthApiService } from './auth-api.service';
@@ -33,7 +34,7 @@ export function resolveWorkspace(
   return {
     userIndex,
     organizationIndex,
-    redirect: canonical ? null : `/u/${userIndex}/org/${organizationIndex}/dashboard`,
+    redirect: canonical ? null : workspaceBase(userIndex, organizationIndex, 'dashboard'),
   };
 }
 

@@ -3,6 +3,7 @@ import { toSignal } from '@angular/core/rxjs-interop';
 import { NavigationEnd, Router, RouterLink } from '@angular/router';
 import { filter, map } from 'rxjs';
 
+import { workspaceBase } from '../routing/workspace-url';
 import { AuthStore } from '../session/auth-store';
 
 /** Where "Voltar ao início" leads: the active workspace when there is one, else sign-in. */
@@ -12,7 +13,7 @@ export function notFoundHomeUrl(
   organizationIndex: number | null,
 ): string {
   if (status === 'authenticated' && organizationIndex !== null) {
-    return `/u/${userIndex}/org/${organizationIndex}/dashboard`;
+    return workspaceBase(userIndex, organizationIndex, 'dashboard');
   }
   return '/auth/login';
 }

@@ -6,6 +6,7 @@ import {
   inject,
   signal,
 } from '@angular/core';
+import { linkBase } from '../../core/routing/workspace-url';
 import { DecimalFieldScope } from '../../shared/forms';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { NgTemplateOutlet } from '@angular/common';
@@ -60,7 +61,6 @@ import {
   toPickerOptions,
   visibleDetailTabs,
 } from '../customer-form.model';
-import { customerBase } from '../customer-list.logic';
 import { CustomerFormComponent } from '../form/customer-form.component';
 import {
   auditAuthor,
@@ -158,7 +158,7 @@ export class CustomerPageComponent {
     initialValue: this.router.url,
   });
   readonly base = computed(() =>
-    customerBase(this.url(), this.auth.activeUserIndex(), this.auth.activeOrganizationIndex()),
+    linkBase(this.url(), this.auth.activeUserIndex(), this.auth.activeOrganizationIndex()),
   );
   readonly listUrl = computed(() => `${this.base()}/customers`);
   readonly canCreateCustomer = computed(() => this.can('customers.create'));

@@ -23,7 +23,8 @@ import { NgTemplateOutlet } from '@angular/common';
 import { formatDate, formatDateTime } from '../../shared/format/date';
 import { getInitials } from '../../shared/utils/avatar';
 import { customValuesFrom, customerRecordUrl, visibleDetailTabs } from '../customer-form.model';
-import { CustomerRow, customerBase } from '../customer-list.logic';
+import { linkBase } from '../../core/routing/workspace-url';
+import { CustomerRow } from '../customer-list.logic';
 import { customerAvatarName, statusLabel, statusTone } from '../registry/customer-registry';
 import { classificationLabel } from '../customer-words';
 import {
@@ -149,7 +150,7 @@ export class CustomerDetailComponent {
   protected openFull(): void {
     const customer = this.customer();
     if (!customer) return;
-    const base = customerBase(
+    const base = linkBase(
       this.router.url,
       this.auth.activeUserIndex(),
       this.auth.activeOrganizationIndex(),

@@ -1,5 +1,6 @@
 import { Injectable, computed, inject, signal } from '@angular/core';
 
+import { workspaceBase } from '../../core/routing/workspace-url';
 import { organizationSettingsSections } from '../../core/routing/settings-sections';
 import { AuthStore } from '../../core/session/auth-store';
 import { settingsRights } from './settings-rights';
@@ -31,9 +32,8 @@ export class SettingsContext {
     return String(index + 1).padStart(2, '0');
   }
 
-  readonly baseRoute = computed(
-    () =>
-      `/u/${this.store.activeUserIndex() ?? 0}/org/${this.store.activeOrganizationIndex() ?? 0}`,
+  readonly baseRoute = computed(() =>
+    workspaceBase(this.store.activeUserIndex(), this.store.activeOrganizationIndex()),
   );
 
   /** True while the screen still shows this organization: answers for another one are dropped. */

@@ -3,6 +3,7 @@ import type {
   NavigationItem,
   NavigationMenu,
 } from '../../core/api/navigation-menu.models';
+import { workspaceBase } from '../../core/routing/workspace-url';
 
 /** Texts of the `navigation` group of the application dictionary that the menu reads. */
 export interface NavigationTexts {
@@ -52,10 +53,6 @@ export interface NavigationContext {
   isSuperAdmin: boolean;
   canAccessOrganizationSettings: boolean;
   permissions: readonly string[];
-}
-
-export function workspaceBase(userIndex: number | null, organizationIndex: number | null): string {
-  return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}`;
 }
 
 type RegistryId = 'clients' | 'suppliers' | 'products' | 'services' | 'stock';

@@ -18,7 +18,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { userAvatarKeyPrefix } from '../../core/session/user-avatar-key';
 import { IconComponent } from '../../shared/components/icon/icon.component';
-import { workspaceBase } from '../navigation/navigation-model';
+import { workspaceBase } from '../../core/routing/workspace-url';
 import { ThemeName, applyTheme, storeTheme, storedTheme } from '../../core/theme/theme-preference';
 import {
   announcedAvatar,
@@ -113,8 +113,9 @@ export class UserMenuComponent {
 
   protected go(page: 'profile' | 'settings'): void {
     this.close();
-    const base = workspaceBase(this.store.activeUserIndex(), this.store.activeOrganizationIndex());
-    void this.router.navigateByUrl(`${base}/${page}`);
+    void this.router.navigateByUrl(
+      workspaceBase(this.store.activeUserIndex(), this.store.activeOrganizationIndex(), page),
+    );
   }
 
   protected chooseTheme(theme: ThemeName): void {

@@ -3,6 +3,7 @@ import { Injectable, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 
+import { workspaceBase } from '../../core/routing/workspace-url';
 import { readApiError } from '../../core/api/api-error';
 import { storageFileUrl, StorageService } from '../../core/api/storage.service';
 import { AuthApiService } from '../../core/auth/auth-api.service';
@@ -57,7 +58,7 @@ export class OrganizationCreationService {
       if (!applied) return;
       const { activeUserIndex, activeOrganizationIndex } = this.store.snapshot();
       void this.router.navigateByUrl(
-        `/u/${activeUserIndex}/org/${activeOrganizationIndex}/dashboard`,
+        workspaceBase(activeUserIndex, activeOrganizationIndex, 'dashboard'),
       );
     });
     announceOrganizationProfile(profile);

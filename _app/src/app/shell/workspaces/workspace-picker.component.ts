@@ -9,6 +9,7 @@ import {
 } from '@angular/core';
 import { Router } from '@angular/router';
 
+import { workspaceBase } from '../../core/routing/workspace-url';
 import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import {
@@ -102,7 +103,7 @@ export class WorkspacePickerComponent {
     this.isOpen.set(false);
     // A newer choice made meanwhile wins: this one neither applies its answers nor navigates.
     if (await loadWorkspaceAccess(this.store, this.authApi)) {
-      await this.router.navigateByUrl(`/u/${userIndex}/org/${entry.index}/dashboard`);
+      await this.router.navigateByUrl(workspaceBase(userIndex, entry.index, 'dashboard'));
     }
   }
 

@@ -1,11 +1,13 @@
 import type { ActivatedRouteSnapshot } from '@angular/router';
 
+import { workspaceBase } from '../../routing/workspace-url';
+
 /** The active workspace's dashboard, `/u/<u>/org/<o>/dashboard`. */
 export function workspaceDashboardUrl(
   userIndex: number | null,
   organizationIndex: number | null,
 ): string {
-  return `/u/${userIndex ?? 0}/org/${organizationIndex ?? 0}/dashboard`;
+  return workspaceBase(userIndex, organizationIndex, 'dashboard');
 }
 
 /** The dashboard of the tree a route sits in: its parent's own segments plus `/dashboard`. */
