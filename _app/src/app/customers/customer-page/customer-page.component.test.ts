@@ -10,6 +10,7 @@ import {
 } from '../customer-form.model';
 import { setupCustomers } from '../customers-testing';
 import { CustomerPageComponent } from './customer-page.component';
+import { CustomerRecordStore } from './customer-record.store';
 
 const field = (key: string): CustomerFormField =>
   resolveCustomerFormTabs(normalizeCustomerLayout(null), [])[0]
@@ -27,7 +28,7 @@ function setup(
   const fixture = TestBed.createComponent(CustomerPageComponent);
   fixture.detectChanges();
   const go = (next: Record<string, string>) => route.next(convertToParamMap(next));
-  return { ...env, fixture, page: fixture.componentInstance, go };
+  return { ...env, fixture, page: fixture.debugElement.injector.get(CustomerRecordStore), go };
 }
 
 describe('app-customer-page', () => {

@@ -12,6 +12,7 @@ import { signInToCatalog } from '../../catalog/catalog-testing';
 import { CatalogItemPageComponent } from '../../catalog/catalog-item-page/catalog-item-page.component';
 import { setupCustomers } from '../../customers/customers-testing';
 import { CustomerPageComponent } from '../../customers/customer-page/customer-page.component';
+import { CustomerRecordStore } from '../../customers/customer-page/customer-record.store';
 import { signInToSuppliers } from '../../suppliers/suppliers-testing';
 import { SupplierPageComponent } from '../../suppliers/supplier-page/supplier-page.component';
 import { SupplierRecordStore } from '../../suppliers/supplier-page/supplier-record.store';
@@ -53,15 +54,10 @@ const pages: RecordPage[] = [
       const { http } = setupCustomers(['customers.read', 'customers.update'], [routeOn('7')]);
       return { http, fixture: TestBed.createComponent(CustomerPageComponent) };
     },
-    session: (f) => (f.componentInstance as CustomerPageComponent).session,
-    rename: (f, name) =>
-      (f.componentInstance as CustomerPageComponent).formSources.setFormField('display_name', name),
-    setValue: (f, id, value) =>
-      (f.componentInstance as CustomerPageComponent).formSources.setCustomValue(
-        `custom:${id}`,
-        value,
-      ),
-    save: (f) => (f.componentInstance as CustomerPageComponent).save(),
+    session: (f) => customerStore(f).session,
+    rename: (f, name) => customerStore(f).formSources.setFormField('display_name', name),
+    setValue: (f, id, value) => customerStore(f).formSources.setCustomValue(`custom:${id}`, value),
+    save: (f) => customerStore(f).save(),
     nameOf: (body) => body['display_name'],
   },
   {
@@ -102,6 +98,10 @@ const pages: RecordPage[] = [
 
 function store(f: ComponentFixture<unknown>): SupplierRecordStore {
   return f.debugElement.injector.get(SupplierRecordStore);
+}
+
+function customerStore(f: ComponentFixture<unknown>): CustomerRecordStore {
+  return f.debugElement.injector.get(CustomerRecordStore);
 }
 
 const stored = [
