@@ -6,8 +6,8 @@ import { FormLayoutDocument } from '../shared/form-layout/form-layout.models';
 import { RecordId } from '../core/api/api-envelopes';
 import { EditSession } from '../shared/edit-session';
 import { CustomerFormLayoutService } from './customer-form-layout.service';
+import { CustomerFormField } from './customer-form-layout';
 import {
-  CustomerFormField,
   CustomerFormModel,
   CustomerFormSources,
   customValuesFrom,

@@ -6,7 +6,7 @@ import {
   customerFormLayoutKey,
   customerFormLayoutModule,
   normalizeCustomerLayout,
-} from './customer-form.model';
+} from './customer-form-layout';
 
 /** The organization's customer form layout; loading never fails (the built-in layout stands in). */
 @Injectable({ providedIn: 'root' })

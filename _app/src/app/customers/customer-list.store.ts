@@ -26,16 +26,17 @@ import {
 import {
   CustomerFormModel,
   customerFormFrom,
-  customerRecordUrl,
   customerSaveBody,
-  defaultCustomerFormLayout,
   heldOrChangedBody,
-  isHeavyCustomerForm,
   newCustomerForm,
-  newCustomerUrl,
+} from './customer-form.model';
+import { customerRecordUrl, newCustomerUrl } from './customer-sections';
+import {
+  defaultCustomerFormLayout,
+  isHeavyCustomerForm,
   normalizeCustomerLayout,
   resolveCustomerFormTabs,
-} from './customer-form.model';
+} from './customer-form-layout';
 import {
   CustomerRow,
   PendingCustomerAction,

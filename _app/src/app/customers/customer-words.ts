@@ -1,5 +1,6 @@
 // Server keys shown to the user read as pt-BR words; an unknown key is shown as it came.
-import { consentPurposes, consentStatuses, customerFieldOptions } from './customer-form.model';
+import { consentPurposes, consentStatuses } from './customer-consents';
+import { customerFieldOptions } from './customer-form-layout';
 
 interface Option {
   readonly value: string;

@@ -3,7 +3,7 @@ import { ActivatedRoute, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 import { describe, expect, it } from 'vitest';
 import { I18nService } from '../core/i18n/i18n.service';
-import { normalizeCustomerLayout } from './customer-form.model';
+import { normalizeCustomerLayout } from './customer-form-layout';
 import { CustomerListStore } from './customer-list.store';
 import { CustomersComponent } from './customers.component';
 import { setupCustomers } from './customers-testing';

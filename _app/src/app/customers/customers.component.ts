@@ -22,10 +22,9 @@ import {
   customerCoreFields,
   customerFormLayoutKey,
   customerRequiredFieldIds,
-  customerSections,
   defaultCustomerFormLayout,
-  defaultCustomerSection,
-} from './customer-form.model';
+} from './customer-form-layout';
+import { customerSections, defaultCustomerSection } from './customer-sections';
 import { CustomerListStore } from './customer-list.store';
 import { CustomerDetailComponent } from './detail/customer-detail.component';
 import { CustomerFormComponent } from './form/customer-form.component';

@@ -21,7 +21,7 @@ import { RegistrySortMenuComponent } from '../../shared/registry/registry-sort-m
 import { RegistryMenus, sortChoices } from '../../shared/registry/registry-menus';
 import { RegistryTableComponent } from '../../shared/registry/registry-table.component';
 import { RegistryToolbarComponent } from '../../shared/registry/registry-toolbar.component';
-import { normalizeBaseType } from '../customer-form.model';
+import { normalizeBaseType } from './customer-catalog';
 import { recordCountText } from '../customer-list.logic';
 import { CustomerListStore } from '../customer-list.store';
 import {

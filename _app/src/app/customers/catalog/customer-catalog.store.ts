@@ -4,7 +4,9 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { readPage } from '../../shared/registry/page-answer';
-import { CustomerSection, buildCatalogPayload, readCustomerApiError } from '../customer-form.model';
+import { CustomerSection } from '../customer-sections';
+import { buildCatalogPayload } from './customer-catalog';
+import { readCustomerApiError } from '../customer-form.model';
 import { CustomerListStore } from '../customer-list.store';
 import { CatalogKind } from './customer-catalog';
 

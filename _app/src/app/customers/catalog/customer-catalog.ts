@@ -61,3 +61,54 @@ export function catalogCell(row: Record<string, unknown>, key: string): string {
   if (value === null || value === undefined) return '';
   return String(value);
 }
+
+export function slugifyCode(
+  code: string | null | undefined,
+  name: string | null | undefined,
+): string {
+  let source = (code ?? '').trim().toLowerCase();
+  if (source === '') source = (name ?? '').trim().toLowerCase();
+  return source
+    .normalize('NFD')
+    .replace(/[\u0300-\u036f]/g, '')
+    .replace(/[^a-z0-9_-]+/g, '_')
+    .replace(/^[^a-z]*/, '')
+    .replace(/_{2,}/g, '_')
+    .replace(/^[-_]+|[-_]+$/g, '')
+    .slice(0, 100);
+}
+
+export function normalizeBaseType(value: unknown): 'business' | 'individual' {
+  return value === 'company' || value === 'business' ? 'business' : 'individual';
+}
+
+export function normalizeCountryCode(value: unknown): string {
+  return String(value ?? '')
+    .trim()
+    .toUpperCase()
+    .slice(0, 2);
+}
+
+export function buildCatalogPayload(
+  record: Readonly<Record<string, unknown>>,
+  resource: string,
+): Record<string, unknown> {
+  const trimmed = (value: unknown) =>
+    value === null || value === undefined ? '' : String(value).trim();
+  let name = trimmed(record['name']);
+  const description = trimmed(record['description']);
+  if (resource === 'tags') {
+    name = name.toLowerCase().replace(/\s+/g, ' ');
+    return { name, description };
+  }
+  if (resource !== 'customer-types') return {};
+  const country = normalizeCountryCode(record['country_code']);
+  return {
+    name,
+    code: slugifyCode(record['code'] as string | undefined, record['name'] as string | undefined),
+    description,
+    base_type: normalizeBaseType(record['base_type'] ?? 'individual'),
+    country_code: country || 'BR',
+    is_active: record['is_active'] !== false,
+  };
+}

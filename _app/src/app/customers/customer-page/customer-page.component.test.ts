@@ -7,7 +7,7 @@ import {
   CustomerFormField,
   resolveCustomerFormTabs,
   normalizeCustomerLayout,
-} from '../customer-form.model';
+} from '../customer-form-layout';
 import { setupCustomers } from '../customers-testing';
 import { CustomerPageComponent } from './customer-page.component';
 import { CustomerRecordStore } from './customer-record.store';

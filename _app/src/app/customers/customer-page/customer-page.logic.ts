@@ -1,7 +1,7 @@
 // Pure rules of the customer record page: row texts, sorting, authors and the sub-record dialog.
 import { Member } from '../../core/api/member.models';
 import { RelatedField } from '../../shared/registry/related-record';
-import { CustomerRelatedSchema, PickerOption } from '../customer-form.model';
+import { CustomerRelatedSchema, PickerOption } from '../customer-related-schema';
 
 type Row = Record<string, unknown>;
 

@@ -27,26 +27,30 @@ import {
 import { saveCustomer } from '../customer-save';
 import {
   CustomerFormModel,
-  CustomerRecordTab,
-  CustomerRelatedSchema,
-  PickerOption,
-  buildConsentBody,
-  buildRelatedPayload,
-  consentIsGranted,
-  consentPurposes,
   customerFormFrom,
+  customerSaveBody,
+  newCustomerForm,
+  readCustomerApiError,
+} from '../customer-form.model';
+import {
+  CustomerRecordTab,
   customerRecordTabOf,
   customerRecordUrl,
-  customerSaveBody,
-  defaultCustomerFormLayout,
-  newCustomerForm,
-  normalizeCustomerLayout,
-  readCustomerApiError,
-  relatedSchemaOf,
-  resolveCustomerFormTabs,
-  toPickerOptions,
   visibleDetailTabs,
-} from '../customer-form.model';
+} from '../customer-sections';
+import {
+  CustomerRelatedSchema,
+  PickerOption,
+  buildRelatedPayload,
+  relatedSchemaOf,
+  toPickerOptions,
+} from '../customer-related-schema';
+import { buildConsentBody, consentIsGranted, consentPurposes } from '../customer-consents';
+import {
+  defaultCustomerFormLayout,
+  normalizeCustomerLayout,
+  resolveCustomerFormTabs,
+} from '../customer-form-layout';
 import {
   auditAuthor,
   memberNamesOf,

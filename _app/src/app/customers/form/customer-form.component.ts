@@ -1,7 +1,7 @@
 import { ChangeDetectionStrategy, Component, input } from '@angular/core';
 import { FormFieldComponent } from '../../shared/components/form-field/form-field.component';
 import { DecimalFieldComponent, storedNumber } from '../../shared/forms';
-import { CustomerFormField, CustomerFormTab } from '../customer-form.model';
+import { CustomerFormField, CustomerFormTab } from '../customer-form-layout';
 
 /**
  * Draws one tab of a resolved customer form; values live with the caller. Its number fields report
