@@ -97,11 +97,3 @@ export function catalogFieldOptions(field: CustomFieldDefinition): string[] {
     .map((o) => String(o).trim())
     .filter(Boolean);
 }
-
-/** Permission check with the super-administrator bypass. */
-export function canDo(
-  store: { hasPermission(code: string): boolean; user(): { isSuperAdmin?: boolean } | null },
-  ...codes: string[]
-): boolean {
-  return store.user()?.isSuperAdmin === true || codes.some((code) => store.hasPermission(code));
-}

@@ -158,7 +158,7 @@ export class CustomerListStore {
   }
 
   private can(code: string): boolean {
-    return this.auth.user()?.isSuperAdmin === true || this.auth.hasPermission(code);
+    return this.auth.can(code);
   }
 
   // ---- List ----

@@ -11,7 +11,7 @@ export class SupplierAccess {
   private readonly router = inject(Router);
 
   allowed(code: string): boolean {
-    return this.auth.user()?.isSuperAdmin === true || this.auth.permissions().includes(code);
+    return this.auth.can(code);
   }
 
   base(): string {

@@ -36,13 +36,7 @@ import {
   saveRecordThenValues,
 } from '../../shared/registry/save-record-then-values';
 import { CatalogFieldControlComponent } from '../catalog-field-control.component';
-import {
-  canDo,
-  catalogBaseRoute,
-  relevantFields,
-  saveErrorKey,
-  stockErrorKey,
-} from '../catalog-rules';
+import { catalogBaseRoute, relevantFields, saveErrorKey, stockErrorKey } from '../catalog-rules';
 import { DecimalFieldScope } from '../../shared/forms';
 import { CatalogItemFieldsComponent } from '../item-form/catalog-item-fields.component';
 import { itemSaveBlock } from '../item-form/item-save-check';
@@ -202,7 +196,7 @@ export class CatalogItemPageComponent {
 
   private can(code: string): boolean {
     this.auth.permissions();
-    return canDo(this.auth, code);
+    return this.auth.can(code);
   }
 
   private enterCreate(section: string | null): void {
@@ -231,7 +225,7 @@ export class CatalogItemPageComponent {
       .units()
       .subscribe({ next: (a) => this.units.set(a.data ?? []), error: () => undefined });
     // Without the right the list stays empty: a refused read would also wipe the offline cache.
-    if (canDo(this.auth, 'suppliers.read')) {
+    if (this.auth.can('suppliers.read')) {
       this.suppliersApi.list(1, 100, '', 'active').subscribe({
         next: (a) => this.suppliers.set(a.data ?? []),
         error: () => this.suppliers.set([]),

@@ -26,13 +26,7 @@ import { registryLoading } from '../../shared/registry/registry-loading';
 import { registryPageState, registryPaging } from '../../shared/registry/registry-page-state';
 import { answerId, saveRecordThenValues } from '../../shared/registry/save-record-then-values';
 import { lastPageInstead } from '../../shared/utils/last-page';
-import {
-  canDo,
-  catalogBaseRoute,
-  relevantFields,
-  saveErrorKey,
-  stockErrorKey,
-} from '../catalog-rules';
+import { catalogBaseRoute, relevantFields, saveErrorKey, stockErrorKey } from '../catalog-rules';
 import { itemSaveBlock } from '../item-form/item-save-check';
 import type { CatalogRegistryFilters } from '../widgets/catalog-registry.component';
 import {
@@ -194,7 +188,7 @@ export class ProductListStore {
 
   private can(code: string): boolean {
     this.auth.permissions();
-    return canDo(this.auth, code);
+    return this.auth.can(code);
   }
 
   private baseRoute(): string {
@@ -213,7 +207,7 @@ export class ProductListStore {
       error: () => this.units.set([]),
     });
     // Without the right the list stays empty: a refused read would also wipe the offline cache.
-    if (canDo(this.auth, 'suppliers.read')) {
+    if (this.auth.can('suppliers.read')) {
       this.suppliersApi.list(1, 100, '', 'active').subscribe({
         next: (answer) => this.suppliers.set(answer.data ?? []),
         error: () => this.suppliers.set([]),

@@ -21,7 +21,7 @@ import { formatDate } from '../../shared/format';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
-import { catalogBaseRoute, canDo, stockErrorKey } from '../catalog-rules';
+import { catalogBaseRoute, stockErrorKey } from '../catalog-rules';
 import { CatalogHeroComponent } from '../widgets/catalog-hero.component';
 import { CatalogStatsComponent } from '../widgets/catalog-stats.component';
 import { CatalogStockMovementComponent } from '../widgets/catalog-stock-movement.component';
@@ -129,7 +129,7 @@ export class StockComponent {
 
   private can(...codes: string[]): boolean {
     this.auth.permissions();
-    return canDo(this.auth, ...codes);
+    return this.auth.can(...codes);
   }
 
   loadPosition(): void {

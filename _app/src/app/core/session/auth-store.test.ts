@@ -89,10 +89,16 @@ describe('AuthStore', () => {
     });
   });
 
-  it('hasPermission is exact and case-sensitive', () => {
-    const store = storeWith({ permissions: ['Customers.read'] });
-    expect(store.hasPermission('customers.read')).toBe(false);
-    expect(store.hasPermission('Customers.read')).toBe(true);
+  it.each<[string, boolean, string[], boolean]>([
+    ['a held code', false, ['Customers.read'], true],
+    ['another case', false, ['customers.read'], false],
+    ['one of several', false, ['x.y', 'Customers.read'], true],
+    ['none asked', false, [], false],
+    ['a super administrator, any code', true, ['roles.manage'], true],
+    ['a super administrator, none asked', true, [], true],
+  ])('may do: %s', (_name, isSuperAdmin, codes, allowed) => {
+    const store = storeWith({ user: testUser({ isSuperAdmin }), permissions: ['Customers.read'] });
+    expect(store.can(...codes)).toBe(allowed);
   });
 
   it('setAuthenticated keeps the active organization and its permissions', () => {

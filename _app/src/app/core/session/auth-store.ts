@@ -44,6 +44,13 @@ function roleOf(organization: OrganizationSummary | null): string {
   return typeof organization?.role === 'string' ? organization.role.toLowerCase() : '';
 }
 
+/** Whether the user may do any of `codes` (exact, case-sensitive); a super administrator may do all. */
+export function mayDo(state: Pick<AuthState, 'user' | 'permissions'>, ...codes: string[]): boolean {
+  return (
+    state.user?.isSuperAdmin === true || codes.some((code) => state.permissions.includes(code))
+  );
+}
+
 export function isOrganizationOwner(state: AuthState): boolean {
   if (state.user?.isSuperAdmin === true) return true;
   const organization = activeOrganizationOf(state);
@@ -53,9 +60,9 @@ export function isOrganizationOwner(state: AuthState): boolean {
 }
 
 export function isOrganizationAdmin(state: AuthState): boolean {
-  if (state.user?.isSuperAdmin === true || isOrganizationOwner(state)) return true;
+  if (isOrganizationOwner(state)) return true;
   if (roleOf(activeOrganizationOf(state)).includes('admin')) return true;
-  return adminPermissions.some((code) => state.permissions.includes(code));
+  return mayDo(state, ...adminPermissions);
 }
 
 /** API lists arrive as they are; anything that is not a list counts as an empty one. */
@@ -89,9 +96,9 @@ export class AuthStore {
     () => this.isOrganizationOwner() || this.isOrganizationAdmin(),
   );
 
-  /** Exact, case-sensitive; callers add any super-administrator bypass. */
-  hasPermission(code: string): boolean {
-    return this.state().permissions.includes(code);
+  /** Whether the user may do any of `codes`; see `mayDo`. */
+  can(...codes: string[]): boolean {
+    return mayDo(this.state(), ...codes);
   }
 
   setAuthenticated(

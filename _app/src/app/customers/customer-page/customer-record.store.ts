@@ -193,7 +193,7 @@ export class CustomerRecordStore {
   }
 
   private can(code: string): boolean {
-    return this.auth.user()?.isSuperAdmin === true || this.auth.hasPermission(code);
+    return this.auth.can(code);
   }
 
   /** A tab change keeps what was typed; only another customer (or create mode) loads afresh. */

@@ -107,7 +107,7 @@ export class CustomerDetailComponent {
   }
 
   private can(code: string): boolean {
-    return this.auth.user()?.isSuperAdmin === true || this.auth.hasPermission(code);
+    return this.auth.can(code);
   }
 
   /** Loads everything again; answers for a customer no longer shown are dropped with their request. */

@@ -19,12 +19,9 @@ export class SettingsContext {
   readonly loadedOrganizationId = signal<string | null>(null);
 
   /** The sections this user may open, in the navigation's order. */
-  readonly sections = computed(() => {
-    const { permissions, user } = this.store.snapshot();
-    return organizationSettingsSections.filter(
-      (s) => !s.permission || user?.isSuperAdmin === true || permissions.includes(s.permission),
-    );
-  });
+  readonly sections = computed(() =>
+    organizationSettingsSections.filter((s) => !s.permission || this.store.can(s.permission)),
+  );
 
   /** A section's two-digit number, as the navigation shows it. */
   sectionNumber(id: string): string {

@@ -1,4 +1,4 @@
-import { AuthState } from '../../core/session/auth-store';
+import { AuthState, mayDo } from '../../core/session/auth-store';
 
 export interface SettingsRights {
   canManageOrganization: boolean;
@@ -22,8 +22,7 @@ const codes: Record<Exclude<keyof SettingsRights, 'isSuperAdmin'>, readonly stri
 /** What the signed-in user may do on the settings screen; a super administrator may do all. */
 export function settingsRights(state: Pick<AuthState, 'user' | 'permissions'>): SettingsRights {
   const isSuperAdmin = state.user?.isSuperAdmin === true;
-  const held = (list: readonly string[]) =>
-    isSuperAdmin || list.some((code) => state.permissions.includes(code));
+  const held = (list: readonly string[]) => mayDo(state, ...list);
   return {
     canManageOrganization: held(codes.canManageOrganization),
     canInviteMembers: held(codes.canInviteMembers),

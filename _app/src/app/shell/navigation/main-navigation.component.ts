@@ -108,10 +108,7 @@ export class MainNavigationComponent {
     const count = (
       permission: string,
       list: () => Observable<{ pagination?: { total?: unknown } }>,
-    ) =>
-      this.store.user()?.isSuperAdmin === true || this.store.hasPermission(permission)
-        ? totalOf(list())
-        : of(0);
+    ) => (this.store.can(permission) ? totalOf(list()) : of(0));
     return forkJoin({
       clientsCount: count('customers.read', () => this.customers.list(1, 1, '', 'active')),
       suppliersCount: count('suppliers.read', () => this.suppliers.list(1, 1, '', 'active')),

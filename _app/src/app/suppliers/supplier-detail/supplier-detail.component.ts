@@ -88,10 +88,7 @@ export class SupplierDetailComponent {
   protected readonly initials = computed(() => getInitials(this.name()));
   protected readonly avatar = computed(() => getAvatarColor(this.name()));
   protected readonly canEdit = computed(
-    () =>
-      !this.supplier()?.is_archived &&
-      (this.auth.user()?.isSuperAdmin === true ||
-        this.auth.permissions().includes('suppliers.update')),
+    () => !this.supplier()?.is_archived && this.auth.can('suppliers.update'),
   );
   protected readonly statusText = supplierStatusText;
   protected readonly terms = paymentTermsText;

@@ -6,7 +6,8 @@ import { workspaceDashboardUrl } from './dashboard-urls';
 
 export const organizationSettingsGuard: CanActivateFn = () => {
   const store = inject(AuthStore);
-  if (store.user()?.isSuperAdmin === true || store.canAccessOrganizationSettings()) return true;
+  // A super administrator counts as every organization's owner.
+  if (store.canAccessOrganizationSettings()) return true;
   return inject(Router).parseUrl(
     workspaceDashboardUrl(store.activeUserIndex(), store.activeOrganizationIndex()),
   );

@@ -13,8 +13,7 @@ export const permissionGuard: CanActivateFn = (route) => {
   const store = inject(AuthStore);
   const permission: unknown = route.data['permission'];
   if (typeof permission !== 'string' || permission === '') return true;
-  if (store.user()?.isSuperAdmin === true) return true;
   const pending = !store.permissionsLoaded() && store.organizations().length > 0;
-  if (pending || store.hasPermission(permission)) return true;
+  if (pending || store.can(permission)) return true;
   return inject(Router).parseUrl(parentDashboardUrl(route));
 };
