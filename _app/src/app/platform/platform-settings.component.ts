@@ -17,7 +17,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { PageHeaderComponent } from '../shared/components/page-header/page-header.component';
 import { IconComponent } from '../shared/components/icon/icon.component';
 import { ConfigurationNavigationComponent } from '../shared/module-kit/configuration-navigation.component';
-import { ConsoleState } from './console/console-state';
+import { ConsoleStore } from './console/console.store';
 import { HubPanelComponent } from './settings/hub-panel.component';
 import { GeneralPanelComponent } from './settings/general-panel.component';
 import { NavigationPanelComponent } from './settings/navigation-panel.component';
@@ -40,7 +40,7 @@ import { TemplateCatalogStore } from './templates/template-catalog.store';
   // The console's shared classes (panel heads, forms, blocks) reach every panel.
   encapsulation: ViewEncapsulation.None,
   providers: [
-    ConsoleState,
+    ConsoleStore,
     ConsoleSettingsStore,
     NavigationMenuStore,
     GovernanceLists,
@@ -69,7 +69,7 @@ export class PlatformSettingsComponent implements OnInit {
   private readonly router = inject(Router);
   private readonly auth = inject(AuthStore);
   private readonly i18n = inject(I18nService);
-  protected readonly state = inject(ConsoleState);
+  protected readonly state = inject(ConsoleStore);
   protected readonly settings = inject(ConsoleSettingsStore);
   private readonly navigation = inject(NavigationMenuStore);
   private readonly lists = inject(GovernanceLists);

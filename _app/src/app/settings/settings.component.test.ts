@@ -14,10 +14,10 @@ import { AuthStore } from '../core/session/auth-store';
 import { signInForTest, testUser } from '../core/session/session-testing';
 import { organizationUpdatedEvent } from '../core/session/organization-profile';
 import { ToastService } from '../core/toast/toast.service';
-import { ControlsState } from './controls/controls-state';
-import { GeneralState } from './general/general-state';
-import { ModulesState } from './modules/modules-state';
-import { RolesState } from './roles/roles-state';
+import { ControlsStore } from './controls/controls.store';
+import { GeneralStore } from './general/general.store';
+import { ModulesStore } from './modules/modules.store';
+import { RolesStore } from './roles/roles.store';
 import { SettingsComponent } from './settings.component';
 
 const OWNER_CODES = [
@@ -61,10 +61,10 @@ describe('SettingsComponent', () => {
     return {
       fixture,
       el,
-      general: injector.get(GeneralState),
-      controls: injector.get(ControlsState),
-      modules: injector.get(ModulesState),
-      roles: injector.get(RolesState),
+      general: injector.get(GeneralStore),
+      controls: injector.get(ControlsStore),
+      modules: injector.get(ModulesStore),
+      roles: injector.get(RolesStore),
       data,
       toasts: () =>
         TestBed.inject(ToastService)

@@ -18,21 +18,21 @@ import { PageHeaderComponent } from '../shared/components/page-header/page-heade
 import { ConfigurationNavigationComponent } from '../shared/module-kit/configuration-navigation.component';
 import { OrgLogoComponent } from '../shared/components/org-logo/org-logo.component';
 import { AuditPanelComponent } from './audit/audit-panel.component';
-import { AuditState } from './audit/audit-state';
-import { ControlsState } from './controls/controls-state';
+import { AuditStore } from './audit/audit.store';
+import { ControlsStore } from './controls/controls.store';
 import { PreferencesPanelComponent } from './controls/preferences-panel.component';
 import { SecurityPanelComponent } from './controls/security-panel.component';
 import { GeneralPanelComponent } from './general/general-panel.component';
-import { GeneralState } from './general/general-state';
+import { GeneralStore } from './general/general.store';
 import { MembersPanelComponent } from './members/members-panel.component';
-import { MembersState } from './members/members-state';
+import { MembersStore } from './members/members.store';
 import { ModulesPanelComponent } from './modules/modules-panel.component';
-import { ModulesState } from './modules/modules-state';
+import { ModulesStore } from './modules/modules.store';
 import { RolesPanelComponent } from './roles/roles-panel.component';
-import { RolesState } from './roles/roles-state';
+import { RolesStore } from './roles/roles.store';
 import { SettingsContext } from './shared/settings-context';
 import { StoragePanelComponent } from './storage/storage-panel.component';
-import { StorageState } from './storage/storage-state';
+import { StorageStore } from './storage/storage.store';
 
 /** The organization settings screen: one panel per section, over state the screen provides. */
 @Component({
@@ -40,13 +40,13 @@ import { StorageState } from './storage/storage-state';
   changeDetection: ChangeDetectionStrategy.OnPush,
   providers: [
     SettingsContext,
-    GeneralState,
-    MembersState,
-    RolesState,
-    ModulesState,
-    ControlsState,
-    AuditState,
-    StorageState,
+    GeneralStore,
+    MembersStore,
+    RolesStore,
+    ModulesStore,
+    ControlsStore,
+    AuditStore,
+    StorageStore,
   ],
   imports: [
     PageHeaderComponent,
@@ -70,13 +70,13 @@ export class SettingsComponent {
   private readonly router = inject(Router);
   private readonly i18n = inject(I18nService);
   protected readonly ctx = inject(SettingsContext);
-  protected readonly general = inject(GeneralState);
-  private readonly members = inject(MembersState);
-  private readonly roles = inject(RolesState);
-  private readonly modules = inject(ModulesState);
-  private readonly controls = inject(ControlsState);
-  private readonly audit = inject(AuditState);
-  private readonly storage = inject(StorageState);
+  protected readonly general = inject(GeneralStore);
+  private readonly members = inject(MembersStore);
+  private readonly roles = inject(RolesStore);
+  private readonly modules = inject(ModulesStore);
+  private readonly controls = inject(ControlsStore);
+  private readonly audit = inject(AuditStore);
+  private readonly storage = inject(StorageStore);
 
   readonly activeTab = signal<string>(this.tabOf(this.route.snapshot.data));
   readonly baseRoute = this.ctx.baseRoute;

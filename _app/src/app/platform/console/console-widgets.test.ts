@@ -1,7 +1,7 @@
 import { Component, signal } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 
-import { ConsoleState } from './console-state';
+import { ConsoleStore } from './console.store';
 import { RowMenuComponent } from './row-menu.component';
 import {
   RowMenuEntry,
@@ -65,7 +65,7 @@ describe('row menu keys', () => {
   }
 
   it('moves the focus in, along the enabled items, and back to its button on Escape', async () => {
-    TestBed.configureTestingModule({ providers: [ConsoleState] });
+    TestBed.configureTestingModule({ providers: [ConsoleStore] });
     const fixture = TestBed.createComponent(Host);
     fixture.autoDetectChanges();
     const el = fixture.nativeElement as HTMLElement;

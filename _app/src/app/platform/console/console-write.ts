@@ -2,7 +2,7 @@ import { WritableSignal, inject } from '@angular/core';
 import { Observable } from 'rxjs';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
-import { ConsoleState } from './console-state';
+import { ConsoleStore } from './console.store';
 
 export interface WriteOutcome {
   success: string;
@@ -41,7 +41,7 @@ export function consoleWriter() {
  * it sent) and is false. Call in an injection context.
  */
 export function consoleOnline() {
-  const state = inject(ConsoleState);
+  const state = inject(ConsoleStore);
   const toast = inject(ToastService);
   return (offlineMessage: string): boolean => {
     if (state.online()) return true;

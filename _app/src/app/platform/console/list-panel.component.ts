@@ -5,7 +5,7 @@ import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PaginationComponent } from '../../shared/components/pagination/pagination.component';
 import { DataToolbarComponent } from '../widgets/data-toolbar.component';
 import { ConsoleErrorComponent } from './console-error.component';
-import { ConsoleState } from './console-state';
+import { ConsoleStore } from './console.store';
 import { ConsoleList } from './list-state';
 import { titleInputHost } from '../../shared/utils/title-input-host';
 
@@ -121,7 +121,7 @@ import { titleInputHost } from '../../shared/utils/title-input-host';
   `,
 })
 export class ListPanelComponent {
-  protected readonly state = inject(ConsoleState);
+  protected readonly state = inject(ConsoleStore);
   readonly caption = input.required<string>();
   readonly title = input.required<string>();
   readonly text = input.required<string>();

@@ -9,7 +9,7 @@ import {
   output,
   viewChild,
 } from '@angular/core';
-import { ConsoleState } from './console-state';
+import { ConsoleStore } from './console.store';
 import { RowMenuEntry, menuKeyTarget } from './row-menu';
 
 /** A row's "Mais ações" button and its menu; one menu of the console is open at a time. */
@@ -131,7 +131,7 @@ import { RowMenuEntry, menuKeyTarget } from './row-menu';
   `,
 })
 export class RowMenuComponent {
-  protected readonly state = inject(ConsoleState);
+  protected readonly state = inject(ConsoleStore);
   readonly menuId = input.required<string>();
   readonly label = input.required<string>();
   readonly entries = input.required<readonly RowMenuEntry[]>();

@@ -2,7 +2,7 @@ import { Injectable, inject, signal } from '@angular/core';
 import { map } from 'rxjs';
 import type { AuditEntry } from '../../core/api/audit.models';
 import type { Feedback } from '../../shell/feedback/feedback-types';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { ConsoleList, pagedAnswer } from '../console/list-state';
 import { PlatformAdminService } from '../platform-admin.service';
 import { PlatformModule, PlatformOrganization, PlatformUser } from '../platform.models';
@@ -12,7 +12,7 @@ import { cleanUser } from './user-values';
 @Injectable()
 export class GovernanceLists {
   private readonly api = inject(PlatformAdminService);
-  private readonly console = inject(ConsoleState);
+  private readonly console = inject(ConsoleStore);
   private readonly isOnline = () => this.console.online();
 
   readonly userSearch = signal('');

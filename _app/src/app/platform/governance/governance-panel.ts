@@ -1,6 +1,6 @@
 import { inject } from '@angular/core';
 import { ToastService } from '../../core/toast/toast.service';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { consoleOnline, consoleWriter } from '../console/console-write';
 import { PlatformAdminService } from '../platform-admin.service';
 import { GovernanceLists } from './governance-lists';
@@ -11,6 +11,6 @@ export abstract class GovernancePanel {
   protected readonly toast = inject(ToastService);
   protected readonly write = consoleWriter();
   protected readonly online = consoleOnline();
-  protected readonly state = inject(ConsoleState);
+  protected readonly state = inject(ConsoleStore);
   protected readonly lists = inject(GovernanceLists);
 }

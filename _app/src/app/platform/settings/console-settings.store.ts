@@ -3,7 +3,7 @@ import { Observable, finalize } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
 import { apiErrorText } from '../../core/i18n/api-error-message';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { PlatformSettingsService } from '../platform-settings.service';
 import { MailTransport, MailTransportInfo, SettingEntry } from '../platform.models';
 import {
@@ -24,7 +24,7 @@ import {
 export class ConsoleSettingsStore {
   private readonly api = inject(PlatformSettingsService);
   private readonly toast = inject(ToastService);
-  private readonly console = inject(ConsoleState);
+  private readonly console = inject(ConsoleStore);
 
   /**
    * The stored values as read in this visit: the general form and each e-mail provider are saved

@@ -6,7 +6,7 @@ import {
   inject,
 } from '@angular/core';
 import { ReadNoticeComponent } from '../../shared/edit-session';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { ConsoleSettingsStore } from './console-settings.store';
 
 /** The e-mail transport: an SMTP server or the HTTPS e-mail API, with a test message. */
@@ -199,7 +199,7 @@ export class EmailPanelComponent {
     smtp: 'Não foi possível carregar as configurações de SMTP.',
     resend: 'Não foi possível carregar as configurações do Resend.',
   };
-  protected readonly console = inject(ConsoleState);
+  protected readonly console = inject(ConsoleStore);
   protected readonly resendAvailable = computed(
     () => this.store.transportInfo()?.resend_available === true,
   );

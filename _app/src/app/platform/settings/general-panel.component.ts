@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { ReadNoticeComponent } from '../../shared/edit-session';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { ConsoleSettingsStore } from './console-settings.store';
 import { GeneralValues } from './settings-values';
 
@@ -137,7 +137,7 @@ export class GeneralPanelComponent {
   protected readonly readFailures = {
     core: 'Não foi possível carregar as configurações da plataforma.',
   };
-  protected readonly console = inject(ConsoleState);
+  protected readonly console = inject(ConsoleStore);
 
   protected set(
     field: 'platformName' | 'defaultLanguage' | 'version' | 'environment',

@@ -3,7 +3,7 @@ import { throwError } from 'rxjs';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
 import type { NavigationGroup } from '../../core/api/navigation-menu.models';
-import { ConsoleState } from '../console/console-state';
+import { ConsoleStore } from '../console/console.store';
 import { PlatformSettingsService } from '../platform-settings.service';
 import { editableGroups } from './navigation-editor';
 
@@ -14,7 +14,7 @@ const offline = 'Reconecte-se para carregar as configurações de navegação.';
 export class NavigationMenuStore {
   private readonly api = inject(PlatformSettingsService);
   private readonly toast = inject(ToastService);
-  private readonly console = inject(ConsoleState);
+  private readonly console = inject(ConsoleStore);
 
   readonly groups = signal<NavigationGroup[]>([]);
   /** The stored menu as read in this visit: it is saved only over a menu that was read. */

@@ -4,7 +4,7 @@ import { AuditEntry } from '../../core/api/audit.models';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsContext } from '../shared/settings-context';
 import { formatAuditAction, formatAuditDate } from './audit-format';
-import { AuditState } from './audit-state';
+import { AuditStore } from './audit.store';
 
 @Component({
   selector: 'app-settings-audit',
@@ -108,7 +108,7 @@ import { AuditState } from './audit-state';
   `,
 })
 export class AuditPanelComponent {
-  protected readonly state = inject(AuditState);
+  protected readonly state = inject(AuditStore);
   protected readonly ctx = inject(SettingsContext);
 
   protected action(row: AuditEntry): string {

@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, inject, input } from '@angular/core
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsSwitchComponent } from '../shared/settings-switch.component';
 import { ControlKey } from '../shared/settings.models';
-import { ControlsState } from './controls-state';
+import { ControlsStore } from './controls.store';
 
 export interface ControlRow {
   key: ControlKey;
@@ -78,5 +78,5 @@ export interface ControlRow {
 })
 export class ControlRowComponent {
   readonly row = input.required<ControlRow>();
-  protected readonly state = inject(ControlsState);
+  protected readonly state = inject(ControlsStore);
 }

@@ -1,6 +1,6 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
-import { ControlsState } from './controls-state';
+import { ControlsStore } from './controls.store';
 
 /** Stands in for the switches when the organization's controls could not be read. */
 @Component({
@@ -27,5 +27,5 @@ import { ControlsState } from './controls-state';
   `,
 })
 export class ControlsFailedComponent {
-  protected readonly controls = inject(ControlsState);
+  protected readonly controls = inject(ControlsStore);
 }

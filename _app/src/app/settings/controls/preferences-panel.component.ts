@@ -4,7 +4,7 @@ import { SettingsContext } from '../shared/settings-context';
 
 import { ControlRow, ControlRowComponent } from './control-row.component';
 import { ControlsFailedComponent } from './controls-failed.component';
-import { ControlsState } from './controls-state';
+import { ControlsStore } from './controls.store';
 
 const blocks: { title: string; text: string; rows: ControlRow[] }[] = [
   {
@@ -82,5 +82,5 @@ const blocks: { title: string; text: string; rows: ControlRow[] }[] = [
 export class PreferencesPanelComponent {
   protected readonly blocks = blocks;
   protected readonly ctx = inject(SettingsContext);
-  protected readonly controls = inject(ControlsState);
+  protected readonly controls = inject(ControlsStore);
 }

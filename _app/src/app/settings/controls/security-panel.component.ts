@@ -2,7 +2,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { ControlRow, ControlRowComponent } from './control-row.component';
 import { ControlsFailedComponent } from './controls-failed.component';
-import { ControlsState } from './controls-state';
+import { ControlsStore } from './controls.store';
 
 const rows: ControlRow[] = [
   {
@@ -95,5 +95,5 @@ const rows: ControlRow[] = [
 })
 export class SecurityPanelComponent {
   protected readonly rows = rows;
-  protected readonly controls = inject(ControlsState);
+  protected readonly controls = inject(ControlsStore);
 }

@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, ElementRef, inject, viewChild } fro
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { OrgLogoComponent } from '../../shared/components/org-logo/org-logo.component';
 import { SettingsContext } from '../shared/settings-context';
-import { GeneralState } from './general-state';
+import { GeneralStore } from './general.store';
 import { PalettePickerComponent } from './palette-picker.component';
 
 @Component({
@@ -110,7 +110,7 @@ import { PalettePickerComponent } from './palette-picker.component';
   `,
 })
 export class BrandBlockComponent {
-  protected readonly state = inject(GeneralState);
+  protected readonly state = inject(GeneralStore);
   protected readonly ctx = inject(SettingsContext);
   private readonly fileInput = viewChild.required<ElementRef<HTMLInputElement>>('fileInput');
 

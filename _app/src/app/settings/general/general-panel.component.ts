@@ -1,7 +1,7 @@
 import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { BrandBlockComponent } from './brand-block.component';
-import { GeneralState } from './general-state';
+import { GeneralStore } from './general.store';
 import { ProfileFormComponent } from './profile-form.component';
 
 @Component({
@@ -23,5 +23,5 @@ import { ProfileFormComponent } from './profile-form.component';
   styleUrl: '../shared/settings-panel.css',
 })
 export class GeneralPanelComponent {
-  protected readonly state = inject(GeneralState);
+  protected readonly state = inject(GeneralStore);
 }

@@ -2,7 +2,7 @@ import { ChangeDetectionStrategy, Component, ElementRef, inject } from '@angular
 
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsContext } from '../shared/settings-context';
-import { GeneralState } from './general-state';
+import { GeneralStore } from './general.store';
 
 @Component({
   selector: 'app-settings-palette-picker',
@@ -134,7 +134,7 @@ import { GeneralState } from './general-state';
   `,
 })
 export class PalettePickerComponent {
-  protected readonly state = inject(GeneralState);
+  protected readonly state = inject(GeneralStore);
   protected readonly ctx = inject(SettingsContext);
   private readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
 

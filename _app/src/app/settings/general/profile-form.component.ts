@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { ReadNoticeComponent } from '../../shared/edit-session';
 import { SettingsContext } from '../shared/settings-context';
-import { GeneralState } from './general-state';
+import { GeneralStore } from './general.store';
 import { ProfileFields, brazilStates, countries, currencies, timeZones } from './org-profile';
 
 type TextField = Exclude<keyof ProfileFields, 'orgLogoUrl'>;
@@ -16,7 +16,7 @@ type TextField = Exclude<keyof ProfileFields, 'orgLogoUrl'>;
   styleUrls: ['../shared/settings-panel.css', './profile-form.component.css'],
 })
 export class ProfileFormComponent {
-  protected readonly state = inject(GeneralState);
+  protected readonly state = inject(GeneralStore);
   protected readonly ctx = inject(SettingsContext);
   protected readonly states = brazilStates;
   protected readonly countries = countries;

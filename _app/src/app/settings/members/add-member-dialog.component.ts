@@ -2,7 +2,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
-import { MembersState } from './members-state';
+import { MembersStore } from './members.store';
 
 @Component({
   selector: 'app-settings-add-member-dialog',
@@ -89,7 +89,7 @@ import { MembersState } from './members-state';
   styleUrl: '../shared/settings-dialog.css',
 })
 export class AddMemberDialogComponent {
-  protected readonly state = inject(MembersState);
+  protected readonly state = inject(MembersStore);
 
   protected value(event: Event): string {
     return (event.target as HTMLInputElement | HTMLSelectElement).value;

@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, computed, inject } from '@angular/c
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { memberDisplayName } from './member-identity';
-import { MembersState } from './members-state';
+import { MembersStore } from './members.store';
 
 @Component({
   selector: 'app-settings-member-roles-dialog',
@@ -71,7 +71,7 @@ import { MembersState } from './members-state';
   `,
 })
 export class MemberRolesDialogComponent {
-  protected readonly state = inject(MembersState);
+  protected readonly state = inject(MembersStore);
   protected readonly description = computed(() => {
     const m = this.state.memberRolesDialog();
     return `Selecione os papéis que ${m ? memberDisplayName(m) : 'o membro'} deve possuir nesta organização.`;

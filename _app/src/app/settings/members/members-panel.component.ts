@@ -29,9 +29,9 @@ import {
   memberInitials,
   shownMemberRoles,
 } from './member-identity';
-import { MembersState } from './members-state';
+import { MembersStore } from './members.store';
 
-const figures: RosterFigure<keyof ReturnType<MembersState['metrics']>>[] = [
+const figures: RosterFigure<keyof ReturnType<MembersStore['metrics']>>[] = [
   { label: 'MEMBROS ATIVOS', metric: 'active', note: 'ACESSO LIBERADO' },
   { label: 'ADMINISTRADORES', metric: 'admins', note: 'GESTÃO & OPERAÇÃO' },
   { label: 'SUSPENSOS / PENDENTES', metric: 'inactive', note: 'RESTRIÇÃO TEMPORÁRIA' },
@@ -57,7 +57,7 @@ type Cell = TemplateRef<DataTableCellContext<Member>>;
   styleUrls: ['../shared/settings-panel.css', './members-panel.component.css'],
 })
 export class MembersPanelComponent {
-  protected readonly state = inject(MembersState);
+  protected readonly state = inject(MembersStore);
   protected readonly ctx = inject(SettingsContext);
   protected readonly figures = figures;
   protected readonly displayName = memberDisplayName;

@@ -3,7 +3,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { SettingsContext } from '../shared/settings-context';
 import { SettingsSwitchComponent } from '../shared/settings-switch.component';
 import { ModuleRelease, releaseOptions, releaseTags } from './module-cards';
-import { ModulesState } from './modules-state';
+import { ModulesStore } from './modules.store';
 
 @Component({
   selector: 'app-settings-modules',
@@ -132,7 +132,7 @@ import { ModulesState } from './modules-state';
   `,
 })
 export class ModulesPanelComponent {
-  protected readonly state = inject(ModulesState);
+  protected readonly state = inject(ModulesStore);
   protected readonly ctx = inject(SettingsContext);
   protected readonly tags = releaseTags;
   protected readonly releases = releaseOptions;

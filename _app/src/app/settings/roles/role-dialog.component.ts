@@ -5,7 +5,7 @@ import { DialogActionsComponent } from '../../shared/components/dialog/dialog-ac
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { SettingsSwitchComponent } from '../shared/settings-switch.component';
 import { actionName, selectedCountText } from './permission-matrix';
-import { RolesState } from './roles-state';
+import { RolesStore } from './roles.store';
 
 @Component({
   selector: 'app-settings-role-dialog',
@@ -15,7 +15,7 @@ import { RolesState } from './roles-state';
   styleUrls: ['../shared/settings-dialog.css', './role-dialog.component.css'],
 })
 export class RoleDialogComponent {
-  protected readonly state = inject(RolesState);
+  protected readonly state = inject(RolesStore);
   protected readonly selectedText = computed(() =>
     selectedCountText(this.state.selectedPermissionIds().length),
   );

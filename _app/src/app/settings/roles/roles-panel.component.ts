@@ -18,9 +18,9 @@ import { RosterFigure, RosterHeadComponent } from '../shared/roster-head.compone
 import { SettingsContext } from '../shared/settings-context';
 import { Role } from '../shared/settings.models';
 import { RoleDialogComponent } from './role-dialog.component';
-import { RolesState } from './roles-state';
+import { RolesStore } from './roles.store';
 
-const figures: RosterFigure<keyof ReturnType<RolesState['metrics']>>[] = [
+const figures: RosterFigure<keyof ReturnType<RolesStore['metrics']>>[] = [
   { label: 'TOTAL DE PAPÉIS', metric: 'total', note: 'NESTA ORGANIZAÇÃO' },
   { label: 'DO SISTEMA', metric: 'system', note: 'PADRÃO PROTEGIDO' },
   { label: 'PERSONALIZADOS', metric: 'custom', note: 'GESTÃO CUSTOMIZADA' },
@@ -43,7 +43,7 @@ type Cell = TemplateRef<DataTableCellContext<Role>>;
   styleUrls: ['../shared/settings-panel.css', './roles-panel.component.css'],
 })
 export class RolesPanelComponent {
-  protected readonly state = inject(RolesState);
+  protected readonly state = inject(RolesStore);
   protected readonly ctx = inject(SettingsContext);
   protected readonly figures = figures;
 

@@ -2,7 +2,7 @@ import { ChangeDetectionStrategy, Component, inject } from '@angular/core';
 import { Router } from '@angular/router';
 
 import { SettingsContext } from '../shared/settings-context';
-import { StorageState } from './storage-state';
+import { StorageStore } from './storage.store';
 
 @Component({
   selector: 'app-settings-storage',
@@ -153,7 +153,7 @@ import { StorageState } from './storage-state';
   `,
 })
 export class StoragePanelComponent {
-  protected readonly state = inject(StorageState);
+  protected readonly state = inject(StorageStore);
   private readonly ctx = inject(SettingsContext);
   private readonly router = inject(Router);
 

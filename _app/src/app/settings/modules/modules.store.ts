@@ -13,7 +13,7 @@ import {
 } from './module-cards';
 
 @Injectable()
-export class ModulesState {
+export class ModulesStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationSettingsEndpoints);
   private readonly toast = inject(ToastService);

@@ -18,7 +18,7 @@ import {
 } from './permission-matrix';
 
 @Injectable()
-export class RolesState {
+export class RolesStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationRolesService);
   private readonly toast = inject(ToastService);

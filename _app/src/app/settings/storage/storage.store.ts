@@ -6,7 +6,7 @@ import { StorageService } from '../../core/api/storage.service';
 import { LoadTicket, SettingsContext } from '../shared/settings-context';
 
 @Injectable()
-export class StorageState {
+export class StorageStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(StorageService);
   private readonly ticket = new LoadTicket();

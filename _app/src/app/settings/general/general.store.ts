@@ -41,7 +41,7 @@ const hasMembers = (value: Record<string, unknown>) => Object.keys(value).length
 
 /** The general panel: the organization's profile, its logo and palette, loaded and saved. */
 @Injectable()
-export class GeneralState {
+export class GeneralStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationSettingsEndpoints);
   private readonly storage = inject(StorageService);

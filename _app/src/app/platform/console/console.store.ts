@@ -8,7 +8,7 @@ import { ButtonBox, MenuPosition, keepInWindow, menuPlacement } from './row-menu
  * shows busy, and the single open row menu. Provided by the console frame.
  */
 @Injectable()
-export class ConsoleState {
+export class ConsoleStore {
   private readonly document = inject(DOCUMENT);
   private readonly window = this.document.defaultView;
 

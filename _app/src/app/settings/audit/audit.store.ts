@@ -9,7 +9,7 @@ export const AUDIT_OFFLINE =
   'Você está offline. Eventos de auditoria não são mantidos neste dispositivo.';
 
 @Injectable()
-export class AuditState {
+export class AuditStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationSettingsEndpoints);
   private readonly ticket = new LoadTicket();

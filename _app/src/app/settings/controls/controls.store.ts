@@ -8,7 +8,7 @@ import { ControlKey, OrganizationControls, defaultControls } from '../shared/set
 
 /** The eight control switches: loaded per organization, saved whole, one change at a time. */
 @Injectable()
-export class ControlsState {
+export class ControlsStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationControlsService);
   private readonly toast = inject(ToastService);

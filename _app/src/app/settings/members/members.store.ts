@@ -28,7 +28,7 @@ export interface DialogRole {
 }
 
 @Injectable()
-export class MembersState {
+export class MembersStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(MembersService);
   private readonly toast = inject(ToastService);
