@@ -7,6 +7,7 @@ import {
 import { TestBed } from '@angular/core/testing';
 import { provideRouter } from '@angular/router';
 
+import { openCreateOrganizationEvent } from '../core/session/organization-profile';
 import type { StorageFile } from '../core/api/storage.models';
 import { SyncService } from '../core/offline/sync.service';
 import { AuthStore } from '../core/session/auth-store';
@@ -101,13 +102,13 @@ describe('storage page', () => {
   it('without an organization shows the create card and asks the server nothing', async () => {
     const t = setup({ organization: false });
     const opened = vi.fn();
-    window.addEventListener('quorvanta:open-create-organization', opened);
+    window.addEventListener(openCreateOrganizationEvent, opened);
     await t.settle();
     t.http.expectNone(() => true);
     expect(t.el.textContent).toContain('Nenhum armazenamento ativo');
     t.button('+ Criar Minha Primeira Organização').click();
     expect(opened).toHaveBeenCalledTimes(1);
-    window.removeEventListener('quorvanta:open-create-organization', opened);
+    window.removeEventListener(openCreateOrganizationEvent, opened);
   });
 
   it('shows only the newest search answer, whatever order the answers arrive in', async () => {

@@ -1,5 +1,6 @@
 import { ChangeDetectionStrategy, Component, computed, inject, signal } from '@angular/core';
 
+import { openCreateOrganizationEvent } from '../core/session/organization-profile';
 import { I18nService } from '../core/i18n/i18n.service';
 import { SyncService } from '../core/offline/sync.service';
 import { IconComponent } from '../shared/components/icon/icon.component';
@@ -52,7 +53,7 @@ export class StorageComponent {
   protected readonly pending = this.sync.pendingCount;
 
   protected openCreateOrganization(): void {
-    window.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));
+    window.dispatchEvent(new CustomEvent(openCreateOrganizationEvent));
   }
 
   protected chooseSection(section: StorageSection): void {

@@ -2,6 +2,7 @@ import { provideHttpClient } from '@angular/common/http';
 import { HttpTestingController, provideHttpClientTesting } from '@angular/common/http/testing';
 import { TestBed } from '@angular/core/testing';
 
+import { userAvatarUpdatedEvent } from '../../shared/utils/user-avatar';
 import { requestLine } from '../../core/api/api-testing';
 import { AuthStore } from '../../core/session/auth-store';
 import { signInForTest } from '../../core/session/session-testing';
@@ -200,9 +201,9 @@ describe('ProfileComponent', () => {
     const { page } = await opened();
     const heard: unknown[] = [];
     const listener = (e: Event) => heard.push((e as CustomEvent).detail);
-    window.addEventListener('quorvanta:user-avatar-updated', listener);
+    window.addEventListener(userAvatarUpdatedEvent, listener);
     const removed = page.removePhoto();
-    window.removeEventListener('quorvanta:user-avatar-updated', listener);
+    window.removeEventListener(userAvatarUpdatedEvent, listener);
     expect(heard).toEqual([{ avatarUrl: null }]);
     expect(localStorage.getItem('quorvanta.user_avatar.1')).toBeNull();
     expect(TestBed.inject(AuthStore).user()?.avatarUrl).toBeUndefined();

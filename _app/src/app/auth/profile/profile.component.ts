@@ -20,7 +20,11 @@ import { ToastService } from '../../core/toast/toast.service';
 import { IconComponent } from '../../shared/components/icon/icon.component';
 import { PageHeaderComponent } from '../../shared/components/page-header/page-header.component';
 import { getAvatarColor } from '../../shared/utils/avatar';
-import { menuInitials, userRoleLabel } from '../../shared/utils/user-avatar';
+import {
+  menuInitials,
+  userAvatarUpdatedEvent,
+  userRoleLabel,
+} from '../../shared/utils/user-avatar';
 import { ApiImageService } from '../../core/http/api-image';
 import { editSession } from '../../shared/edit-session';
 import { avatarFromFile } from './avatar-image';
@@ -395,7 +399,7 @@ export class ProfileComponent {
     this.auth.updateUserAvatar(null);
     this.storeAvatar(null);
     this.doc.defaultView?.dispatchEvent(
-      new CustomEvent('quorvanta:user-avatar-updated', { detail: { avatarUrl: null } }),
+      new CustomEvent(userAvatarUpdatedEvent, { detail: { avatarUrl: null } }),
     );
     if (await this.saveProfile()) this.toast.info(profileTexts.photoRemoved);
   }

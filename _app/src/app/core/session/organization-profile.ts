@@ -24,6 +24,8 @@ export interface OrganizationProfile {
 
 export const organizationProfileKeyPrefix = 'quorvanta.org_settings.';
 export const organizationUpdatedEvent = 'quorvanta:organization-updated';
+/** Asks the frame to open the new-organization dialog; any screen may send it. */
+export const openCreateOrganizationEvent = 'quorvanta:open-create-organization';
 
 export function organizationProfileKey(organizationId: string | number): string {
   return organizationProfileKeyPrefix + String(organizationId);

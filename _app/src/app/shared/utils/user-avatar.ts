@@ -28,7 +28,10 @@ export function userRoleLabel(user: SessionUser | null): string {
   return user?.isSuperAdmin ? 'SUPER ADMIN' : 'ADMINISTRADOR';
 }
 
-/** The picture carried by `quorvanta:user-avatar-updated`: `{ avatarUrl }`, null when removed. */
+/** Sent when the user's picture changes; its detail is `{ avatarUrl }`, null when removed. */
+export const userAvatarUpdatedEvent = 'quorvanta:user-avatar-updated';
+
+/** The picture carried by `userAvatarUpdatedEvent`. */
 export function announcedAvatar(detail: unknown): string | null {
   const url =
     detail && typeof detail === 'object' ? (detail as { avatarUrl?: unknown }).avatarUrl : detail;

@@ -3,6 +3,7 @@ import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, convertToParamMap } from '@angular/router';
 import { BehaviorSubject } from 'rxjs';
 
+import { openCreateOrganizationEvent } from '../../core/session/organization-profile';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { testUser } from '../../core/session/session-testing';
@@ -66,9 +67,9 @@ describe('the dashboard', () => {
     TestBed.inject(AuthStore).setAuthenticated(user(false), []);
     const { el } = mount(DashboardComponent);
     const heard = vi.fn();
-    window.addEventListener('quorvanta:open-create-organization', heard);
+    window.addEventListener(openCreateOrganizationEvent, heard);
     (el.querySelector('.no-org button') as HTMLElement).click();
-    window.removeEventListener('quorvanta:open-create-organization', heard);
+    window.removeEventListener(openCreateOrganizationEvent, heard);
     expect(heard).toHaveBeenCalledTimes(1);
   });
 

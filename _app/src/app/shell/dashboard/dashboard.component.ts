@@ -4,6 +4,7 @@ import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute } from '@angular/router';
 
 import '../../../i18n/modules/dashboard.copy';
+import { openCreateOrganizationEvent } from '../../core/session/organization-profile';
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { StructureCardComponent } from '../../shared/components/structure-card/structure-card.component';
@@ -86,7 +87,7 @@ export class DashboardComponent {
   }
 
   protected createOrganization(): void {
-    this.doc.defaultView?.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));
+    this.doc.defaultView?.dispatchEvent(new CustomEvent(openCreateOrganizationEvent));
   }
 
   protected openMovement(): void {

@@ -26,6 +26,7 @@ import {
   avatarPicture,
   menuInitials,
   placeholderName,
+  userAvatarUpdatedEvent,
   userRoleLabel,
 } from '../../shared/utils/user-avatar';
 
@@ -71,7 +72,7 @@ export class UserMenuComponent {
     const onAvatar = (event: Event) => {
       this.announced.set(announcedAvatar((event as CustomEvent<unknown>).detail));
     };
-    win?.addEventListener('quorvanta:user-avatar-updated', onAvatar);
+    win?.addEventListener(userAvatarUpdatedEvent, onAvatar);
 
     // API pictures need the session's credentials, so they come through the HTTP client.
     let objectUrl: string | null = null;
@@ -98,7 +99,7 @@ export class UserMenuComponent {
       });
     });
     inject(DestroyRef).onDestroy(() => {
-      win?.removeEventListener('quorvanta:user-avatar-updated', onAvatar);
+      win?.removeEventListener(userAvatarUpdatedEvent, onAvatar);
       release();
     });
   }

@@ -5,7 +5,10 @@ import { Router, provideRouter } from '@angular/router';
 
 import { AuthStore } from '../../core/session/auth-store';
 import { signInForTest } from '../../core/session/session-testing';
-import { announceOrganizationProfile } from '../../core/session/organization-profile';
+import {
+  announceOrganizationProfile,
+  openCreateOrganizationEvent,
+} from '../../core/session/organization-profile';
 import { WorkspacePickerComponent } from './workspace-picker.component';
 import { renderingOf } from './workspace-testing';
 
@@ -137,7 +140,7 @@ describe('workspace picker', () => {
     t.$('.backdrop')!.click();
     await t.render();
     expect(t.$('.picker-menu')).toBeNull();
-    window.dispatchEvent(new CustomEvent('quorvanta:open-create-organization'));
+    window.dispatchEvent(new CustomEvent(openCreateOrganizationEvent));
     await t.render();
     expect(document.querySelector('[role="dialog"]')?.getAttribute('aria-label')).toBe(
       'Nova Organização',

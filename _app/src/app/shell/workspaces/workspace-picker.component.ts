@@ -14,6 +14,7 @@ import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthStore } from '../../core/session/auth-store';
 import {
   onOrganizationUpdated,
+  openCreateOrganizationEvent,
   readOrganizationProfile,
 } from '../../core/session/organization-profile';
 import { IconComponent } from '../../shared/components/icon/icon.component';
@@ -26,8 +27,6 @@ import {
   activeWorkspaceEntry,
   workspaceEntries,
 } from './workspace-entries';
-
-export const openCreateOrganizationEvent = 'quorvanta:open-create-organization';
 
 const cachedLogo = (id: string) => readOrganizationProfile(id)?.orgLogoUrl;
 
