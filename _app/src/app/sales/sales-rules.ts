@@ -69,12 +69,6 @@ export const saleNumberPrefixes: Readonly<Record<SaleKind, string>> = {
   orders: 'PED',
 };
 
-export const saleKindLabels: Readonly<Record<SaleKind, string>> = {
-  sales: 'Venda',
-  quotes: 'Orçamento',
-  orders: 'Pedido',
-};
-
 const nextStatuses: Readonly<Partial<Record<SaleAction, Readonly<Record<string, SaleStatus>>>>> = {
   send: { draft: 'pending', pending: 'sent' },
   accept: { sent: 'accepted' },

@@ -12,10 +12,6 @@ export function isDesktopFileDrag(event: DragEvent): boolean {
   return types.includes('Files') && !types.includes(STORAGE_ITEM_TYPE);
 }
 
-export function isEntryDrag(event: DragEvent): boolean {
-  return typesOf(event).includes(STORAGE_ITEM_TYPE);
-}
-
 export function putDraggedId(event: DragEvent, id: string): void {
   const data = event.dataTransfer;
   if (!data) return;

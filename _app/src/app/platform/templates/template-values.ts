@@ -10,19 +10,6 @@ import {
   PlatformModule,
 } from '../platform.models';
 
-export const fieldTypeLabels: Readonly<Record<DataModelFieldType, string>> = {
-  text: 'Texto',
-  textarea: 'Texto longo',
-  number: 'Número',
-  date: 'Data',
-  email: 'E-mail',
-  phone: 'Telefone',
-  boolean: 'Sim ou não',
-  select: 'Seleção',
-  multiselect: 'Múltipla seleção',
-  file: 'Arquivo (S3)',
-};
-
 export const modelStatusLabels: Readonly<Record<DataModelStatus, string>> = {
   draft: 'Rascunho',
   published: 'Publicado',

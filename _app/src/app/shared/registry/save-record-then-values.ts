@@ -54,20 +54,3 @@ export function customFieldValuesOf(values: Readonly<Record<string, unknown>>): 
     return [{ custom_field_id: id, value: (value ?? null) as CustomFieldValueData }];
   });
 }
-
-export interface SaveOutcomeTexts {
-  saved: string;
-  valuesFailed: (error: unknown) => string;
-  recordFailed: (error: unknown) => string;
-}
-
-/** The toast of an outcome, in the caller's words. */
-export function saveOutcomeToast(
-  outcome: SaveRecordOutcome<unknown>,
-  texts: SaveOutcomeTexts,
-): { tone: 'success' | 'error'; text: string } {
-  if (outcome.kind === 'saved') return { tone: 'success', text: texts.saved };
-  if (outcome.kind === 'values-failed')
-    return { tone: 'error', text: texts.valuesFailed(outcome.error) };
-  return { tone: 'error', text: texts.recordFailed(outcome.error) };
-}

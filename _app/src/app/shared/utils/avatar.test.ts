@@ -33,7 +33,6 @@ describe('getAvatarColor', () => {
     '😀',
   ])('matches the wrapped 32-bit hash for %s', (seed) => {
     expect(getAvatarColor(seed)).toBe(avatarPalette[referenceIndex(seed)]);
-    expect(getAvatarColor(seed)).toBe(getAvatarColor(seed));
   });
 
   it('converts numbers to text', () => {

@@ -42,29 +42,6 @@ export function isEmptyValue(value: CustomFieldValueData | undefined): boolean {
   return false;
 }
 
-const inputTypes: Readonly<Record<string, string>> = {
-  EMAIL: 'email',
-  PHONE: 'tel',
-  URL: 'url',
-  NUMBER: 'number',
-  DECIMAL: 'number',
-  DATE: 'date',
-  DATETIME: 'datetime-local',
-  TIME: 'time',
-  COLOR: 'color',
-  // A stored file is its link: a file input cannot hold the stored value.
-  FILE: 'url',
-  HIDDEN: 'hidden',
-};
-
-export function getFieldInputType(type: string | null | undefined): string {
-  return inputTypes[String(type ?? '').toUpperCase()] ?? 'text';
-}
-
-export function getFieldStep(type: string | null | undefined): string | null {
-  return String(type ?? '').toUpperCase() === 'DECIMAL' ? '0.01' : null;
-}
-
 export type SupplierRoute =
   { mode: 'create' } | { mode: 'record'; id: number } | { mode: 'invalid' };
 

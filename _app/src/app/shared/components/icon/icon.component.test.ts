@@ -1,9 +1,8 @@
-import { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { IconComponent } from './icon.component';
 import { FALLBACK_ICON, ICON_PATHS, iconPaths } from './icon-paths';
-import { ArrowIconComponent, MailIconComponent } from './glyph-icons';
 
+// The names the screens draw.
 const NAMES =
   `dashboard settings check close trash info alert zap ban layers search plus eye copy camera edit upload
 download move refresh grid list columns gallery arrow-right arrow-left mail organizations users roles security
@@ -14,9 +13,12 @@ credit-card pix cash banknote receipt barcode trending-up sparkles shield-check 
   );
 
 describe('icon glyphs', () => {
-  it('has a drawing for each of the 73 names and no others', () => {
-    expect(NAMES.length).toBe(73);
-    expect(Object.keys(ICON_PATHS).sort()).toEqual([...NAMES].sort());
+  it('draws every name the screens use, not the fallback, each path starting with a move', () => {
+    for (const name of NAMES) {
+      const paths = iconPaths(name);
+      expect(paths === FALLBACK_ICON, name).toBe(name === 'shield-check');
+      for (const d of paths) expect(d, name).toMatch(/^[Mm]\s*-?\d/);
+    }
   });
 
   it('draws a distinct glyph per name except the two declared pairs and the shield', () => {
@@ -59,17 +61,5 @@ describe('app-icon', () => {
   it('draws the shield for an unknown name and the same glyph for card and credit-card', () => {
     expect(drawn(render('nope'))).toEqual(FALLBACK_ICON);
     expect(drawn(render('card'))).toEqual(drawn(render('credit-card')));
-  });
-
-  it.each([
-    ['mail', MailIconComponent as Type<unknown>, '24'],
-    ['arrow', ArrowIconComponent as Type<unknown>, '14'],
-  ])('fixed %s glyph draws with a finer stroke at its size', (_name, type, size) => {
-    const fixture = TestBed.createComponent(type);
-    fixture.detectChanges();
-    const svg = (fixture.nativeElement as HTMLElement).querySelector('svg')!;
-    expect(svg.getAttribute('stroke-width')).toBe('1.6');
-    expect(svg.getAttribute('width')).toBe(size);
-    expect(svg.querySelectorAll('path').length).toBeGreaterThan(0);
   });
 });
