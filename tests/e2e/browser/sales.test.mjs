@@ -236,11 +236,20 @@ describe('sales page', () => {
       dispatchEvent(new Event('online'));
     });
     await until(async () => (await db()).sales.length === 12, { message: 'replayed document' });
-    await new Promise((r) => setTimeout(r, 800)); // let a second pass finish, if one were running
+    const [first] = await salesPosts();
+    // Passes run one after another: a later sale sent by a later pass means every pass before
+    // it has ended, so whatever they sent of the first sale is in the log by then.
+    await addItem('pão', 'Pão francês');
+    await app.fail({ method: 'POST', path: '/api/v1/sales', status: 503, times: 1 });
+    await button('Salvar rascunho').first().click();
+    await toast('Sem conexão estável. O rascunho foi protegido neste dispositivo.');
+    await page.evaluate(() => dispatchEvent(new Event('online')));
+    await until(async () => (await db()).sales.length >= 13, { message: 'the later sale' });
+    const key = (post) => post.headers['idempotency-key'];
     const posts = await salesPosts();
-    assert.ok(posts.length >= 2);
-    assert.equal(new Set(posts.map((p) => p.headers['idempotency-key'])).size, 1);
-    assert.equal((await db()).sales.length, 12);
+    assert.ok(posts.filter((post) => key(post) === key(first)).length >= 2);
+    assert.equal(new Set(posts.map(key)).size, 2);
+    assert.equal((await db()).sales.length, 13);
   });
 
   it('a failed completion keeps the tab; confirming again updates the same document', async () => {
