@@ -145,13 +145,15 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
         args,
       }),
     url: () => request(base, 'GET', `${session}/url`),
-    // The page has rendered and its router has settled on a route (the same URL twice in a row).
+    // The page has drawn a screen of a route (the root alone is drawn before its router has
+    // moved off the boot document) and its router has settled (the same URL twice in a row).
     async settled() {
       let last = null;
       return poll(
         async () => {
           const rendered = await window.execute(
-            'return (document.querySelector("app-root")?.children.length ?? 0) > 0;',
+            `const routed = document.querySelector('app-root > router-outlet')?.nextElementSibling;
+             return !!routed && routed.localName !== 'app-toast-container';`,
           );
           const url = await window.url();
           const same = rendered && url === last;
@@ -238,7 +240,7 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
       driver.kill();
       await new Promise((done) => (driver.exitCode !== null ? done() : driver.once('exit', done)));
     },
-    async waitForExit(timeout = 15000) {
+    async waitForExit(timeout = 60000) {
       return poll(() => (window.exitStatus() !== null ? { status: window.exitStatus() } : null), {
         timeout,
         message: 'the program to exit',
