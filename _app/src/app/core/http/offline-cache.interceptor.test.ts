@@ -33,18 +33,13 @@ async function cacheEntries(): Promise<{ key: string; status: number }[]> {
   return runStoreRequest('http-cache', 'readonly', (s) => s.getAll());
 }
 
-/** Stores reach IndexedDB on their own time: a busy machine may take longer than a second. */
-const storeWait = { timeout: 15_000, interval: 20 };
-
 /** Stores one more answer after the ones under test and waits for it: earlier stores are done. */
 async function onlyStoredAfterSentinel(): Promise<string[]> {
   const pending = get('/api/v1/sentinel');
   backend.expectOne('/api/v1/sentinel').flush([0]);
   await pending;
-  await vi.waitFor(
-    async () =>
-      expect((await cacheEntries()).some((e) => e.key.includes('/api/v1/sentinel'))).toBe(true),
-    storeWait,
+  await vi.waitFor(async () =>
+    expect((await cacheEntries()).some((e) => e.key.includes('/api/v1/sentinel'))).toBe(true),
   );
   return (await cacheEntries()).map((e) => e.key).filter((k) => !k.includes('/api/v1/sentinel'));
 }
@@ -62,7 +57,7 @@ async function answerAndStore(url: string, body: object, status = 200): Promise<
   const pending = get(url);
   backend.expectOne(url).flush(body, { status, statusText: 'OK' });
   await pending;
-  await vi.waitFor(async () => expect((await sessionRecords()).length).toBe(1), storeWait);
+  await vi.waitFor(async () => expect((await sessionRecords()).length).toBe(1));
 }
 
 function failNext(url: string, status: number): Promise<unknown> {
@@ -197,7 +192,7 @@ describe('offlineCacheInterceptor', () => {
       expect(((await failNext('/api/v1/catalog', status)) as HttpErrorResponse).status).toBe(
         status,
       );
-      await vi.waitFor(async () => expect(await cacheEntries()).toEqual([]), storeWait);
+      await vi.waitFor(async () => expect(await cacheEntries()).toEqual([]));
       expect(await sessionRecords()).toEqual([]);
     }
     setOfflineUser('a');
@@ -219,7 +214,7 @@ describe('offlineCacheInterceptor', () => {
     backend.expectOne((r) => r.params.get('search') === 'a').error(new ProgressEvent('error'));
     expect((await pending).body).toEqual(['newest']);
 
-    await vi.waitFor(async () => expect((await cacheEntries()).length).toBe(2), storeWait);
+    await vi.waitFor(async () => expect((await cacheEntries()).length).toBe(2));
     const stored = await cacheEntries();
     expect(stored.map((e) => e.key)).toEqual([
       'user:a:platform:/api/v1/catalog:"search=a"',
@@ -285,7 +280,7 @@ describe('offlineCacheInterceptor', () => {
     const pending = get('/api/v1/customers');
     backend.expectOne('/api/v1/customers').flush([1]);
     expect((await pending).body).toEqual([1]);
-    await vi.waitFor(() => expect(put).toHaveBeenCalled(), storeWait);
+    await vi.waitFor(() => expect(put).toHaveBeenCalled());
     expect(await sessionRecords()).toEqual([]);
   });
 
