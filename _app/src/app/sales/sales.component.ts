@@ -15,6 +15,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { ToastService } from '../core/toast/toast.service';
 import { ModuleTabsComponent } from '../shared/module-kit/module-tabs.component';
 import { ModuleTab } from '../shared/module-kit/module-tabs';
+import { NewestAnswer } from '../shared/registry/newest-answer';
 import { SalesComposerComponent } from './composer/sales-composer.component';
 import { SalesCommandComponent } from './page/sales-command.component';
 import { SalesHeroComponent } from './page/sales-hero.component';
@@ -69,7 +70,7 @@ export class SalesComponent {
   protected readonly selected = signal<SaleDocument | null>(null);
   /** Documents with a status change or completion running: their buttons wait for it. */
   protected readonly busy = signal<ReadonlySet<SaleDocument['id']>>(new Set());
-  private loadToken = 0;
+  private readonly listAnswer = new NewestAnswer(inject(DestroyRef));
 
   protected readonly tabs = computed<ModuleTab[]>(() => {
     const base = salesBaseRoute(
@@ -105,17 +106,14 @@ export class SalesComponent {
     this.listLoading.set(true);
     this.listError.set(null);
     // Only the newest answer is shown; the page number moves once its page has loaded.
-    const token = ++this.loadToken;
-    this.api.list({ kind: this.section() }, page, 20).subscribe({
+    this.listAnswer.run(this.api.list({ kind: this.section() }, page, 20), {
       next: (answer) => {
-        if (token !== this.loadToken) return;
         this.listPage.set(page);
         this.documents.set(answer?.data ?? []);
         this.pagination.set(answer?.pagination ?? emptyPagination);
         this.listLoading.set(false);
       },
       error: () => {
-        if (token !== this.loadToken) return;
         this.listError.set('Não foi possível carregar a lista.');
         this.listLoading.set(false);
       },

@@ -10,6 +10,7 @@ import { AuthStore } from '../core/session/auth-store';
 import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
 import { toNumber } from '../shared/format';
+import { NewestAnswer } from '../shared/registry/newest-answer';
 import { registryLoading } from '../shared/registry/registry-loading';
 import { lastPageInstead } from '../shared/utils/last-page';
 import { saveBlob } from '../shared/utils/save-blob';
@@ -39,10 +40,11 @@ export class StorageFilesStore {
   private readonly toast = inject(ToastService);
 
   // Only the newest request of a kind may change the page.
-  private listSeq = 0;
-  private metricsSeq = 0;
-  private foldersSeq = 0;
-  private inventorySeq = 0;
+  private readonly destroyRef = inject(DestroyRef);
+  private readonly listAnswer = new NewestAnswer(this.destroyRef);
+  private readonly metricsAnswer = new NewestAnswer(this.destroyRef);
+  private readonly foldersAnswer = new NewestAnswer(this.destroyRef);
+  private readonly inventoryAnswer = new NewestAnswer(this.destroyRef);
 
   readonly organizationId = this.auth.activeOrganizationId;
   readonly metrics = signal<StorageMetrics | null>(null);
@@ -95,14 +97,11 @@ export class StorageFilesStore {
       const organization = this.organizationId();
       untracked(() => this.startFor(organization));
     });
-    inject(DestroyRef).onDestroy(() => {
-      this.listSeq++;
-      this.previews.releaseAll();
-    });
+    this.destroyRef.onDestroy(() => this.previews.releaseAll());
   }
 
   private startFor(organization: string | null): void {
-    this.listSeq++;
+    this.listAnswer.cancel();
     this.previews.releaseAll();
     this.position.set(topPosition);
     this.searchQuery.set('');
@@ -119,15 +118,13 @@ export class StorageFilesStore {
   }
 
   loadMetrics(): void {
-    const seq = ++this.metricsSeq;
     if (!this.organizationId()) {
+      this.metricsAnswer.cancel();
       this.metrics.set(null);
       return;
     }
-    this.storage.getMetrics().subscribe({
-      next: (metrics) => {
-        if (seq === this.metricsSeq) this.metrics.set(metrics ?? null);
-      },
+    this.metricsAnswer.run(this.storage.getMetrics(), {
+      next: (metrics) => this.metrics.set(metrics ?? null),
       error: (error) => console.error('Failed to load storage metrics', error),
     });
   }
@@ -135,19 +132,17 @@ export class StorageFilesStore {
   /** With `atOnce` (another folder or organization) the loading state shows at once. */
   loadPage(page: number, atOnce = false): void {
     if (!this.organizationId()) return;
-    const seq = ++this.listSeq;
     this.listLoad.start(atOnce);
-    this.storage
-      .listFiles(
+    this.listAnswer.run(
+      this.storage.listFiles(
         this.selectedCategory(),
         this.searchQuery(),
         page,
         PAGE_SIZE,
         this.activeFolder()?.id ?? null,
-      )
-      .subscribe({
+      ),
+      {
         next: (answer) => {
-          if (seq !== this.listSeq) return;
           const data = Array.isArray(answer?.data) ? answer.data : [];
           const total = toNumber(answer?.total, 0);
           const totalPages = Math.max(1, toNumber(answer?.total_pages, 1));
@@ -166,11 +161,11 @@ export class StorageFilesStore {
           if (this.viewMode() === 'gallery') this.previews.load(data);
         },
         error: () => {
-          if (seq !== this.listSeq) return;
           this.listLoad.done();
           this.filesLoadFailed.set(true);
         },
-      });
+      },
+    );
   }
 
   refresh(): void {
@@ -249,20 +244,17 @@ export class StorageFilesStore {
   }
 
   openMoveDialog(item: StorageFile): void {
-    const seq = ++this.foldersSeq;
     this.fileToMove.set(item);
     this.moveDestinationId.set(item.folder_id ? String(item.folder_id) : '');
     this.moveDestinations.set([]);
     this.isLoadingMoveDestinations.set(true);
     this.isMoveDialogOpen.set(true);
-    this.storage.listFolders().subscribe({
+    this.foldersAnswer.run(this.storage.listFolders(), {
       next: (folders) => {
-        if (seq !== this.foldersSeq) return;
         this.moveDestinations.set(allowedDestinations(folders, String(item.id)));
         this.isLoadingMoveDestinations.set(false);
       },
       error: () => {
-        if (seq !== this.foldersSeq) return;
         this.isLoadingMoveDestinations.set(false);
         this.toast.error('Não foi possível carregar as pastas de destino.');
       },
@@ -271,7 +263,7 @@ export class StorageFilesStore {
 
   closeMoveDialog(): void {
     if (this.isMoving()) return;
-    this.foldersSeq++;
+    this.foldersAnswer.cancel();
     this.isMoveDialogOpen.set(false);
     this.fileToMove.set(null);
   }
@@ -435,7 +427,7 @@ export class StorageFilesStore {
   }
 
   async computeInventory(): Promise<void> {
-    const seq = ++this.inventorySeq;
+    const newest = this.inventoryAnswer.begin();
     this.offlineInfo.update((info) => ({ ...info, isLoading: true }));
     const info = await computeInventory({
       local: () => pageStorage(),
@@ -445,7 +437,7 @@ export class StorageFilesStore {
       queueText: () => pageStorage()?.getItem(SYNC_QUEUE_STORAGE_KEY) ?? null,
       pendingCount: this.sync.pendingCount(),
     });
-    if (seq === this.inventorySeq) this.offlineInfo.set(info);
+    if (newest()) this.offlineInfo.set(info);
   }
 
   async clearEntry(name: 'cacheAPI' | 'sessionStorage'): Promise<void> {

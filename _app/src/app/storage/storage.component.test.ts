@@ -125,8 +125,8 @@ describe('storage page', () => {
       'no',
     ]);
     expect(second.request.params.get('page')).toBe('1');
+    expect(first.cancelled).toBe(true);
     second.flush(page([image('nova')]));
-    first.flush(page([image('antiga'), image('nada')]));
     await t.settle();
     const names = [...t.el.querySelectorAll('.entry-name')].map((n) => n.textContent);
     expect(names).toEqual(['nova.png']);
@@ -158,7 +158,8 @@ describe('storage page', () => {
     upload.flush({ id: 'f-9', original_name: 'grande.bin' });
     await t.settle();
     expect(t.toasts()).toContain('Arquivo "grande.bin" enviado com sucesso!');
-    metrics.flush({ max_file_size_bytes: 5 * 1024 * 1024, formatted_max_file_size: '5 MB' });
+    // The refresh after the upload asked again; the older question is dropped.
+    expect(metrics.cancelled).toBe(true);
     t.http
       .match(METRICS)
       .forEach((r) =>

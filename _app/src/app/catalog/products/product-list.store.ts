@@ -155,7 +155,6 @@ export class ProductListStore {
 
   // Only the newest list request may fill the table.
   private readonly listRequest = new NewestAnswer(inject(DestroyRef));
-  private formToken = 0;
 
   constructor() {
     this.loadReferenceLists();
@@ -310,7 +309,6 @@ export class ProductListStore {
 
   openCreate(): void {
     if (!this.canCreate()) return;
-    this.formToken++;
     this.detailItem.set(null);
     this.editing.set(null);
     this.form.set(emptyItemForm());
@@ -334,7 +332,6 @@ export class ProductListStore {
     this.form.set(itemFormOf(item));
     this.customValues.set({});
     this.formOpen.set(true);
-    this.formToken++;
     const kind = this.kind();
     const id = item.id;
     this.quickSession.reset();
@@ -352,7 +349,6 @@ export class ProductListStore {
 
   closeForm(): void {
     if (this.saving()) return;
-    this.formToken++;
     this.formOpen.set(false);
     this.editing.set(null);
     this.quickSession.reset(['values']);
@@ -403,7 +399,6 @@ export class ProductListStore {
         this.toast.error(this.t(saveErrorKey(outcome.error, 'page.saveReview')));
         return;
       }
-      this.formToken++;
       this.formOpen.set(false);
       this.editing.set(null);
       if (outcome.kind === 'values-failed') this.toast.warning(this.t('page.savedButCustomFailed'));

@@ -108,13 +108,13 @@ describe('stock page', () => {
     page.openCount(2);
     const a = http.expectOne('/api/v1/inventory/counts/1');
     http.expectOne('/api/v1/inventory/counts/2').flush(sheet(2, 'Contagem B'));
-    a.flush(sheet(1, 'Contagem A'));
+    expect(a.cancelled).toBe(true);
     expect(page.selectedCount()?.name).toBe('Contagem B');
 
     // A count closed before its answer stays closed.
     page.openCount(1);
     page.closeCount();
-    http.expectOne('/api/v1/inventory/counts/1').flush(sheet(1, 'Contagem A'));
+    expect(http.expectOne('/api/v1/inventory/counts/1').cancelled).toBe(true);
     expect(page.selectedCount()).toBeNull();
   });
 });

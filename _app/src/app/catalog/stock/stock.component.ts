@@ -7,7 +7,7 @@ import {
   signal,
 } from '@angular/core';
 import { Router } from '@angular/router';
-import { Observable, Subscription, catchError, forkJoin, map, of } from 'rxjs';
+import { Observable, catchError, forkJoin, map, of } from 'rxjs';
 import { CatalogApiService } from '../../core/api/catalog-api.service';
 import {
   CatalogItem,
@@ -18,6 +18,7 @@ import {
 import { AuthStore } from '../../core/session/auth-store';
 import { ToastService } from '../../core/toast/toast.service';
 import { formatDate } from '../../shared/format';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
@@ -103,7 +104,7 @@ export class StockComponent {
   readonly countCreateDialog = signal(false);
   readonly countForm = signal({ name: '', warehouse_id: 0 });
   readonly selectedCount = signal<InventoryCount | null>(null);
-  private countToken = 0;
+  private readonly countAnswer = new NewestAnswer(inject(DestroyRef));
   readonly countValues = signal<Record<number, number | null>>({});
 
   readonly canManageStock = computed(() => this.can('products.stock.manage'));
@@ -119,10 +120,9 @@ export class StockComponent {
     this.warehouses().filter((w) => w.is_active !== false),
   );
 
-  private positionLoad?: Subscription;
+  private readonly positionAnswer = new NewestAnswer(inject(DestroyRef));
 
   constructor() {
-    inject(DestroyRef).onDestroy(() => this.positionLoad?.unsubscribe());
     this.loadPosition();
     if (this.canReadInventory()) this.loadInventory();
   }
@@ -133,22 +133,24 @@ export class StockComponent {
   }
 
   loadPosition(): void {
-    this.positionLoad?.unsubscribe();
     this.loading.set(true);
-    this.positionLoad = readAllPages((page) =>
-      this.api.list('product', page, POSITION_PAGE_SIZE, { status: 'active', sort: 'name' }),
-    ).subscribe({
-      next: (products) => {
-        this.products.set(products);
-        this.positionRead.set(true);
-        this.loading.set(false);
+    this.positionAnswer.run(
+      readAllPages((page) =>
+        this.api.list('product', page, POSITION_PAGE_SIZE, { status: 'active', sort: 'name' }),
+      ),
+      {
+        next: (products) => {
+          this.products.set(products);
+          this.positionRead.set(true);
+          this.loading.set(false);
+        },
+        error: () => {
+          this.products.set([]);
+          this.loading.set(false);
+          this.toast.error('Não foi possível carregar a posição de estoque.');
+        },
       },
-      error: () => {
-        this.products.set([]);
-        this.loading.set(false);
-        this.toast.error('Não foi possível carregar a posição de estoque.');
-      },
-    });
+    );
   }
 
   loadInventory(): void {
@@ -304,21 +306,18 @@ export class StockComponent {
   /** Only the count opened last is shown: an older answer arriving late is dropped. */
   openCount(id: number | undefined): void {
     if (!id) return;
-    const token = ++this.countToken;
-    this.api.inventoryCount(id).subscribe({
+    this.countAnswer.run(this.api.inventoryCount(id), {
       next: (answer) => {
-        if (token !== this.countToken) return;
         this.selectedCount.set(answer.data);
         this.countValues.set(initialCountValues(answer.data));
       },
-      error: () =>
-        token === this.countToken && this.toast.error('Não foi possível abrir a contagem.'),
+      error: () => this.toast.error('Não foi possível abrir a contagem.'),
     });
   }
 
   closeCount(): void {
     if (this.saving()) return;
-    this.countToken++;
+    this.countAnswer.cancel();
     this.selectedCount.set(null);
   }
 
