@@ -14,7 +14,9 @@
 #include "build_config.h"
 #include "lib/commands/update_commands.h"
 #include "platform/app.h"
+#include "platform/updater/page_plugin.h"
 #include "platform/updater/service.h"
+#include "support/fake_app.h"
 
 namespace {
 
@@ -36,22 +38,7 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
-class FakeApp : public platform::App {
- public:
-  void register_plugin(std::string name, std::shared_ptr<platform::Plugin> plugin) override {
-    plugins_[std::move(name)] = std::move(plugin);
-  }
-  std::shared_ptr<platform::Plugin> plugin(std::string_view name) const override {
-    auto it = plugins_.find(std::string(name));
-    return it == plugins_.end() ? nullptr : it->second;
-  }
-  platform::Window* window(std::string_view) const override { return nullptr; }
-  void exit(int status) override { exits.push_back(status); }
-  std::vector<int> exits;
-
- private:
-  std::map<std::string, std::shared_ptr<platform::Plugin>> plugins_;
-};
+using quorvanta::testing::FakeApp;
 
 // What one request to the loopback server got: the route's answer decides the rest.
 struct Seen {
@@ -147,7 +134,7 @@ class UpdateCommands : public ::testing::Test {
     hooks.end_program = [this] { ++ended_; };
     auto service = Service::create(std::move(s), std::move(hooks));
     ASSERT_TRUE(service) << service.error();
-    app_.register_plugin("updater", *service);
+    app_.register_plugin("updater", std::make_shared<PagePlugin>(*service));
   }
 
   // A manifest offering the package at `path`, signed by `sig_fixture`.
@@ -501,7 +488,7 @@ TEST_F(UpdateCommands, InstallWithNothingNewerAnswersNullWithoutDownloading) {
 }
 
 TEST_F(UpdateCommands, PageApiServesCheckDownloadInstallAndClose) {
-  auto service = std::dynamic_pointer_cast<Service>(app_.plugin("updater"));
+  auto service = std::dynamic_pointer_cast<PagePlugin>(app_.plugin("updater"));
   // One call through the plugin, answered from the worker pool.
   auto call = [&](std::string_view command, Json args) {
     auto answer = std::make_shared<std::promise<std::pair<bool, std::string>>>();
@@ -565,7 +552,7 @@ TEST(UpdateRegistration, TheBuildSettingsRegisterTheServiceAndTheCommandsNeedIt)
   EXPECT_EQ(outcome.error, "the update service is not available");
 
   commands::register_updater_plugin(bare);
-  EXPECT_NE(std::dynamic_pointer_cast<Service>(bare.plugin("updater")), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PagePlugin>(bare.plugin("updater")), nullptr);
 }
 
 TEST(UpdateRegistration, RefusesSettingsItCannotServe) {

@@ -8,6 +8,7 @@
 
 #include "build_config.h"
 #include "lib/assets/asset_resolver.h"
+#include "lib/bridge_route.h"
 #include "lib/commands/update_commands.h"
 #include "lib/dispatcher.h"
 #include "lib/grant.h"
@@ -35,7 +36,10 @@ platform::Context build_context() {
                              config::kWindowMinHeight});
   context.serve_asset = [](std::string_view url) { return assets::serve(assets::embedded(), url); };
   for (std::string_view script : platform::page_scripts()) context.page_scripts.emplace_back(script);
-  context.grant = [](std::string_view window, std::string_view command) { return grant::allows(window, command); };
+  context.route = [](const platform::BridgeMessage& message) {
+    static const platform::GrantCheck kGrant = grant::allows;
+    return bridge::route(message, kGrant);
+  };
   context.automation = config::kAutomation;
   context.uri_test_launcher = config::kUriTestLauncher;
   return context;

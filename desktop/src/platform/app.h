@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/asset_scheme.h"
+#include "platform/bridge_route.h"
 #include "platform/invocation.h"
 
 namespace quorvanta::platform {
@@ -27,9 +27,6 @@ struct WindowConfig {
 };
 
 // Everything the application is built from; assembled on the context thread.
-// Answers whether the page of a window may call a built-in command ("plugin:<module>|<cmd>").
-using GrantCheck = std::function<bool(std::string_view window_label, std::string_view command)>;
-
 struct Context {
   std::string product_name;
   std::string version;
@@ -38,9 +35,9 @@ struct Context {
   std::vector<WindowConfig> windows;
   ServeAsset serve_asset;                 // answers every request on the page origin
   std::vector<std::string> page_scripts;  // injected at document start, in this order
-  GrantCheck grant;
-  bool automation = false;        // let WebDriver drive the window (test builds)
-  std::string uri_test_launcher;  // test builds: given each address in place of the browser
+  Router route;                           // decides what each page message is
+  bool automation = false;                // let WebDriver drive the window (test builds)
+  std::string uri_test_launcher;          // test builds: given each address in place of the browser
 };
 
 class Window {

@@ -7,7 +7,7 @@
 
 #include "build_config.h"
 #include "platform/runtime.h"
-#include "platform/updater/service.h"
+#include "platform/updater/page_plugin.h"
 
 namespace quorvanta::commands {
 namespace {
@@ -16,8 +16,9 @@ namespace updater = platform::updater;
 
 constexpr const char* kNotAvailable = "the update service is not available";
 
-std::shared_ptr<updater::Service> service_of(platform::App& app) {
-  return std::dynamic_pointer_cast<updater::Service>(app.plugin("updater"));
+std::shared_ptr<const updater::Service> service_of(platform::App& app) {
+  auto plugin = std::dynamic_pointer_cast<updater::PagePlugin>(app.plugin("updater"));
+  return plugin ? plugin->service() : nullptr;
 }
 
 Json or_null(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
@@ -79,7 +80,7 @@ void register_updater_plugin(platform::App& app) {
   };
   // A failure leaves the program without an update service; the commands then say so.
   if (auto service = updater::Service::create(std::move(settings), std::move(hooks)))
-    app.register_plugin("updater", *service);
+    app.register_plugin("updater", std::make_shared<updater::PagePlugin>(*service));
 }
 
 }  // namespace quorvanta::commands

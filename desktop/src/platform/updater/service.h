@@ -1,19 +1,16 @@
-// The update service: registered as the plugin `updater`, it checks the release manifest,
-// downloads and verifies the installer, starts it and ends the program.
+// The update engine: it checks the release manifest, downloads and verifies the installer, starts
+// it and ends the program. The page reaches it through its plugin (page_plugin.h).
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/http_client.h"
-#include "platform/invocation.h"
 #include "platform/updater/expected.h"
 #include "platform/updater/installer.h"
 #include "platform/updater/launch.h"
@@ -56,7 +53,7 @@ struct CheckOptions {
   long timeout_ms = 0;                // 0: the service's own
 };
 
-class Service final : public Plugin, public std::enable_shared_from_this<Service> {
+class Service final {
  public:
   // Fails on an endpoint the transport settings refuse or a public key that does not parse.
   static Expected<std::shared_ptr<Service>> create(Settings settings, ProcessHooks hooks);
@@ -69,29 +66,13 @@ class Service final : public Plugin, public std::enable_shared_from_this<Service
   std::optional<std::string> install(const Update& update, std::string bytes) const;
   std::optional<std::string> download_and_install(const Update& update) const;
 
-  // `plugin:updater|check`, `download`, `install`, `download_and_install`, and `close` of an
-  // update the page checked (what the page API's `close` asks of `plugin:resources|close`).
-  bool handle(std::string_view command, const Json& args, std::shared_ptr<Responder> responder) override;
-  bool release(std::uint32_t rid);
-
  private:
   Service(Settings settings, ProcessHooks hooks, PublicKey key)
       : settings_(std::move(settings)), hooks_(std::move(hooks)), key_(key) {}
 
-  struct Held {
-    Update update;
-    std::optional<std::string> bytes;  // after `download`
-  };
-  Json serve(std::string_view command, const Json& args);
-
   Settings settings_;
   ProcessHooks hooks_;
   PublicKey key_;
-  std::mutex mutex_;
-  std::map<std::uint32_t, std::shared_ptr<Held>> held_;
-  static constexpr std::size_t kMaxHeld = 16;
-  static constexpr long kMaxCheckTimeoutMs = 600000;
-  std::uint32_t next_rid_ = 1;
 };
 
 // "Quorvanta-0.2.0-installer.exe"

@@ -1,0 +1,57 @@
+#include "platform/web_profile.h"
+
+#include <sys/stat.h>
+#include <webkit2/webkit2.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "platform/asset_scheme.h"
+#include "platform/downloads.h"
+
+namespace quorvanta::platform {
+namespace {
+
+// Created when missing; an existing folder of an older run is narrowed to its owner too.
+void private_directory(const std::string& dir) {
+  if (g_mkdir_with_parents(dir.c_str(), 0700) != 0 || chmod(dir.c_str(), 0700) != 0) {
+    std::cerr << "Could not make " << dir << " private: " << std::strerror(errno) << std::endl;
+  }
+}
+
+using AutomationView = std::function<WebKitWebView*()>;
+
+WebKitWebView* create_automation_view(WebKitAutomationSession*, gpointer data) {
+  return (*static_cast<AutomationView*>(data))();
+}
+
+void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  g_signal_connect(session, "create-web-view", G_CALLBACK(&create_automation_view), data);
+}
+
+}  // namespace
+
+WebKitWebContext* open_web_profile(const Context& context, std::function<WebKitWebView*()> automation_view) {
+  const std::string data_dir = std::string(g_get_user_data_dir()) + "/" + context.identifier;
+  const std::string cache_dir = std::string(g_get_user_cache_dir()) + "/" + context.identifier;
+  // The profile holds the session tokens: other accounts of the machine may not read it.
+  for (const std::string& dir : {data_dir, cache_dir}) private_directory(dir);
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
+                                                                   "base-cache-directory", cache_dir.c_str(), nullptr);
+  WebKitWebContext* profile = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+
+  register_asset_scheme(profile, context.origin, context.serve_asset);
+  downloads::attach(profile);
+
+  if (context.automation) {
+    webkit_web_context_set_automation_allowed(profile, TRUE);
+    // Lives as long as the profile, which lives as long as the program.
+    g_signal_connect(profile, "automation-started", G_CALLBACK(&automation_started),
+                     new AutomationView(std::move(automation_view)));
+  }
+  return profile;
+}
+
+}  // namespace quorvanta::platform
