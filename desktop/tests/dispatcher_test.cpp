@@ -1,6 +1,19 @@
 #include "lib/dispatcher.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/updater/page_plugin.h"
+#include "support/fake_app.h"
+#include "text/base64.h"
 
 namespace {
 
@@ -78,6 +91,60 @@ TEST(Dispatcher, KnowsExactlyTheFourNames) {
     invocation.command = name;
     EXPECT_FALSE(quorvanta::dispatch::invoke_handler(invocation)) << name;
   }
+}
+
+std::string test_public_key() {
+  std::ifstream in(std::string(QV_TEST_DATA_DIR) + "/update/test.pub", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One call through the handler; the answer comes on this thread or a worker's.
+std::pair<bool, std::string> invoke(quorvanta::platform::App& app, const char* command) {
+  auto answer = std::make_shared<std::promise<std::pair<bool, std::string>>>();
+  quorvanta::platform::Invocation invocation;
+  invocation.command = command;
+  invocation.args = quorvanta::platform::Json::object();
+  invocation.app = &app;
+  invocation.responder = std::make_shared<quorvanta::platform::Responder>([answer](bool ok, std::string payload) {
+    answer->set_value({ok, std::move(payload)});
+  });
+  invocation.page = std::make_shared<quorvanta::platform::http::Scope>();
+  EXPECT_TRUE(quorvanta::dispatch::invoke_handler(invocation)) << command;
+  auto future = answer->get_future();
+  EXPECT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready) << command;
+  return future.get();
+}
+
+// Each of the four names reaches its own command: every answer below is one only that command gives.
+TEST(Dispatcher, ReachesEachOfTheFourCommands) {
+  // An update server with nothing newer: checking says so, installing answers null.
+  httplib::Server server;
+  server.Get("/latest.json", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { server.listen_after_bind(); });
+  quorvanta::testing::FakeApp app;
+  quorvanta::platform::updater::Settings settings;
+  settings.endpoint = "http://127.0.0.1:" + std::to_string(port) + "/latest.json";
+  settings.pubkey = quorvanta::text::base64_encode(test_public_key());
+  settings.insecure_transport = true;
+  settings.current_version = "0.1.0";
+  settings.product_name = "Quorvanta";
+  auto service = quorvanta::platform::updater::Service::create(settings, {});
+  ASSERT_TRUE(service) << service.error();
+  app.register_plugin("updater", std::make_shared<quorvanta::platform::updater::PagePlugin>(*service));
+
+  auto [checked, info] = invoke(app, "check_for_updates");
+  EXPECT_TRUE(checked) << info;
+  EXPECT_EQ(Json::parse(info)["available"], false) << info;
+  EXPECT_EQ(invoke(app, "install_update_and_restart"), std::make_pair(true, std::string("null")));
+  EXPECT_EQ(invoke(app, "desktop_api_request"), std::make_pair(false, error_of("{}")));
+  // Without a display or a window of the program, capturing fails in its own words.
+  auto [captured, why] = invoke(app, "capture_window_screenshot");
+  EXPECT_FALSE(captured);
+  EXPECT_TRUE(why == "Failed to list windows: no display is open" || why == "No capturable window found") << why;
+
+  server.stop();
+  serving.join();
 }
 
 }  // namespace

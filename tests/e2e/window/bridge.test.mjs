@@ -105,13 +105,17 @@ test('calls made together are answered independently, each once', async () => {
 });
 
 test('a call without the invoke key is never answered and is reported on standard error', async () => {
+  // Calls are answered in the order they come: once a keyed call made after the two is
+  // answered, an answer to either of them would have come already.
   const outcome = await window.run(`
-    const post = window.webkit.messageHandlers.quorvanta.postMessage(JSON.stringify({ cmd: 'plugin:app|version', args: {} }));
-    const forged = window.webkit.messageHandlers.quorvanta.postMessage(JSON.stringify({ key: 'f'.repeat(32), cmd: 'plugin:app|version' }));
-    const timeout = new Promise((done) => setTimeout(() => done('pending'), 1500));
-    return [await Promise.race([post.then(() => 'answered', () => 'rejected'), timeout]),
-            await Promise.race([forged.then(() => 'answered', () => 'rejected'), timeout])];`);
-  assert.deepEqual(outcome, { ok: true, value: ['pending', 'pending'] });
+    const channel = window.webkit.messageHandlers.quorvanta;
+    const settled = ['pending', 'pending'];
+    const note = (i, call) => call.then(() => { settled[i] = 'answered'; }, () => { settled[i] = 'rejected'; });
+    note(0, channel.postMessage(JSON.stringify({ cmd: 'plugin:app|version', args: {} })));
+    note(1, channel.postMessage(JSON.stringify({ key: 'f'.repeat(32), cmd: 'plugin:app|version' })));
+    const later = await window.__DESKTOP_INTERNALS__.invoke('plugin:app|version', {});
+    return [later, ...settled];`);
+  assert.deepEqual(outcome, { ok: true, value: ['0.1.0', 'pending', 'pending'] });
   const stderr = await poll(
     () => (window.stderr().includes('received ffff') ? window.stderr() : null),
     { message: 'the key line' },

@@ -120,20 +120,33 @@ test('a document of another origin gets no page globals and no answer from the h
     );
     assert.deepEqual(seen, [site, 'undefined', 'undefined']);
     // The frame can reach the channel itself, but without this run's key it is never answered.
-    const outcome = await window.run(`
+    // Calls are answered in the order they come: once the page's own call made after the
+    // frame's is answered, an answer to any of them would have come already.
+    const posted = await window.execute(`
       const channel = window.webkit?.messageHandlers?.quorvanta;
-      if (!channel) return ['no channel'];
-      const timeout = new Promise((done) => setTimeout(() => done('pending'), 1500));
-      const settle = (message) =>
-        Promise.race([channel.postMessage(JSON.stringify(message)).then(() => 'answered', () => 'rejected'), timeout]);
-      return [await settle({ cmd: 'plugin:app|version', args: {} }),
-              await settle({ key: '0'.repeat(32), cmd: 'plugin:app|version', args: {} }),
-              await settle({ key: '0'.repeat(32), cmd: 'plugin:updater|check', args: {} })];`);
-    assert.ok(
-      outcome.ok &&
-        (outcome.value[0] === 'no channel' || outcome.value.every((v) => v === 'pending')),
-      JSON.stringify(outcome),
-    );
+      if (!channel) return 'no channel';
+      window.__settled = ['pending', 'pending', 'pending'];
+      [
+        { cmd: 'plugin:app|version', args: {} },
+        { key: '0'.repeat(32), cmd: 'plugin:app|version', args: {} },
+        { key: '0'.repeat(32), cmd: 'plugin:updater|check', args: {} },
+      ].forEach((message, i) =>
+        channel.postMessage(JSON.stringify(message)).then(
+          () => { window.__settled[i] = 'answered'; },
+          () => { window.__settled[i] = 'rejected'; }));
+      return 'posted';`);
+    if (posted === 'posted') {
+      await window.parentFrame();
+      assert.deepEqual(await invoke(window, 'plugin:app|version'), { ok: true, value: '0.1.0' });
+      await window.frame('#qv-frame');
+      assert.deepEqual(await window.execute('return window.__settled;'), [
+        'pending',
+        'pending',
+        'pending',
+      ]);
+    } else {
+      assert.equal(posted, 'no channel');
+    }
   } finally {
     await window.parentFrame();
   }
