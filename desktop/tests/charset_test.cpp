@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/bytes.h"
 #include "text/content_type.h"
 #include "text/decode.h"
 #include "text/encoding.h"
@@ -11,11 +12,7 @@
 namespace quorvanta::text {
 namespace {
 
-std::string bytes(std::initializer_list<int> list) {
-  std::string s;
-  for (int b : list) s.push_back(static_cast<char>(b));
-  return s;
-}
+using quorvanta::testing::bytes;
 
 TEST(Charset, LabelsNameTheirWhatwgEncoding) {
   struct Case {
@@ -104,27 +101,6 @@ TEST(Charset, DecodesBodiesByTheirContentType) {
       {"text/plain; charset=x-user-defined", bytes({'a', 0x80}), "a\xEF\x9E\x80"},
   };
   for (const auto& c : cases) EXPECT_EQ(decode_body(c.body, c.content_type), c.text) << c.content_type;
-}
-
-TEST(Charset, ReplacesEachMaximalIllFormedUtf8SubpartOnce) {
-  const std::string r = "\xEF\xBF\xBD";
-  struct Case {
-    std::string in, out;
-  } cases[] = {
-      {"plain ascii", "plain ascii"},
-      {bytes({0x80}), r},
-      {bytes({0xC0, 0xAF}), r + r},            // overlong lead is never valid
-      {bytes({0xE0, 0x80, 0x80}), r + r + r},  // second byte below A0
-      {bytes({0xED, 0xA0, 0x80}), r + r + r},  // surrogate
-      {bytes({0xF4, 0x90, 0x80, 0x80}), r + r + r + r},
-      {bytes({0xE2, 0x82}), r},             // cut short at the end
-      {bytes({0xE2, 0x82, 'a'}), r + "a"},  // cut short, next byte kept
-      {bytes({0xF0, 0x9F, 0x98}) + "\xF0\x9F\x98\x80", r + "\xF0\x9F\x98\x80"},
-      {"caf\xC3\xA9" + bytes({0xFF}) + "!", "caf\xC3\xA9" + r + "!"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(decode(c.in, utf8()), c.out);
-  }
 }
 
 TEST(Charset, BuildsItsTablesOnceUnderConcurrentUse) {

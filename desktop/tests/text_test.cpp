@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "support/bytes.h"
 #include "text/ascii.h"
+#include "text/decode.h"
 #include "text/utf8.h"
 
 namespace quorvanta::text {
@@ -35,11 +37,7 @@ TEST(AsciiCase, FoldsOnlyAsciiLetters) {
   }
 }
 
-std::string bytes(std::initializer_list<int> list) {
-  std::string s;
-  for (int b : list) s.push_back(static_cast<char>(b));
-  return s;
-}
+using quorvanta::testing::bytes;
 
 TEST(Utf8, ReplacesEachMaximalIllFormedSubpartOnce) {
   struct Case {
@@ -70,6 +68,8 @@ TEST(Utf8, ReplacesEachMaximalIllFormedSubpartOnce) {
   for (const auto& c : cases) {
     EXPECT_EQ(to_valid_utf8(c.in), c.out) << c.in;
     EXPECT_EQ(is_utf8(c.in), c.in == c.out) << c.in;
+    // The UTF-8 decoder is the same, but that it takes a byte-order mark off.
+    EXPECT_EQ(decode(c.in, utf8()), c.in.starts_with("\xEF\xBB\xBF") ? c.out.substr(3) : c.out) << c.in;
     // Reading code point by code point gives the same text.
     std::string written;
     for (std::size_t i = 0; i < c.in.size();) append_utf8(written, read_code_point(c.in, i));
