@@ -1,6 +1,7 @@
 import { computed, signal } from '@angular/core';
-import { Observable, Subscription } from 'rxjs';
+import { Observable } from 'rxjs';
 import { pageCount } from '../../shared/components/pagination/page-list';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { registryLoading } from '../../shared/registry/registry-loading';
 
 export interface ListAnswer<T> {
@@ -29,7 +30,7 @@ export class ConsoleList<T> {
   readonly error = signal<string | null>(null);
   readonly pages = computed(() => pageCount(this.total()));
 
-  private inFlight: Subscription | null = null;
+  private readonly newest = new NewestAnswer();
 
   constructor(private readonly source: ListSource<T>) {}
 
@@ -44,7 +45,7 @@ export class ConsoleList<T> {
     // After a failure there are no rows to keep showing meanwhile.
     this.listLoad.start(this.error() !== null);
     this.error.set(null);
-    this.inFlight = this.source.fetch(page).subscribe({
+    this.newest.run(this.source.fetch(page), {
       next: (answer) => {
         this.rows.set(answer.rows);
         this.total.set(answer.total);
@@ -67,8 +68,7 @@ export class ConsoleList<T> {
   }
 
   cancel(): void {
-    this.inFlight?.unsubscribe();
-    this.inFlight = null;
+    this.newest.cancel();
   }
 }
 

@@ -1,5 +1,6 @@
-import { Injectable, computed, inject, signal } from '@angular/core';
-import { Subscription, switchMap, tap } from 'rxjs';
+import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
+import { switchMap, tap } from 'rxjs';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { GovernanceLists } from '../governance/governance-lists';
 import { PlatformAdminService } from '../platform-admin.service';
 import { BusinessType, DataModel } from '../platform.models';
@@ -22,25 +23,24 @@ export class TemplateCatalogStore {
   readonly shownTypes = computed(() => filterTypes(this.businessTypes(), this.search()));
   readonly domains = computed(() => domainsFrom(this.lists.modules.rows()));
 
-  private inFlight: Subscription | null = null;
+  private readonly newest = new NewestAnswer(inject(DestroyRef));
 
   load(): void {
-    this.inFlight?.unsubscribe();
+    this.newest.cancel();
     this.loading.set(true);
     this.error.set(null);
     // The domains offered to a model are the business modules of the modules list.
     this.lists.modules.load();
     let typesLoaded = false;
-    this.inFlight = this.api
-      .listBusinessTypes()
-      .pipe(
+    this.newest.run(
+      this.api.listBusinessTypes().pipe(
         tap((answer) => {
           typesLoaded = true;
           this.businessTypes.set(Array.isArray(answer?.data) ? answer.data : []);
         }),
         switchMap(() => this.api.listModels()),
-      )
-      .subscribe({
+      ),
+      {
         next: (answer) => {
           this.models.set(Array.isArray(answer?.data) ? answer.data : []);
           this.loading.set(false);
@@ -53,6 +53,7 @@ export class TemplateCatalogStore {
               : 'Não foi possível carregar os tipos de atuação.',
           );
         },
-      });
+      },
+    );
   }
 }
