@@ -23,7 +23,7 @@ before(async () => {
     requests.push({ path: req.url, accept: req.headers.accept, agent: req.headers['user-agent'] });
     if (req.url === '/downloads/latest.json') {
       res.writeHead(200, { 'content-type': 'application/json' }).end(JSON.stringify(manifest));
-    } else if (req.url === '/pkg') {
+    } else if (req.url === '/nsis.exe') {
       res.writeHead(200, { 'content-type': 'application/octet-stream' }).end(pkg);
     } else {
       res.writeHead(404).end();
@@ -39,7 +39,8 @@ const offer = (version, signature) => ({
   notes: 'Correções',
   pub_date: '2026-03-07T09:30:00.250-03:00',
   platforms: {
-    'windows-x86_64': { url: `${base}/pkg`, signature: fixture(signature).toString('base64') },
+    // The package's name is the one its signature names.
+    'windows-x86_64': { url: `${base}/nsis.exe`, signature: fixture(signature).toString('base64') },
   },
 });
 
@@ -113,7 +114,7 @@ test('the window checks, refuses a tampered installer, then starts a verified on
     assert.deepEqual(args.slice(1, 5), ['/P', '/UPDATE', '/R', '/ARGS']);
     for (const arg of args.slice(5)) assert.match(arg, /^".*"$/, 'forwarded arguments are quoted');
 
-    const pkgRequests = requests.filter((r) => r.path === '/pkg');
+    const pkgRequests = requests.filter((r) => r.path === '/nsis.exe');
     assert.equal(pkgRequests.length, 2);
     for (const r of pkgRequests) assert.equal(r.accept, 'application/octet-stream');
     for (const r of requests.filter((q) => q.path === '/downloads/latest.json')) {
