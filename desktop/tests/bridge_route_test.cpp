@@ -54,13 +54,11 @@ TEST(BridgeRoute, DecidesEachMessage) {
       {"text the parser refuses, with our key", R"({"key":")" + std::string(kKey) + R"(","cmd":"x","args":"\ud800"})",
        kPage, "main", Kind::kReject, "invalid message: not well-formed JSON text"},
       {"another key", R"({"key":"ffff","cmd":"desktop_api_request"})", kPage, "main", Kind::kDrop,
-       "invoke key mismatch: expected " + std::string(kKey) + ", received ffff"},
+       "invoke key mismatch: received ffff"},
       {"a key that is no string", R"({"key":5,"cmd":"desktop_api_request"})", kPage, "main", Kind::kDrop,
-       "invoke key mismatch: expected " + std::string(kKey) + ", received 5"},
-      {"no key", R"({"cmd":"desktop_api_request"})", kPage, "main", Kind::kDrop,
-       "invoke key mismatch: expected " + std::string(kKey) + ", received none"},
-      {"not JSON, without our key", "hello", kPage, "main", Kind::kDrop,
-       "invoke key mismatch: expected " + std::string(kKey) + ", received none"},
+       "invoke key mismatch: received 5"},
+      {"no key", R"({"cmd":"desktop_api_request"})", kPage, "main", Kind::kDrop, "invoke key mismatch: received none"},
+      {"not JSON, without our key", "hello", kPage, "main", Kind::kDrop, "invoke key mismatch: received none"},
   };
   for (const Case& c : cases) {
     const auto route = quorvanta::bridge::route({c.payload, kKey, c.page, kOrigin, c.window}, grant);

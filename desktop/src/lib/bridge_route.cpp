@@ -28,8 +28,9 @@ Route route(const platform::BridgeMessage& message, const platform::GrantCheck& 
     return reject("invalid message: not well-formed JSON text");
   const Json* key = parsed.is_object() && parsed.contains("key") ? &parsed["key"] : nullptr;
   if (!key || !key->is_string() || key->get<std::string>() != key_hex) {
+    // The run's key stays out of the log: whoever reads it could then call the bridge.
     return decided(Route::Kind::kDrop,
-                   "invoke key mismatch: expected " + key_hex + ", received " +
+                   "invoke key mismatch: received " +
                        (key ? (key->is_string() ? key->get<std::string>() : key->dump()) : std::string("none")));
   }
   const Json& cmd_value = parsed["cmd"];

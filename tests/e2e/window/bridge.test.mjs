@@ -120,7 +120,7 @@ test('a call without the invoke key is never answered and is reported on standar
     () => (window.stderr().includes('received ffff') ? window.stderr() : null),
     { message: 'the key line' },
   );
-  assert.match(stderr, /invoke key mismatch: expected [0-9a-f]{32}, received none/);
+  assert.match(stderr, /invoke key mismatch: received none/);
 });
 
 test('cookies on the page origin persist across a restart', async () => {
