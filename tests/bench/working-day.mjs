@@ -28,6 +28,7 @@ const { values } = parseArgs({
   },
 });
 const rounds = Number(values.rounds);
+const MIN_STEP_MS = 150;
 const org = '/u/0/org/0';
 
 // One screen change each: `go` moves the router to a path, `click` presses the element that
@@ -272,6 +273,8 @@ try {
   const began = Date.now();
   for (let r = 1; r <= rounds; r++) {
     for (const step of round) {
+      // No faster than a person: the engine refuses more than 100 history entries in 10 s.
+      const pace = sleep(MIN_STEP_MS);
       let done = await window.run(STEP, [step]);
       if (!done.ok) {
         // Once more, as a user would on a slow moment; a second failure ends the day.
@@ -287,6 +290,7 @@ try {
         );
       }
       changes++;
+      await pace;
     }
     if (r === 1) first = await figures(window, pid, `after round 1 (${changes} screen changes)`);
     else if (r % 5 === 0 && r < rounds) {
