@@ -1,6 +1,6 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { invoke, poll, startWindow } from './harness.mjs';
+import { invoke, startWindow } from './harness.mjs';
 
 // Every call that carries the run's key is answered once, even one the host cannot read.
 let window;
@@ -30,19 +30,19 @@ test('a text cut inside an emoji still gets an answer', async () => {
 });
 
 test('a message the host cannot parse is refused when it carries the key', async () => {
-  await window.run(
-    `window.webkit.messageHandlers.quorvanta.postMessage(JSON.stringify({ key: 'f'.repeat(32), cmd: 'x' })); return true;`,
-  );
-  const key = await poll(() => /expected ([0-9a-f]{32})/.exec(window.stderr())?.[1], {
-    message: 'the key line',
-  });
+  // The bridge's own call, its text spoilt on the way out with an escape the host cannot read:
+  // the key stays where it is, inside the bridge.
   const outcome = await window.run(
-    `const text = '{"key":"' + args[0] + '","cmd":"plugin:app|version","args":{"x":"\\\\ud83d"}}';
-     return await window.webkit.messageHandlers.quorvanta.postMessage(text).then(
-       () => 'answered',
-       (error) => String(error && error.message ? error.message : error),
-     );`,
-    [key],
+    `const write = JSON.stringify;
+     JSON.stringify = (...all) => write(...all).replace('"x":"ok"', '"x":"\\\\ud83d"');
+     try {
+       return await window.__DESKTOP_INTERNALS__.invoke('plugin:app|version', { x: 'ok' }).then(
+         () => 'answered',
+         (error) => String(error),
+       );
+     } finally {
+       JSON.stringify = write;
+     }`,
   );
   assert.deepEqual(outcome, { ok: true, value: 'invalid message: not well-formed JSON text' });
 });
