@@ -14,7 +14,7 @@ namespace {
 
 using quorvanta::testing::bytes;
 
-TEST(Charset, LabelsNameTheirWhatwgEncoding) {
+TEST(Charset, LabelsNameTheirEncoding) {
   struct Case {
     const char* label;
     const char* name;  // nullptr: unknown

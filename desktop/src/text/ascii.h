@@ -9,7 +9,7 @@ namespace quorvanta::text {
 constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-// The white space of the WHATWG specifications: space, tab, line feed, form feed, carriage return.
+// The white space of web text: space, tab, line feed, form feed, carriage return.
 constexpr bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 std::string_view trim_ascii_space(std::string_view s);
 

@@ -66,7 +66,7 @@ HighTable build_single_byte_table(const EncodingInfo& info) {
   }
   iconv_close(cd);
   if (info.name == "KOI8-U") {
-    // WHATWG's KOI8-U carries the Belarusian short u of KOI8-RU.
+    // The browsers' KOI8-U carries the Belarusian short u of KOI8-RU.
     table[0xAE - 0x80] = 0x045E;
     table[0xBE - 0x80] = 0x040E;
   }

@@ -1,4 +1,4 @@
-// Decoding text of a WHATWG encoding into UTF-8, as browsers do it: byte-order-mark sniffing and
+// Decoding text in one of the web's encodings into UTF-8, as browsers do it: byte-order-mark sniffing and
 // U+FFFD for malformed input.
 #pragma once
 

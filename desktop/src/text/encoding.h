@@ -1,4 +1,4 @@
-// The encodings of the WHATWG Encoding Standard and the labels that name them.
+// The encodings browsers know and the labels that name them.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,7 @@
 
 namespace quorvanta::text {
 
-// An encoding of the WHATWG Encoding Standard, by its index in our table.
+// An encoding browsers know, by its index in our table.
 struct Encoding {
   int index;
   std::string_view name() const;  // canonical name, e.g. "windows-1252"

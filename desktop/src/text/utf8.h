@@ -1,4 +1,4 @@
-// Reading and writing UTF-8. Ill-formed input follows the WHATWG decoder: each maximal
+// Reading and writing UTF-8. Ill-formed input follows the browsers' decoder: each maximal
 // ill-formed subpart counts as one U+FFFD.
 #pragma once
 
