@@ -79,7 +79,7 @@ export class MainNavigationComponent {
       organizationIndex: this.store.activeOrganizationIndex(),
       isSuperAdmin: this.store.user()?.isSuperAdmin === true,
       canAccessOrganizationSettings: this.store.canAccessOrganizationSettings(),
-      permissions: this.store.permissions(),
+      can: (code) => this.store.can(code),
     }),
   );
 

@@ -2,6 +2,8 @@ import { describe, expect, it } from 'vitest';
 
 import { appDictionary } from '../../../i18n/app.dictionary';
 import type { NavigationMenu } from '../../core/api/navigation-menu.models';
+import { mayDo } from '../../core/session/auth-store';
+import { testUser } from '../../core/session/session-testing';
 import {
   NavigationContext,
   PreparedGroup,
@@ -14,17 +16,23 @@ import {
 
 const texts = appDictionary['pt-BR'].navigation;
 
-function context(patch: Partial<NavigationContext> = {}): NavigationContext {
+/** A context as the session fills it: a super administrator may do all and open the settings. */
+function context(
+  patch: Partial<NavigationContext> & { permissions?: string[] } = {},
+): NavigationContext {
+  const { permissions = [], ...rest } = patch;
+  const isSuperAdmin = rest.isSuperAdmin ?? false;
+  const user = testUser({ isSuperAdmin });
   return {
     texts,
     counters: { clientsCount: 7, suppliersCount: 0, productsCount: 3, servicesCount: 1 },
     custom: null,
     userIndex: 0,
     organizationIndex: 1,
-    isSuperAdmin: false,
-    canAccessOrganizationSettings: false,
-    permissions: [],
-    ...patch,
+    isSuperAdmin,
+    canAccessOrganizationSettings: isSuperAdmin,
+    can: (code) => mayDo({ user, permissions }, code),
+    ...rest,
   };
 }
 

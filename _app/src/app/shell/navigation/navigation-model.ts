@@ -52,7 +52,8 @@ export interface NavigationContext {
   organizationIndex: number | null;
   isSuperAdmin: boolean;
   canAccessOrganizationSettings: boolean;
-  permissions: readonly string[];
+  /** The session's answer to whether the user may do `code`. */
+  can: (code: string) => boolean;
 }
 
 type RegistryId = 'clients' | 'suppliers' | 'products' | 'services' | 'stock';
@@ -243,9 +244,9 @@ function prepareItem(item: NavigationItem, base: string, isSuperAdmin: boolean):
 }
 
 function isVisible(item: NavigationItem, ctx: NavigationContext): boolean {
-  if (item.id === 'sales' || ctx.isSuperAdmin) return true;
+  if (item.id === 'sales') return true;
   if (item.id === 'settings') return ctx.canAccessOrganizationSettings;
-  return !item.permission || ctx.permissions.includes(item.permission);
+  return !item.permission || ctx.can(item.permission);
 }
 
 /** The groups the navigation draws, in order. */
