@@ -1,5 +1,5 @@
 import { Subject } from 'rxjs';
-import { ConsoleList, ListAnswer, pagedAnswer } from './list-state';
+import { ConsoleList, ListAnswer } from './list-state';
 
 describe('ConsoleList', () => {
   function list(online = true) {
@@ -52,14 +52,5 @@ describe('ConsoleList', () => {
     expect(answers).toHaveLength(1);
     state.goTo(3);
     expect(answers).toHaveLength(2);
-  });
-
-  it('reads missing members as empty, 0 and no page', () => {
-    expect(pagedAnswer(null)).toEqual({ rows: [], total: 0, page: undefined });
-    expect(pagedAnswer({ data: [1], total: 4, page: 2 }, (n: number) => n * 2)).toEqual({
-      rows: [2],
-      total: 4,
-      page: 2,
-    });
   });
 });

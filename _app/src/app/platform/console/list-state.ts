@@ -71,13 +71,3 @@ export class ConsoleList<T> {
     this.newest.cancel();
   }
 }
-
-/** Rows, total and page out of a console answer; missing members count as empty. */
-export function pagedAnswer<T, R = T>(
-  answer: { data?: T[]; total?: number; page?: number } | null | undefined,
-  clean: (row: T) => R = (row) => row as unknown as R,
-): ListAnswer<R> {
-  const rows = Array.isArray(answer?.data) ? answer.data.map(clean) : [];
-  const total = typeof answer?.total === 'number' ? answer.total : 0;
-  return { rows, total, page: typeof answer?.page === 'number' ? answer.page : undefined };
-}

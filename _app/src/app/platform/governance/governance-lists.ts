@@ -3,7 +3,8 @@ import { map } from 'rxjs';
 import type { AuditEntry } from '../../core/api/audit.models';
 import type { Feedback } from '../../shell/feedback/feedback-types';
 import { ConsoleStore } from '../console/console.store';
-import { ConsoleList, pagedAnswer } from '../console/list-state';
+import { readPage } from '../../shared/registry/page-answer';
+import { ConsoleList } from '../console/list-state';
 import { PlatformAdminService } from '../platform-admin.service';
 import { PlatformModule, PlatformOrganization, PlatformUser } from '../platform.models';
 import { cleanUser } from './user-values';
@@ -26,9 +27,10 @@ export class GovernanceLists {
 
   readonly users = new ConsoleList<PlatformUser>({
     fetch: (page) =>
-      this.api
-        .listUsers(page, this.userSearch())
-        .pipe(map((answer) => pagedAnswer(answer, cleanUser))),
+      this.api.listUsers(page, this.userSearch()).pipe(
+        map((answer) => readPage(answer)),
+        map((page) => ({ ...page, rows: page.rows.map(cleanUser) })),
+      ),
     isOnline: this.isOnline,
     offlineError:
       'Você está offline. Por privacidade, os dados de usuários não são mantidos neste dispositivo.',
@@ -39,7 +41,7 @@ export class GovernanceLists {
     fetch: (page) =>
       this.api
         .listOrganizations(page, this.organizationSearch())
-        .pipe(map((answer) => pagedAnswer(answer))),
+        .pipe(map((answer) => readPage(answer))),
     isOnline: this.isOnline,
     offlineError: 'Você está offline. Organizações não são armazenadas neste dispositivo.',
     failure: 'Não foi possível carregar as organizações. Verifique sua conexão e tente novamente.',
@@ -49,27 +51,21 @@ export class GovernanceLists {
     fetch: (page) =>
       this.api
         .listFeedbacks(page, this.feedbackSearch(), this.feedbackStatus(), this.feedbackType())
-        .pipe(map((answer) => pagedAnswer(answer))),
+        .pipe(map((answer) => readPage(answer))),
     isOnline: this.isOnline,
     offlineError: 'Você está offline. Feedbacks não são armazenados neste dispositivo.',
     failure: 'Não foi possível carregar os feedbacks da plataforma.',
   });
 
   readonly modules = new ConsoleList<PlatformModule>({
-    fetch: (page) => this.api.listModules(page).pipe(map((answer) => pagedAnswer(answer))),
+    fetch: (page) => this.api.listModules(page).pipe(map((answer) => readPage(answer))),
     isOnline: this.isOnline,
     offlineError: 'Você está offline. O catálogo de módulos não é mantido neste dispositivo.',
     failure: 'Não foi possível carregar os módulos da plataforma.',
   });
 
   readonly audit = new ConsoleList<AuditEntry>({
-    fetch: (page) =>
-      this.api.listAuditLogs(page).pipe(
-        map((answer) => ({
-          rows: Array.isArray(answer?.data) ? answer.data : [],
-          total: typeof answer?.meta?.total === 'number' ? answer.meta.total : 0,
-        })),
-      ),
+    fetch: (page) => this.api.listAuditLogs(page).pipe(map((answer) => readPage(answer))),
     isOnline: this.isOnline,
     offlineError: 'Você está offline. Eventos de auditoria não são mantidos neste dispositivo.',
     failure: 'Não foi possível carregar a auditoria da plataforma.',

@@ -39,6 +39,24 @@ describe('readPage', () => {
     expect(page.totalPages).toBe(totalPages);
   });
 
+  it.each([
+    ['the flat total and page', { data: rows, total: 4, page: 2 }, 4, 2],
+    ['numbers sent as text', { data: rows, total: '4', page: '2' }, 4, 2],
+    ['a total under meta', { data: rows, meta: { total: 7 } }, 7, undefined],
+    [
+      'pagination before the flat total',
+      { data: rows, pagination: { total: 9 }, total: 4 },
+      9,
+      undefined,
+    ],
+    ['a page that is no page', { data: rows, total: 4, page: 0 }, 4, undefined],
+    ['a fractional page', { data: rows, total: 4, page: 1.5 }, 4, undefined],
+  ])('reads %s', (_, answer, total, page) => {
+    const read = readPage<{ id: number }>(answer);
+    expect(read.total).toBe(total);
+    expect(read.page).toBe(page);
+  });
+
   it('hands back the rows it was given', () => {
     expect(readPage({ data: rows }).rows).toBe(rows);
   });
