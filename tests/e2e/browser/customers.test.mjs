@@ -446,4 +446,35 @@ describe('customers', () => {
     );
     assert.equal(grants.length, 1);
   });
+
+  it('steps back to the page before when its last page empties', async () => {
+    // 41 matches: pages of 20, 20 and 1.
+    assert.ok((await control('/__control/customers/seed', { count: 41 })).ok);
+    await page.goto(app.url + `${base}/customers`);
+    await page.fill('app-customer-registry input[type="search"]', 'Cliente 0');
+    const pager = page.locator('app-customer-registry .registry-pager__pages');
+    await pager.locator('button:has-text("3")').click();
+    const current = () => pager.locator('button[aria-current="page"]').textContent();
+    await until(
+      async () => (await current())?.trim() === '3' && (await rowNames(page)).length === 1,
+      {
+        message: 'the last page',
+      },
+    );
+    const [last] = await rowNames(page);
+    await page
+      .locator('app-customer-registry tbody tr', { hasText: last })
+      .locator('input[type="checkbox"]')
+      .check();
+    await page.click('[role="region"] button:has-text("Excluir definitivamente")');
+    await page.click('app-resource-confirm-dialog button:has-text("Excluir definitivamente")');
+    await toast(page, '1 cliente excluído.');
+    await until(
+      async () => (await current())?.trim() === '2' && (await rowNames(page)).length === 20,
+      {
+        message: 'the page before',
+      },
+    );
+    assert.ok(!(await rowNames(page)).includes(last));
+  });
 });

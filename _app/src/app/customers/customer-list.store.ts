@@ -1,7 +1,7 @@
 import { DestroyRef, Injectable, computed, inject, signal } from '@angular/core';
 import { takeUntilDestroyed, toSignal } from '@angular/core/rxjs-interop';
 import { Router } from '@angular/router';
-import { catchError, map, of, switchMap } from 'rxjs';
+import { EMPTY, catchError, map, of, switchMap } from 'rxjs';
 import { Customer, CustomerCustomField } from '../core/api/customer.models';
 import { CustomersApiService } from '../core/api/customers-api.service';
 import { OnlineStatus } from '../core/offline/online-status';
@@ -18,6 +18,7 @@ import { registryLoading } from '../shared/registry/registry-loading';
 import { registryPageState, registryPaging } from '../shared/registry/registry-page-state';
 import { RegistrySelection } from '../shared/registry/registry-selection';
 import { customFieldValuesOf } from '../shared/registry/save-record-then-values';
+import { lastPageInstead } from '../shared/utils/last-page';
 import {
   customerFormAccess,
   loadCustomerFormContext,
@@ -180,6 +181,11 @@ export class CustomerListStore {
         .pipe(
           switchMap((answer) => {
             const { rows: raw, total, totalPages } = readPage(answer);
+            const last = lastPageInstead(page, raw.length, total, totalPages);
+            if (last !== null) {
+              this.load(last);
+              return EMPTY;
+            }
             this.loadFailed.set(false);
             this.pageRead.set(true);
             this.totalRead.set(true);
@@ -371,7 +377,7 @@ export class CustomerListStore {
           this.toast.success(bulkToast(pending.action, bulkAffected(answer, pending.ids.length)));
           // The same rows read again keep their ticks otherwise.
           this.selection.clear();
-          this.load(1);
+          this.load();
         },
         error: () => {
           this.saving.set(false);

@@ -4,6 +4,7 @@ import { CustomersApiService } from '../../core/api/customers-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { readPage } from '../../shared/registry/page-answer';
+import { lastPageInstead } from '../../shared/utils/last-page';
 import { CustomerSection } from '../customer-sections';
 import { buildCatalogPayload } from './customer-catalog';
 import { readCustomerApiError } from '../customer-form.model';
@@ -70,6 +71,11 @@ export class CustomerCatalogStore {
       {
         next: (answer) => {
           const { rows, total, totalPages } = readPage(answer);
+          const last = lastPageInstead(page, rows.length, total, totalPages);
+          if (last !== null) {
+            this.load(last);
+            return;
+          }
           this.rowsOf = section?.id ?? null;
           this.loadFailed.set(false);
           this.rows.set(rows);

@@ -4,17 +4,19 @@ import { ConsoleList, ListAnswer } from './list-state';
 describe('ConsoleList', () => {
   function list(online = true) {
     const answers: Subject<ListAnswer<string>>[] = [];
+    const asked: number[] = [];
     const state = new ConsoleList<string>({
-      fetch: () => {
+      fetch: (page) => {
         const s = new Subject<ListAnswer<string>>();
         answers.push(s);
+        asked.push(page);
         return s;
       },
       isOnline: () => online,
       offlineError: 'offline',
       failure: 'failed',
     });
-    return { state, answers };
+    return { state, answers, asked };
   }
 
   it('drops an older answer that arrives after a newer request', () => {
@@ -52,5 +54,14 @@ describe('ConsoleList', () => {
     expect(answers).toHaveLength(1);
     state.goTo(3);
     expect(answers).toHaveLength(2);
+  });
+
+  it('asks for the last page when the one asked for came back empty past the end', () => {
+    const { state, answers, asked } = list();
+    state.load(3);
+    answers[0].next({ rows: [], total: 20 });
+    expect(asked).toEqual([3, 2]);
+    answers[1].next({ rows: ['t'], total: 20 });
+    expect([state.page(), state.rows()]).toEqual([2, ['t']]);
   });
 });

@@ -3,6 +3,7 @@ import { Observable } from 'rxjs';
 import { pageCount } from '../../shared/components/pagination/page-list';
 import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { registryLoading } from '../../shared/registry/registry-loading';
+import { lastPageInstead } from '../../shared/utils/last-page';
 
 export interface ListAnswer<T> {
   rows: T[];
@@ -47,6 +48,16 @@ export class ConsoleList<T> {
     this.error.set(null);
     this.newest.run(this.source.fetch(page), {
       next: (answer) => {
+        const last = lastPageInstead(
+          page,
+          answer.rows.length,
+          answer.total,
+          pageCount(answer.total),
+        );
+        if (last !== null) {
+          this.load(last);
+          return;
+        }
         this.rows.set(answer.rows);
         this.total.set(answer.total);
         if (typeof answer.page === 'number' && answer.page >= 1) this.page.set(answer.page);

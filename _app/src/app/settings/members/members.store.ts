@@ -5,6 +5,7 @@ import { Member } from '../../core/api/member.models';
 import { MembersService } from '../../core/api/members.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
+import { lastPageInstead } from '../../shared/utils/last-page';
 import { LoadTicket, SettingsContext } from '../shared/settings-context';
 import {
   cleanMember,
@@ -99,6 +100,11 @@ export class MembersStore {
     this.api.getMembers(page, MEMBERS_PAGE_SIZE).subscribe({
       next: (answer) => {
         if (!this.pageTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
+        const last = lastPageInstead(page, answer.data.length, answer.total, answer.total_pages);
+        if (last !== null) {
+          this.fetchMembersAndRoles(last);
+          return;
+        }
         this.members.set(answer.data.map(cleanMember));
         this.totalMembers.set(answer.total);
         this.page.set(answer.page);
