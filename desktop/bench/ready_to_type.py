@@ -127,6 +127,9 @@ def early_keys(screen, binary):
             screen.key(XK.string_to_keysym(letters[len(sent) - 1]))
             time.sleep(KEY_GAP)
 
+    # As in the timed runs: the pointer rests where the field will be, so that a window manager's
+    # focus (here the pointer's) is the program's from the moment its window shows.
+    point_at(screen, BARE_FIELD)
     started = time.time()
     thread = threading.Thread(target=typist)
     thread.start()

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/browser.h"
 #include "platform/navigation_policy.h"
@@ -115,6 +116,62 @@ gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer view) {
   return TRUE;
 }
 
+// Keys typed once the window shows but before the page has a document reach a web process that
+// drops them. Held here from the start, they go to the page in order once its first load ends,
+// when the page shell's own hold is in place; from then on keys pass straight through.
+class EarlyKeys {
+ public:
+  static void attach(WebKitWebView* view) {
+    auto* keys = new EarlyKeys;
+    g_object_set_data_full(G_OBJECT(view), "quorvanta-early-keys", keys,
+                           [](gpointer data) { delete static_cast<EarlyKeys*>(data); });
+    for (const char* signal : {"key-press-event", "key-release-event"}) {
+      g_signal_connect(view, signal, G_CALLBACK(&EarlyKeys::hold), keys);
+    }
+    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer data) {
+                       if (event == WEBKIT_LOAD_FINISHED) static_cast<EarlyKeys*>(data)->release(v);
+                     }),
+                     keys);
+    // A first load that fails or a web process that ends must not keep the keyboard.
+    g_signal_connect(view, "load-failed",
+                     G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent, gchar*, GError*, gpointer data) {
+                       static_cast<EarlyKeys*>(data)->release(v);
+                       return FALSE;
+                     }),
+                     keys);
+    g_signal_connect(view, "web-process-terminated",
+                     G_CALLBACK(+[](WebKitWebView* v, WebKitWebProcessTerminationReason, gpointer data) {
+                       static_cast<EarlyKeys*>(data)->release(v);
+                     }),
+                     keys);
+  }
+
+  ~EarlyKeys() {
+    for (GdkEvent* event : held_) gdk_event_free(event);
+  }
+
+ private:
+  static gboolean hold(GtkWidget*, GdkEventKey* event, gpointer data) {
+    auto* keys = static_cast<EarlyKeys*>(data);
+    if (!keys->holding_) return FALSE;
+    keys->held_.push_back(gdk_event_copy(reinterpret_cast<GdkEvent*>(event)));
+    return TRUE;
+  }
+
+  void release(WebKitWebView* view) {
+    if (!holding_) return;
+    holding_ = false;
+    std::vector<GdkEvent*> held = std::move(held_);
+    for (GdkEvent* event : held) {
+      gtk_widget_event(GTK_WIDGET(view), event);
+      gdk_event_free(event);
+    }
+  }
+
+  bool holding_ = true;
+  std::vector<GdkEvent*> held_;
+};
+
 }  // namespace
 
 std::string AppWindow::title() const {
@@ -187,6 +244,7 @@ std::unique_ptr<AppWindow> open_window(WebKitWebContext* profile, const Context&
                    }),
                    entry.get());
 
+  EarlyKeys::attach(view);
   webkit_web_view_load_uri(view, (context.origin + "/" + config.url).c_str());
   gtk_widget_show_all(window);
   return entry;
