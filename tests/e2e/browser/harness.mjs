@@ -8,8 +8,10 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { startFakeApi } from '../../fake-api/server.mjs';
+import { until } from '../until.mjs';
 
 export { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
+export { until };
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repoRoot = resolve(here, '../../..');
@@ -145,26 +147,6 @@ export async function launchBrowser({ desktop = false, storage = null } = {}) {
       await rm(profile, { recursive: true, force: true });
     },
   };
-}
-
-/** Polls until fn() returns a truthy value (returned), or fails after the timeout. */
-export async function until(fn, { timeout = 10_000, interval = 50, message = 'condition' } = {}) {
-  const deadline = Date.now() + timeout;
-  let last;
-  for (;;) {
-    try {
-      const value = await fn();
-      if (value) return value;
-      last = value;
-    } catch (e) {
-      last = e;
-    }
-    if (Date.now() > deadline)
-      throw new Error(
-        `timed out waiting for ${message} (last: ${last instanceof Error ? last.message : JSON.stringify(last)})`,
-      );
-    await new Promise((r) => setTimeout(r, interval));
-  }
 }
 
 /** Waits until the page's path (and query) is the expected one; returns it. */

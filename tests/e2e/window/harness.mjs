@@ -14,7 +14,7 @@ import {
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
+import { until } from '../until.mjs';
 import { closeLikeWindowManager } from './x11-close.mjs';
 
 const root = resolve(import.meta.dirname, '../../..');
@@ -32,22 +32,9 @@ export function freePort() {
   });
 }
 
-export async function poll(check, { timeout = 15000, interval = 100, message = 'condition' } = {}) {
-  const end = Date.now() + timeout;
-  let last;
-  while (Date.now() < end) {
-    try {
-      last = await check();
-      if (last) return last;
-    } catch (error) {
-      last = error;
-    }
-    await sleep(interval);
-  }
-  throw new Error(
-    `timed out waiting for ${message}${last instanceof Error ? `: ${last.message}` : ''}`,
-  );
-}
+// The window's answers come over HTTP: by default it is given longer, and asked less often.
+export const poll = (check, { timeout = 15000, interval = 100, message } = {}) =>
+  until(check, { timeout, interval, message });
 
 // A profile folder for one program; reuse it to start the program again with the same data.
 export function makeProfile() {
