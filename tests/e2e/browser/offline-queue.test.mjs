@@ -117,14 +117,14 @@ describe('change queue offline and back online', () => {
     });
     // A tab that sends is syncing until its answer is in, so once both are idle any send is logged.
     for (const tab of [page, second]) {
-      await until(() => tab.evaluate(() => !window.__sync.isSyncing()), { message: 'tab idle' });
+      await until(() => tab.evaluate(() => !window.__sync.syncBusy()), { message: 'tab idle' });
     }
     assert.equal((await app.requests()).filter((r) => r.method === 'DELETE').length, 0);
 
     await context.setOffline(false); // both tabs get "online" and start a pass
     for (const tab of [page, second]) {
       await until(
-        () => tab.evaluate(() => window.__sync.pendingCount() === 0 && !window.__sync.isSyncing()),
+        () => tab.evaluate(() => window.__sync.pendingCount() === 0 && !window.__sync.syncBusy()),
         { message: 'queue emptied' },
       );
     }

@@ -12,12 +12,12 @@ export abstract class AuthFormPage {
   protected readonly i18n = inject(I18nService);
   protected readonly t = this.i18n.dict;
 
-  readonly isLoading = signal(false);
+  readonly busy = signal(false);
   readonly errorMsg = signal<string | null>(null);
 
   /** Whether a send may start: never a second one, and an invalid form shows its errors instead. */
   protected canSend(form: AbstractControl): boolean {
-    if (this.isLoading()) return false;
+    if (this.busy()) return false;
     if (form.invalid) {
       form.markAllAsTouched();
       return false;
@@ -35,13 +35,13 @@ export abstract class AuthFormPage {
     failed: (error: unknown) => void = (error) => this.fail(this.i18n.translateApiError(error)),
   ): Promise<void> {
     this.errorMsg.set(null);
-    this.isLoading.set(true);
+    this.busy.set(true);
     try {
       await succeeded(await firstValueFrom(call));
     } catch (error) {
       failed(error);
     } finally {
-      this.isLoading.set(false);
+      this.busy.set(false);
     }
   }
 

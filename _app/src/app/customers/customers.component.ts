@@ -90,7 +90,7 @@ export class CustomersComponent {
           : 'EDITAR';
 
   /** The banner is busy while the read behind its total runs. */
-  readonly totalBusy = computed(() =>
+  readonly totalLoading = computed(() =>
     this.activeSection() === 'customers' ? this.store.loading() : this.store.countPending(),
   );
   readonly layoutFields = computed(() =>

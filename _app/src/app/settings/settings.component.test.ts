@@ -253,7 +253,7 @@ describe('SettingsComponent', () => {
     window.removeEventListener(organizationUpdatedEvent, announced);
     expect(t.toasts()).toEqual(['error: Nome já usado']);
     expect(t.general.saveSuccess()).toBe(false);
-    expect(t.general.isSaving()).toBe(false);
+    expect(t.general.busy()).toBe(false);
   });
 
   it('fills a short name the cached profile lacks from the session, as on a first visit', () => {

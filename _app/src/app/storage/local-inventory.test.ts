@@ -49,7 +49,7 @@ describe('local inventory', () => {
       ['localStorage', 8, 1, '8 B'],
     ]);
     expect(info.totalBytes).toBe(8);
-    expect(info.isLoading).toBe(false);
+    expect(info.loading).toBe(false);
   });
 
   it('lists session storage only when it holds something, and the rest only above 0', async () => {

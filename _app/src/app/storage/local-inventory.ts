@@ -20,7 +20,7 @@ export interface OfflineInfo {
   syncQueueBytes: number;
   formattedSyncQueue: string;
   pendingActions: number;
-  isLoading: boolean;
+  loading: boolean;
 }
 
 export const emptyOfflineInfo: OfflineInfo = {
@@ -30,7 +30,7 @@ export const emptyOfflineInfo: OfflineInfo = {
   syncQueueBytes: 0,
   formattedSyncQueue: '0 B',
   pendingActions: 0,
-  isLoading: true,
+  loading: true,
 };
 
 const entryTexts: Record<InventoryName, Pick<InventoryEntry, 'label' | 'description' | 'icon'>> = {
@@ -167,7 +167,7 @@ export async function computeInventory(sources: InventorySources): Promise<Offli
     syncQueueBytes,
     formattedSyncQueue: formatBytes(syncQueueBytes),
     pendingActions: sources.pendingCount,
-    isLoading: false,
+    loading: false,
   };
 }
 

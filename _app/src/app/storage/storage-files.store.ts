@@ -51,7 +51,7 @@ export class StorageFilesStore {
 
   readonly files = signal<StorageFile[]>([]);
   private readonly listLoad = registryLoading();
-  readonly isLoadingFiles = this.listLoad.loading;
+  readonly filesLoading = this.listLoad.loading;
   // The last list request failed; the rows already shown stay.
   readonly filesLoadFailed = signal(false);
   readonly totalFiles = signal(0);
@@ -66,11 +66,11 @@ export class StorageFilesStore {
   readonly previews = new GalleryPreviews((file) => this.storage.downloadFile(file));
 
   readonly isFolderDialogOpen = signal(false);
-  readonly isCreatingFolder = signal(false);
+  readonly folderBusy = signal(false);
   readonly folderName = signal('');
 
   readonly isMoveDialogOpen = signal(false);
-  readonly isLoadingMoveDestinations = signal(false);
+  readonly moveDestinationsLoading = signal(false);
   readonly isMoving = signal(false);
   readonly fileToMove = signal<StorageFile | null>(null);
   readonly moveDestinationId = signal('');
@@ -80,12 +80,12 @@ export class StorageFilesStore {
   readonly dragDestinationId = signal<string | null>(null);
 
   readonly isUploadPanelOpen = signal(false);
-  readonly isUploading = signal(false);
+  readonly uploadBusy = signal(false);
   readonly uploadFileName = signal('');
   readonly isDragOver = signal(false);
 
   readonly fileToDelete = signal<StorageFile | null>(null);
-  readonly isDeleting = signal(false);
+  readonly deleteBusy = signal(false);
 
   readonly offlineInfo = signal<OfflineInfo>(emptyOfflineInfo);
 
@@ -221,23 +221,23 @@ export class StorageFilesStore {
   }
 
   createFolder(): void {
-    if (this.isCreatingFolder()) return;
+    if (this.folderBusy()) return;
     const name = this.folderName().trim();
     if (!name) {
       this.toast.warning('Informe um nome para a pasta.');
       return;
     }
-    this.isCreatingFolder.set(true);
+    this.folderBusy.set(true);
     this.storage.createFolder(name, this.activeFolder()?.id ?? null).subscribe({
       next: (folder) => {
-        this.isCreatingFolder.set(false);
+        this.folderBusy.set(false);
         this.isFolderDialogOpen.set(false);
         this.folderName.set('');
         this.toast.success(storageTexts.folderCreated(folder?.original_name ?? name));
         this.loadPage(1);
       },
       error: (error) => {
-        this.isCreatingFolder.set(false);
+        this.folderBusy.set(false);
         this.toast.error(apiErrorText(error, 'Não foi possível criar a pasta.'));
       },
     });
@@ -247,15 +247,15 @@ export class StorageFilesStore {
     this.fileToMove.set(item);
     this.moveDestinationId.set(item.folder_id ? String(item.folder_id) : '');
     this.moveDestinations.set([]);
-    this.isLoadingMoveDestinations.set(true);
+    this.moveDestinationsLoading.set(true);
     this.isMoveDialogOpen.set(true);
     this.foldersAnswer.run(this.storage.listFolders(), {
       next: (folders) => {
         this.moveDestinations.set(allowedDestinations(folders, String(item.id)));
-        this.isLoadingMoveDestinations.set(false);
+        this.moveDestinationsLoading.set(false);
       },
       error: () => {
-        this.isLoadingMoveDestinations.set(false);
+        this.moveDestinationsLoading.set(false);
         this.toast.error('Não foi possível carregar as pastas de destino.');
       },
     });
@@ -326,13 +326,13 @@ export class StorageFilesStore {
   }
 
   closeUploadPanel(): void {
-    if (this.isUploading()) return;
+    if (this.uploadBusy()) return;
     this.isUploadPanelOpen.set(false);
     this.isDragOver.set(false);
   }
 
   upload(file: File | null | undefined): void {
-    if (!file || this.isUploading()) return;
+    if (!file || this.uploadBusy()) return;
     const metrics = this.metrics();
     const limit = Number(metrics?.max_file_size_bytes);
     if (metrics && Number.isFinite(limit) && limit > 0 && file.size > limit) {
@@ -341,13 +341,13 @@ export class StorageFilesStore {
       return;
     }
     this.isUploadPanelOpen.set(true);
-    this.isUploading.set(true);
+    this.uploadBusy.set(true);
     this.uploadFileName.set(file.name);
     this.storage
       .uploadFile(file, 'general', 'attachment', '', this.activeFolder()?.id ?? null)
       .subscribe({
         next: (stored) => {
-          this.isUploading.set(false);
+          this.uploadBusy.set(false);
           this.uploadFileName.set('');
           this.isUploadPanelOpen.set(false);
           this.isDragOver.set(false);
@@ -356,7 +356,7 @@ export class StorageFilesStore {
           this.loadPage(1);
         },
         error: (error) => {
-          this.isUploading.set(false);
+          this.uploadBusy.set(false);
           this.uploadFileName.set('');
           this.toast.error(apiErrorText(error, 'Erro ao enviar arquivo.'));
         },
@@ -368,12 +368,12 @@ export class StorageFilesStore {
   }
 
   cancelDelete(): void {
-    if (!this.isDeleting()) this.fileToDelete.set(null);
+    if (!this.deleteBusy()) this.fileToDelete.set(null);
   }
 
   confirmDelete(): void {
     const item = this.fileToDelete();
-    if (!item || this.isDeleting()) return;
+    if (!item || this.deleteBusy()) return;
     const isFolder = item.is_folder === true;
     if (!this.online()) {
       const id = String(item.id);
@@ -396,10 +396,10 @@ export class StorageFilesStore {
       if (this.files().length === 0 && this.page() > 1) this.loadPage(this.page() - 1);
       return;
     }
-    this.isDeleting.set(true);
+    this.deleteBusy.set(true);
     this.storage.deleteFile(item.id).subscribe({
       next: () => {
-        this.isDeleting.set(false);
+        this.deleteBusy.set(false);
         this.fileToDelete.set(null);
         this.toast.success(
           isFolder
@@ -410,7 +410,7 @@ export class StorageFilesStore {
         this.loadPage(this.page());
       },
       error: (error) => {
-        this.isDeleting.set(false);
+        this.deleteBusy.set(false);
         this.toast.error(apiErrorText(error, 'Erro ao excluir arquivo.'));
       },
     });
@@ -428,7 +428,7 @@ export class StorageFilesStore {
 
   async computeInventory(): Promise<void> {
     const newest = this.inventoryAnswer.begin();
-    this.offlineInfo.update((info) => ({ ...info, isLoading: true }));
+    this.offlineInfo.update((info) => ({ ...info, loading: true }));
     const info = await computeInventory({
       local: () => pageStorage(),
       session: () => pageStorage('sessionStorage'),

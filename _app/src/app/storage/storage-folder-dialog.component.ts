@@ -24,7 +24,7 @@ import { StorageFilesStore } from './storage-files.store';
       title="Nova pasta"
       [description]="description()"
       maxWidth="440px"
-      [busy]="store.isCreatingFolder()"
+      [busy]="store.folderBusy()"
     >
       <form
         id="storage-folder-form"
@@ -45,14 +45,14 @@ import { StorageFilesStore } from './storage-files.store';
             maxlength="120"
             placeholder="Ex.: Contratos 2026"
             [value]="store.folderName()"
-            [disabled]="store.isCreatingFolder()"
+            [disabled]="store.folderBusy()"
             (input)="store.folderName.set($any($event.target).value)"
           />
         </app-form-field>
       </form>
       <div dialog-footer>
         <app-dialog-actions
-          [busy]="store.isCreatingFolder()"
+          [busy]="store.folderBusy()"
           confirmLabel="Criar pasta"
           busyLabel="Criando…"
           confirmType="submit"
@@ -90,7 +90,7 @@ export class StorageFolderDialogComponent {
   }
 
   protected close(): void {
-    if (this.store.isCreatingFolder()) return;
+    if (this.store.folderBusy()) return;
     this.store.isFolderDialogOpen.set(false);
   }
 }

@@ -23,7 +23,7 @@ import { StorageFilesStore } from './storage-files.store';
         fieldId="storage-move-destination"
         help="Pastas não podem ser movidas para dentro delas mesmas ou de suas subpastas."
       >
-        @if (store.isLoadingMoveDestinations()) {
+        @if (store.moveDestinationsLoading()) {
           <p class="loading">Carregando pastas disponíveis…</p>
         } @else {
           <select
@@ -50,7 +50,7 @@ import { StorageFilesStore } from './storage-files.store';
           [busy]="store.isMoving()"
           confirmLabel="Mover item"
           busyLabel="Movendo…"
-          [confirmDisabled]="store.isLoadingMoveDestinations()"
+          [confirmDisabled]="store.moveDestinationsLoading()"
           (confirmed)="store.confirmMove()"
           (cancelled)="store.closeMoveDialog()"
         />

@@ -41,12 +41,12 @@ export class SupplierListStore {
   readonly dialogOpen = signal(false);
   readonly editing = signal<Supplier | null>(null);
   readonly form = signal<SupplierInput>(emptySupplierForm());
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly drawerOpen = signal(false);
   readonly selected = signal<Supplier | null>(null);
   readonly transferMode = signal<'import' | 'export' | null>(null);
   readonly pendingAction = signal<PendingSupplierAction | null>(null);
-  readonly bulkSaving = signal(false);
+  readonly bulkBusy = signal(false);
   readonly customFields = signal<CustomFieldDefinition[]>([]);
 
   readonly columns = new ColumnPreference({
@@ -181,7 +181,7 @@ export class SupplierListStore {
   }
 
   closeDialog(): void {
-    if (!this.saving()) this.dialogOpen.set(false);
+    if (!this.busy()) this.dialogOpen.set(false);
   }
 
   updateForm<K extends keyof SupplierInput>(field: K, value: SupplierInput[K]): void {
@@ -189,25 +189,25 @@ export class SupplierListStore {
   }
 
   save(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     const form = this.form();
     if ((form.legal_name ?? '').trim().length < 2) {
       this.toast.error('Informe a razão social do fornecedor.');
       return;
     }
     const editing = this.editing();
-    this.saving.set(true);
+    this.busy.set(true);
     const request =
       editing?.id !== undefined ? this.api.update(editing.id, form) : this.api.create(form);
     request.subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.dialogOpen.set(false);
         this.toast.success(editing ? 'Fornecedor atualizado.' : 'Fornecedor criado.');
         this.load(1);
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível salvar o fornecedor.');
       },
     });
@@ -248,20 +248,20 @@ export class SupplierListStore {
   }
 
   cancelPending(): void {
-    if (!this.bulkSaving()) this.pendingAction.set(null);
+    if (!this.bulkBusy()) this.pendingAction.set(null);
   }
 
   confirmPending(): void {
     const pending = this.pendingAction();
-    if (!pending || this.bulkSaving()) return;
-    this.bulkSaving.set(true);
+    if (!pending || this.bulkBusy()) return;
+    this.bulkBusy.set(true);
     const request =
       pending.action === 'delete'
         ? this.api.bulk('delete', pending.ids, true)
         : this.api.bulk('archive', pending.ids, pending.action === 'archive');
     request.subscribe({
       next: (answer) => {
-        this.bulkSaving.set(false);
+        this.bulkBusy.set(false);
         this.pendingAction.set(null);
         this.selection.clear();
         const { tone, message } = bulkToast(pending.action, answer?.data);
@@ -270,7 +270,7 @@ export class SupplierListStore {
         this.load();
       },
       error: () => {
-        this.bulkSaving.set(false);
+        this.bulkBusy.set(false);
         this.pendingAction.set(null);
         this.toast.error('Não foi possível concluir a ação em lote.');
       },

@@ -23,7 +23,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
       [title]="store.editing() ? 'Editar fornecedor' : 'Novo fornecedor'"
       description="Dados comerciais usados nas próximas etapas de compras."
       maxWidth="720px"
-      [busy]="store.saving()"
+      [busy]="store.busy()"
     >
       <form
         id="supplier-form"
@@ -93,7 +93,7 @@ type TextField = Exclude<keyof SupplierInput, 'payment_terms_days'>;
       </form>
       <div dialog-footer>
         <app-dialog-actions
-          [busy]="store.saving()"
+          [busy]="store.busy()"
           confirmLabel="Salvar fornecedor"
           confirmType="submit"
           form="supplier-form"

@@ -65,7 +65,7 @@ export function passwordsMatch(group: AbstractControl): ValidationErrors | null 
             appAuthSubmit
             [label]="t().ui.activateSubmit"
             [busyLabel]="t().ui.activating"
-            [busy]="isLoading()"
+            [busy]="busy()"
             [invalid]="form.invalid"
           ></button>
         </form>

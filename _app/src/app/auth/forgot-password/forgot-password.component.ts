@@ -44,7 +44,7 @@ import { authPageImports } from '../page-imports';
             appAuthSubmit
             [label]="t().forgot.submit"
             [busyLabel]="t().forgot.submitting"
-            [busy]="isLoading()"
+            [busy]="busy()"
             [invalid]="form.invalid"
           ></button>
         </form>

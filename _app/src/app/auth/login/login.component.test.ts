@@ -103,7 +103,7 @@ describe('app-login', () => {
     expect(t.status()).toBe(message);
     expect(t.toasts()).toEqual([`error: ${message}`]);
     expect(t.page.form.getRawValue().email).toBe('ana@quorvanta.test');
-    expect(t.page.isLoading()).toBe(false);
+    expect(t.page.busy()).toBe(false);
     expect(t.store.status()).not.toBe('authenticated');
   });
 
@@ -128,7 +128,7 @@ describe('app-login', () => {
     t.http.expectOne('/api/v1/auth/login').flush({ access_token: 'a', refresh_token: 'r' });
     await done;
     t.fixture.detectChanges();
-    expect(t.page.isLoading()).toBe(false);
+    expect(t.page.busy()).toBe(false);
     expect(t.page.errorMsg()).toBe(pt.login.error);
     expect(cleared).toHaveBeenCalled();
     expect(t.store.status()).not.toBe('authenticated');
@@ -157,7 +157,7 @@ describe('app-login', () => {
     });
     expect(t.toasts()).toEqual([`success: ${pt.login.success}`]);
     expect(t.router.url).toBe('/u/0/org/0/dashboard');
-    expect(t.page.isLoading()).toBe(false);
+    expect(t.page.busy()).toBe(false);
   });
 
   it('with no organization opens the dashboard with none active and loads no permissions', async () => {

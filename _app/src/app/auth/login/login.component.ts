@@ -98,7 +98,7 @@ export class LoginComponent extends AuthFormPage {
   async submit(): Promise<void> {
     if (!this.canSend(this.form)) return;
     this.errorMsg.set(null);
-    this.isLoading.set(true);
+    this.busy.set(true);
     const value = this.form.getRawValue();
     const body = { ...value, email: this.savedAccount()?.email ?? value.email };
 
@@ -161,12 +161,12 @@ export class LoginComponent extends AuthFormPage {
     } catch {
       // A failed navigation leaves the user here, signed in; the button works again.
     } finally {
-      this.isLoading.set(false);
+      this.busy.set(false);
     }
   }
 
   protected override fail(message: string): void {
     super.fail(message);
-    this.isLoading.set(false);
+    this.busy.set(false);
   }
 }

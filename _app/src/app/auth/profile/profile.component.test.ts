@@ -193,7 +193,7 @@ describe('ProfileComponent', () => {
     await removed;
     expect(toast.error).toHaveBeenCalledWith(profileTexts.saveFailed);
     expect(toast.info).not.toHaveBeenCalled();
-    expect([page.saveSuccess(), page.isSaving()]).toEqual([false, false]);
+    expect([page.saveSuccess(), page.busy()]).toEqual([false, false]);
   });
 
   it('removing the photo announces it and clears the stored picture', async () => {
@@ -235,7 +235,7 @@ describe('ProfileComponent', () => {
     toAvatar.mockRejectedValueOnce(new Error('decode'));
     await page.choosePhoto(fileOf(100));
     expect(toast.error).toHaveBeenLastCalledWith(profileTexts.unreadable);
-    expect(page.isUploadingAvatar()).toBe(false);
+    expect(page.avatarBusy()).toBe(false);
     http.verify();
   });
 

@@ -91,14 +91,14 @@ export class ProfileComponent {
 
   readonly activeTab = signal<ProfileTab>('personal');
   readonly devices = signal<SessionDevice[]>([]);
-  readonly loadingDevices = signal(false);
+  readonly devicesLoading = signal(false);
   readonly userOrganizations = signal<ProfileOrganization[]>([]);
-  readonly isSaving = signal(false);
+  readonly busy = signal(false);
   /** The stored profile's read: nothing is saved before it answered, so no stored field is blanked. */
   readonly session = editSession<'profile'>(['profile']);
   readonly profileLoad = computed(() => this.session.state('profile'));
   readonly canSave = this.session.ready;
-  readonly isUploadingAvatar = signal(false);
+  readonly avatarBusy = signal(false);
   readonly saveSuccess = signal(false);
   readonly fullName = signal(this.auth.user()?.name ?? '');
   readonly displayName = signal('');
@@ -320,7 +320,7 @@ export class ProfileComponent {
   }
 
   private async sendProfile(): Promise<boolean> {
-    this.isSaving.set(true);
+    this.busy.set(true);
     const value = this.profileValue();
     this.storeAvatar(value.avatar_url);
     this.authApi
@@ -342,12 +342,12 @@ export class ProfileComponent {
         }),
       );
     } catch (error) {
-      this.isSaving.set(false);
+      this.busy.set(false);
       console.warn('The profile was not saved', error);
       this.toast.error(profileTexts.saveFailed);
       return false;
     }
-    this.isSaving.set(false);
+    this.busy.set(false);
     this.saveSuccess.set(true);
     clearTimeout(this.badgeTimer);
     this.badgeTimer = setTimeout(() => this.saveSuccess.set(false), savedBadgeMs);
@@ -357,7 +357,7 @@ export class ProfileComponent {
 
   protected submitPersonal(event: Event): void {
     event.preventDefault();
-    if (!this.isSaving() && this.canSave()) void this.saveProfile();
+    if (!this.busy() && this.canSave()) void this.saveProfile();
   }
 
   async choosePhoto(input: HTMLInputElement): Promise<void> {
@@ -376,20 +376,20 @@ export class ProfileComponent {
       this.toast.error(profileTexts.notImage);
       return;
     }
-    this.isUploadingAvatar.set(true);
+    this.avatarBusy.set(true);
     input.value = '';
     let url: string;
     try {
       url = await this.toAvatar(file);
       if (!url) throw new Error('empty picture');
     } catch {
-      this.isUploadingAvatar.set(false);
+      this.avatarBusy.set(false);
       this.toast.error(profileTexts.unreadable);
       return;
     }
     this.customAvatar.set(url);
     this.auth.updateUserAvatar(url);
-    this.isUploadingAvatar.set(false);
+    this.avatarBusy.set(false);
     if (await this.saveProfile()) this.toast.success(profileTexts.photoUpdated);
   }
 
@@ -405,7 +405,7 @@ export class ProfileComponent {
   }
 
   async loadDevices(): Promise<void> {
-    this.loadingDevices.set(true);
+    this.devicesLoading.set(true);
     try {
       this.devices.set(
         readDevices(await firstValueFrom(this.http.get<unknown>(`${api}/auth/devices`))),
@@ -414,7 +414,7 @@ export class ProfileComponent {
       this.devices.set([]);
       this.toast.error(profileTexts.devicesFailed);
     } finally {
-      this.loadingDevices.set(false);
+      this.devicesLoading.set(false);
     }
   }
 

@@ -62,7 +62,7 @@ import { authPageImports } from '../page-imports';
             appAuthSubmit
             [label]="t().ui.saveSubmit"
             [busyLabel]="t().ui.saving"
-            [busy]="isLoading()"
+            [busy]="busy()"
             [invalid]="form.invalid"
           ></button>
         </form>

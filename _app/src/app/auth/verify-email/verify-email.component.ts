@@ -19,7 +19,7 @@ import { authPageImports } from '../page-imports';
         [title]="isSuccess() ? t().ui.verifyTitleOk : t().ui.verifyTitleFail"
         [accent]="isSuccess() ? t().ui.verifyOkTitle : t().ui.verifyResendTitle"
       />
-      @if (isLoading()) {
+      @if (busy()) {
         <p class="lead" role="status">{{ t().ui.leadVerify }}</p>
       } @else if (isSuccess()) {
         <app-state-card
@@ -49,7 +49,7 @@ export class VerifyEmailComponent {
   private readonly toast = inject(ToastService);
   protected readonly t = inject(I18nService).dict;
 
-  readonly isLoading = signal(true);
+  readonly busy = signal(true);
   readonly isSuccess = signal(false);
   readonly message = signal('');
 
@@ -58,7 +58,7 @@ export class VerifyEmailComponent {
       .queryParamMap.pipe(
         switchMap((params) => {
           const token = params.get('token');
-          this.isLoading.set(true);
+          this.busy.set(true);
           this.isSuccess.set(false);
           if (!token) return of<'ok' | 'failed' | 'missing'>('missing');
           return this.api.verifyEmail({ token }).pipe(
@@ -74,7 +74,7 @@ export class VerifyEmailComponent {
 
   private finish(outcome: 'ok' | 'failed' | 'missing'): void {
     const ui = this.t().ui;
-    this.isLoading.set(false);
+    this.busy.set(false);
     this.isSuccess.set(outcome === 'ok');
     if (outcome === 'ok') {
       this.message.set(ui.verifyOk);

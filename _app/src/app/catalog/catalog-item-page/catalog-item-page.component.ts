@@ -113,12 +113,12 @@ export class CatalogItemPageComponent {
   readonly auditEvents = signal<CatalogAuditEntry[]>([]);
   /** The record and its custom values as read in this visit; the record's save goes through it. */
   readonly session = editSession<'record' | 'values'>(['record', 'values']);
-  readonly saving = this.session.saving;
+  readonly busy = this.session.busy;
   protected readonly readFailures = computed(() => ({ values: this.t('item.valuesLoadError') }));
-  readonly stockSaving = signal(false);
-  readonly archiveSaving = signal(false);
+  readonly stockBusy = signal(false);
+  readonly archiveBusy = signal(false);
   private readonly removingLinks = new Set<number>();
-  readonly supplierLinkSaving = signal(false);
+  readonly supplierLinkBusy = signal(false);
   readonly stockDialogOpen = signal(false);
   readonly supplierDialogOpen = signal(false);
   readonly editingSupplierLink = signal<ItemSupplierLink | null>(null);
@@ -399,17 +399,17 @@ export class CatalogItemPageComponent {
 
   toggleArchive(): void {
     const record = this.record();
-    if (!record?.id || !this.canUpdate() || this.archiveSaving()) return;
+    if (!record?.id || !this.canUpdate() || this.archiveBusy()) return;
     const archived = !record.is_archived;
-    this.archiveSaving.set(true);
+    this.archiveBusy.set(true);
     this.api.archive(this.kind(), record.id, archived).subscribe({
       next: () => {
-        this.archiveSaving.set(false);
+        this.archiveBusy.set(false);
         this.toast.success(this.t(archived ? 'item.recordArchived' : 'item.recordRestored'));
         this.loadRecord(record.id!, false);
       },
       error: () => {
-        this.archiveSaving.set(false);
+        this.archiveBusy.set(false);
         this.toast.error(this.t('item.archiveError'));
       },
     });
@@ -422,27 +422,27 @@ export class CatalogItemPageComponent {
   }
 
   closeStock(): void {
-    if (!this.stockSaving()) this.stockDialogOpen.set(false);
+    if (!this.stockBusy()) this.stockDialogOpen.set(false);
   }
 
   submitStock(movement: StockMovementInput): void {
     const record = this.record();
-    if (!record?.id || record.is_archived || !this.canManageStock() || this.stockSaving()) return;
+    if (!record?.id || record.is_archived || !this.canManageStock() || this.stockBusy()) return;
     if (!movement.quantity) {
       this.toast.error(this.t('stock.quantityError'));
       return;
     }
-    this.stockSaving.set(true);
+    this.stockBusy.set(true);
     this.api.moveStock(record.id, movement).subscribe({
       next: () => {
-        this.stockSaving.set(false);
+        this.stockBusy.set(false);
         this.stockDialogOpen.set(false);
         this.toast.success(this.t('stock.registered'));
         // The balance and the lists are read again; the other unsaved edits stay.
         this.loadRecord(record.id!, false, false);
       },
       error: (error: unknown) => {
-        this.stockSaving.set(false);
+        this.stockBusy.set(false);
         const key = stockErrorKey(error);
         this.toast.error(
           key === 'stock.insufficientError'
@@ -466,7 +466,7 @@ export class CatalogItemPageComponent {
   }
 
   closeSupplierLink(): void {
-    if (!this.supplierLinkSaving()) this.supplierDialogOpen.set(false);
+    if (!this.supplierLinkBusy()) this.supplierDialogOpen.set(false);
   }
 
   patchSupplierLink(change: Partial<SupplierLinkForm>): void {
@@ -476,19 +476,19 @@ export class CatalogItemPageComponent {
   saveSupplierLink(): void {
     const record = this.record();
     const form = this.supplierLinkForm();
-    if (!record?.id || !form.supplier_id || this.supplierLinkSaving()) return;
+    if (!record?.id || !form.supplier_id || this.supplierLinkBusy()) return;
     if (record.is_archived || !this.canManageSuppliers()) return;
     const token = this.token;
-    this.supplierLinkSaving.set(true);
+    this.supplierLinkBusy.set(true);
     this.api.saveItemSupplier(record.id, form, this.editingSupplierLink()?.id ?? null).subscribe({
       next: () => {
-        this.supplierLinkSaving.set(false);
+        this.supplierLinkBusy.set(false);
         this.supplierDialogOpen.set(false);
         this.reloadLinks(token, record.id!);
         this.toast.success(this.t('item.supplierLinked'));
       },
       error: () => {
-        this.supplierLinkSaving.set(false);
+        this.supplierLinkBusy.set(false);
         this.toast.error(this.t('item.supplierLinkSaveError'));
       },
     });

@@ -67,7 +67,7 @@ import { SupplierLinkForm } from './item-page';
       [title]="t(editing() ? 'item.editSupplierLink' : 'item.linkSupplier')"
       [description]="t('item.supplierLinkDescription')"
       maxWidth="650px"
-      [busy]="saving()"
+      [busy]="busy()"
     >
       <form
         id="supplier-link-form"
@@ -136,7 +136,7 @@ import { SupplierLinkForm } from './item-page';
           form="supplier-link-form"
           [confirmLabel]="t('item.saveSupplierLink')"
           [confirmDisabled]="!f.supplier_id || linkFields.hasErrors()"
-          [busy]="saving()"
+          [busy]="busy()"
           (cancelled)="closed.emit()"
         />
       </div>
@@ -175,7 +175,7 @@ export class ItemSuppliersComponent {
   readonly dialogOpen = input(false);
   readonly editing = input(false);
   readonly form = input.required<SupplierLinkForm>();
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly opened = output<ItemSupplierLink | null>();
   readonly removed = output<ItemSupplierLink>();
   readonly formChange = output<Partial<SupplierLinkForm>>();
@@ -192,7 +192,7 @@ export class ItemSuppliersComponent {
 
   protected submit(event: Event, fields: DecimalFieldScope): void {
     event.preventDefault();
-    if (fields.hasErrors() || this.saving()) return;
+    if (fields.hasErrors() || this.busy()) return;
     this.saved.emit();
   }
 }

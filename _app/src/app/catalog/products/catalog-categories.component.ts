@@ -87,7 +87,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
       (openChange)="$event || close()"
       [title]="editing() ? 'Editar categoria' : 'Nova categoria'"
       maxWidth="540px"
-      [busy]="saving()"
+      [busy]="busy()"
     >
       <form
         id="catalog-category-form"
@@ -132,7 +132,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
       </form>
       <div dialog-footer>
         <app-dialog-actions
-          [busy]="saving()"
+          [busy]="busy()"
           confirmLabel="Salvar categoria"
           [busyLabel]="t('page.saving')"
           confirmType="submit"
@@ -148,7 +148,7 @@ import { CategoryForm, categoryFormOf, emptyCategoryForm } from './products-page
       [description]="t('page.deleteCategoryDescription')"
       confirmLabel="Excluir"
       [destructive]="true"
-      [isLoading]="saving()"
+      [busy]="busy()"
       (confirmed)="confirmRemove()"
       (cancelled)="cancelRemove()"
     />
@@ -166,7 +166,7 @@ export class CatalogCategoriesComponent {
   /** The last read failed: the cards shown (if any) are the ones read before. */
   protected readonly loadFailed = this.store.categoriesFailed;
   /** A save or a removal is running. */
-  protected readonly saving = signal(false);
+  protected readonly busy = signal(false);
   protected readonly dialogOpen = signal(false);
   protected readonly editing = signal<CatalogCategory | null>(null);
   protected readonly form = signal<CategoryForm>(emptyCategoryForm());
@@ -185,7 +185,7 @@ export class CatalogCategoriesComponent {
   }
 
   protected close(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.dialogOpen.set(false);
   }
 
@@ -195,22 +195,22 @@ export class CatalogCategoriesComponent {
   }
 
   private save(form: CategoryForm, id: number | null): void {
-    if (!this.canManage() || this.saving()) return;
+    if (!this.canManage() || this.busy()) return;
     const name = form.name.trim();
     if (name.length < 2) {
       this.toast.error(this.t('page.categoryNameTooShort'));
       return;
     }
-    this.saving.set(true);
+    this.busy.set(true);
     this.api.saveCategory({ ...form, name }, id).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.dialogOpen.set(false);
         this.store.loadCategories();
         this.toast.success(this.t('page.categorySaved'));
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error(this.t('page.categorySaveError'));
       },
     });
@@ -222,23 +222,23 @@ export class CatalogCategoriesComponent {
   }
 
   protected cancelRemove(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.target.set(null);
   }
 
   protected confirmRemove(): void {
     const category = this.target();
-    if (!category?.id || !this.canManage() || this.saving()) return;
-    this.saving.set(true);
+    if (!category?.id || !this.canManage() || this.busy()) return;
+    this.busy.set(true);
     this.api.removeCategory(category.id).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.target.set(null);
         this.store.loadCategories();
         this.toast.success(this.t('page.categoryRemoved'));
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.target.set(null);
         this.toast.error(this.t('page.categoryRemoveError'));
       },

@@ -42,7 +42,7 @@ export class CatalogQuickFormComponent {
   readonly preparing = input(false);
   /** The page's reads of this item's custom values: a failed one shows with a retry. */
   readonly session = input<EditSession<'values'> | null>(null);
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly formChange = output<Partial<ItemForm>>();
   readonly valueChange = output<{ id: number; value: CustomFieldValueData }>();
   readonly submitted = output<void>();
@@ -70,7 +70,7 @@ export class CatalogQuickFormComponent {
   }
 
   protected close(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.closed.emit();
   }
 }

@@ -95,7 +95,7 @@ export class StockComponent {
   readonly movementOpen = signal(false);
   readonly movementItem = signal<CatalogItem | null>(null);
   /** One flag for every write of the page: while one runs, the others do nothing. */
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly warehouses = signal<Warehouse[]>([]);
   readonly counts = signal<InventoryCount[]>([]);
   readonly warehouseDialog = signal(false);
@@ -189,24 +189,24 @@ export class StockComponent {
   }
 
   closeMovement(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.movementOpen.set(false);
     this.movementItem.set(null);
   }
 
   submitMovement(movement: StockMovementInput): void {
     const item = this.movementItem();
-    if (this.saving() || !item?.id || !this.canManageStock()) return;
-    this.saving.set(true);
+    if (this.busy() || !item?.id || !this.canManageStock()) return;
+    this.busy.set(true);
     this.api.moveStock(item.id, movement).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.closeMovement();
         this.toast.success('Movimentação registrada.');
         this.loadPosition();
       },
       error: (error: unknown) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error(
           stockErrorKey(error) === 'stock.insufficientError'
             ? 'A saída deixaria o estoque negativo.'
@@ -238,28 +238,28 @@ export class StockComponent {
   }
 
   closeWarehouse(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.warehouseDialog.set(false);
   }
 
   saveWarehouse(event?: Event): void {
     event?.preventDefault();
-    if (this.saving() || !this.canManageInventory()) return;
+    if (this.busy() || !this.canManageInventory()) return;
     const form = this.warehouseForm();
     if (form.name.trim().length < 2 || form.code.trim() === '') {
       this.toast.error('Informe nome e código do depósito.');
       return;
     }
-    this.saving.set(true);
+    this.busy.set(true);
     this.api.saveWarehouse(form, this.editingWarehouse()?.id ?? null).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.warehouseDialog.set(false);
         this.loadInventory();
         this.toast.success('Depósito salvo.');
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível salvar o depósito.');
       },
     });
@@ -278,26 +278,26 @@ export class StockComponent {
   }
 
   closeNewCount(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.countCreateDialog.set(false);
   }
 
   createCount(event?: Event): void {
     event?.preventDefault();
     const form = this.countForm();
-    if (this.saving() || !this.canManageInventory()) return;
+    if (this.busy() || !this.canManageInventory()) return;
     if (form.name.trim().length < 2 || !form.warehouse_id) return;
-    this.saving.set(true);
+    this.busy.set(true);
     this.api.createInventoryCount(form).subscribe({
       next: (answer) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.countCreateDialog.set(false);
         this.loadInventory();
         if (answer.data?.id) this.openCount(answer.data.id);
         this.toast.success('Contagem iniciada.');
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível iniciar a contagem.');
       },
     });
@@ -316,7 +316,7 @@ export class StockComponent {
   }
 
   closeCount(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.countAnswer.cancel();
     this.selectedCount.set(null);
   }
@@ -327,7 +327,7 @@ export class StockComponent {
 
   saveCount(complete: boolean): void {
     const count = this.selectedCount();
-    if (!count?.id || count.status === 'completed' || this.saving()) return;
+    if (!count?.id || count.status === 'completed' || this.busy()) return;
     if (!this.canManageInventory()) return;
     const values = this.countValues();
     if (complete && !everyItemCounted(count, values)) {
@@ -335,31 +335,31 @@ export class StockComponent {
       return;
     }
     const id = count.id;
-    this.saving.set(true);
+    this.busy.set(true);
     this.api.saveInventoryCountItems(id, countItemsToSend(count, values)).subscribe({
       next: () => {
         if (!complete) {
-          this.saving.set(false);
+          this.busy.set(false);
           this.toast.success('Contagem salva como rascunho.');
           this.openCount(id);
           return;
         }
         this.api.completeInventoryCount(id).subscribe({
           next: () => {
-            this.saving.set(false);
+            this.busy.set(false);
             this.selectedCount.set(null);
             this.loadPosition();
             this.loadInventory();
             this.toast.success('Inventário concluído e saldos atualizados.');
           },
           error: () => {
-            this.saving.set(false);
+            this.busy.set(false);
             this.toast.error('Não foi possível concluir o inventário.');
           },
         });
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível salvar a contagem.');
       },
     });

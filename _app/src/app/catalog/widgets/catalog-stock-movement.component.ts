@@ -35,7 +35,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
       [title]="t('stock.title')"
       [description]="description()"
       maxWidth="540px"
-      [busy]="saving()"
+      [busy]="busy()"
     >
       <form id="stock-movement-form" novalidate class="form-grid" (submit)="submit($event)">
         <label class="field">
@@ -108,7 +108,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
           [cancelLabel]="t('stock.cancel')"
           [confirmLabel]="t('stock.register')"
           [busyLabel]="t('stock.registering')"
-          [busy]="saving()"
+          [busy]="busy()"
           (cancelled)="close()"
         />
       </div>
@@ -139,7 +139,7 @@ import { MovementForm, checkMovement, emptyMovementForm } from './stock-movement
 export class CatalogStockMovementComponent {
   readonly open = input(false);
   readonly item = input<CatalogItem | null>(null);
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly warehouses = input<readonly Warehouse[]>([]);
   readonly closed = output<void>();
   readonly submitted = output<StockMovementInput>();
@@ -189,7 +189,7 @@ export class CatalogStockMovementComponent {
 
   protected submit(event: Event): void {
     event.preventDefault();
-    if (this.saving() || this.numberFields.hasErrors()) return;
+    if (this.busy() || this.numberFields.hasErrors()) return;
     const check = checkMovement(this.form());
     if (!check.ok) {
       this.message.set(this.t(check.errorKey));
@@ -200,7 +200,7 @@ export class CatalogStockMovementComponent {
   }
 
   protected close(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.closed.emit();
   }
 }

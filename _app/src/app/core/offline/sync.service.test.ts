@@ -216,7 +216,7 @@ describe('SyncService send pass', () => {
     expect(await pass).toEqual({ sent: 1, failed: 0 });
     expect(sync.queue().map((i) => i.id)).toEqual([late.id]);
 
-    await until(() => !sync.isSyncing(), 'the pass to end');
+    await until(() => !sync.syncBusy(), 'the pass to end');
     http.expectNone(() => true);
     const next = sync.retry();
     ok(await nextRequest());
@@ -268,7 +268,7 @@ describe('SyncService send pass', () => {
     http.expectNone(() => true);
     vi.advanceTimersByTime(1);
     ok(await nextRequest());
-    await until(() => !sync.isSyncing(), 'the pass to end');
+    await until(() => !sync.syncBusy(), 'the pass to end');
     expect(sync.queue()).toEqual([]);
   });
 
@@ -324,15 +324,15 @@ describe('SyncService sends without waiting for an event', () => {
     const sync = make();
     if (later !== null) setOfflineUser(later);
     vi.advanceTimersByTime(499);
-    expect(sync.isSyncing()).toBe(false);
+    expect(sync.syncBusy()).toBe(false);
     vi.advanceTimersByTime(1);
     // A pass marks itself syncing the moment it starts.
-    expect(sync.isSyncing()).toBe(sends);
+    expect(sync.syncBusy()).toBe(sends);
     if (sends) {
       const r = await nextRequest();
       expect([r.request.method, r.request.url]).toEqual(['POST', '/api/v1/tags/1']);
       ok(r);
-      await until(() => !sync.isSyncing(), 'the pass to end');
+      await until(() => !sync.syncBusy(), 'the pass to end');
     }
     http.expectNone(() => true);
     expect(stored().map((i) => i.id)).toEqual(sends ? [] : ['queue_1_a']);
@@ -355,7 +355,7 @@ describe('SyncService sends without waiting for an event', () => {
     const own = await nextRequest();
     expect(own.request.url).toBe('/api/v1/tags/1');
     ok(own);
-    await until(() => !sync.isSyncing() && stored().length === 0, 'both items to be sent');
+    await until(() => !sync.syncBusy() && stored().length === 0, 'both items to be sent');
   });
 });
 

@@ -55,7 +55,7 @@ export class SyncService {
   private passAfterThis = false;
 
   private readonly isOnline = inject(OnlineStatus).online;
-  readonly isSyncing = signal(false);
+  readonly syncBusy = signal(false);
   // Every user's items as stored; the queue shown and sent is the signed-in user's own.
   private readonly stored = signal<SyncQueueItem[]>(this.loadQueueFromStorage());
   readonly queue = computed(() => this.stored().filter(ownedBy(offlineOwner())));
@@ -63,10 +63,10 @@ export class SyncService {
 
   readonly pendingCount = computed(() => this.queue().length);
   readonly failedCount = computed(() => this.queue().filter(isFailedItem).length);
-  readonly syncState = computed(() => syncStateOf(this.isOnline(), this.isSyncing(), this.queue()));
+  readonly syncState = computed(() => syncStateOf(this.isOnline(), this.syncBusy(), this.queue()));
   readonly statusLabel = computed(() => statusLabelOf(this.syncState(), this.pendingCount()));
   readonly statusDescription = computed(() =>
-    statusDescriptionOf(this.isOnline(), this.isSyncing(), this.pendingCount(), this.failedCount()),
+    statusDescriptionOf(this.isOnline(), this.syncBusy(), this.pendingCount(), this.failedCount()),
   );
   readonly modules = computed(() => groupByResource(this.queue()));
 
@@ -97,14 +97,14 @@ export class SyncService {
       attempts: 0,
     };
     this.saveQueueToStorage([...this.stored(), item]);
-    if (this.isOnline() && !this.isSyncing()) setTimeout(() => void this.retry(), SEND_DELAY_MS);
+    if (this.isOnline() && !this.syncBusy()) setTimeout(() => void this.retry(), SEND_DELAY_MS);
     return item;
   }
 
   async retry(): Promise<SyncResult> {
     if (!this.isOnline()) return { sent: 0, failed: this.queue().length };
-    if (this.isSyncing()) return { sent: 0, failed: 0 };
-    this.isSyncing.set(true);
+    if (this.syncBusy()) return { sent: 0, failed: 0 };
+    this.syncBusy.set(true);
     try {
       // Across tabs only one pass sends at a time; the others wait their turn.
       const locks = lockManager();
@@ -112,7 +112,7 @@ export class SyncService {
         ? await locks.request(SYNC_QUEUE_STORAGE_KEY, () => this.runPass(true))
         : await this.runPass(false);
     } finally {
-      this.isSyncing.set(false);
+      this.syncBusy.set(false);
       if (this.passAfterThis) {
         this.passAfterThis = false;
         void this.retry();
@@ -143,7 +143,7 @@ export class SyncService {
     const items = this.getModuleItems(resource);
     const failed = items.filter(isFailedItem);
     return {
-      status: syncStateOf(this.isOnline(), this.isSyncing() && items.length > 0, items),
+      status: syncStateOf(this.isOnline(), this.syncBusy() && items.length > 0, items),
       pendingCount: items.length,
       failedCount: failed.length,
       hasFailure: failed.length > 0,
@@ -258,7 +258,7 @@ export class SyncService {
     if (getOfflineOwner() === ANONYMOUS_OWNER) return;
     this.ownerPassTimer = setTimeout(() => {
       if (!this.isOnline() || this.queue().length === 0) return;
-      if (this.isSyncing()) this.passAfterThis = true;
+      if (this.syncBusy()) this.passAfterThis = true;
       else void this.retry();
     }, SEND_DELAY_MS);
   }

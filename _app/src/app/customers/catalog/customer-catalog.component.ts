@@ -73,9 +73,9 @@ export class CustomerCatalogComponent {
   /** The last load failed: the rows shown (if any) are the ones read before. */
   protected readonly loadFailed = this.store.loadFailed;
   /** While the store writes the edited record: the dialog stays open until it succeeds. */
-  protected readonly saving = this.store.saving;
+  protected readonly busy = this.store.busy;
   /** A delete runs: the delete buttons wait for it. */
-  protected readonly removing = this.store.removing;
+  protected readonly removeBusy = this.store.removeBusy;
   protected readonly total = this.store.total;
   protected readonly page = this.store.page;
   protected readonly totalPages = this.store.totalPages;
@@ -158,7 +158,7 @@ export class CustomerCatalogComponent {
   }
 
   protected cancel(): void {
-    if (!this.saving()) this.closeDialog();
+    if (!this.busy()) this.closeDialog();
   }
 
   protected setField(key: string, value: unknown): void {
@@ -166,7 +166,7 @@ export class CustomerCatalogComponent {
   }
 
   protected submit(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     const record = this.form();
     if (String(record['name'] ?? '').trim() === '') {
       this.form.update((form) => ({ ...form, __error: 'Informe um nome.' }));

@@ -43,9 +43,9 @@ export class CustomerCatalogStore {
   readonly search = signal('');
   readonly sort = signal('');
   /** Whether the catalog dialog may close: false keeps it open with what was typed. */
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   /** A category or tag being removed: the delete buttons wait for its answer. */
-  readonly removing = signal(false);
+  readonly removeBusy = signal(false);
 
   readonly kind = computed<CatalogKind>(() => (this.section()?.id === 'tags' ? 'tags' : 'types'));
   readonly label = computed(() => sectionLabels[this.section()?.id ?? ''] ?? '');
@@ -108,19 +108,19 @@ export class CustomerCatalogStore {
 
   /** Writes a new or edited record; `saved` runs once it was written. */
   write(record: CatalogRecord, id: number | null, saved: () => void): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     const resource = this.resource();
     const { id: _id, __error: _error, ...rest } = record;
     const body = buildCatalogPayload(rest, resource);
     this.loading.set(true);
-    this.saving.set(true);
+    this.busy.set(true);
     const request =
       id === null
         ? this.api.createResource(resource, body)
         : this.api.updateResource(resource, id, body);
     request.pipe(takeUntilDestroyed(this.destroyRef)).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         saved();
         this.toast.success(
           `Registro ${id === null ? 'criado com sucesso' : 'atualizado com sucesso'}.`,
@@ -129,7 +129,7 @@ export class CustomerCatalogStore {
         this.list.loadCounters();
       },
       error: (error: unknown) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.loading.set(false);
         this.toast.error(readCustomerApiError(error, 'Não foi possível salvar este registro.'));
       },
@@ -137,20 +137,20 @@ export class CustomerCatalogStore {
   }
 
   remove(row: CatalogRecord): void {
-    if (!this.list.canDelete() || this.removing()) return;
-    this.removing.set(true);
+    if (!this.list.canDelete() || this.removeBusy()) return;
+    this.removeBusy.set(true);
     this.api
       .deleteResource(this.resource(), Number(row['id']))
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: () => {
-          this.removing.set(false);
+          this.removeBusy.set(false);
           this.toast.success('Registro removido.');
           this.load();
           this.list.loadCounters();
         },
         error: () => {
-          this.removing.set(false);
+          this.removeBusy.set(false);
           this.toast.error('Não foi possível remover o registro.');
         },
       });

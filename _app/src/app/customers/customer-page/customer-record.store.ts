@@ -94,7 +94,7 @@ export class CustomerRecordStore {
   readonly tab = signal<CustomerRecordTab>('overview');
   readonly loading = signal(false);
   /** Sub-record writes (the dialogs); the record's own save runs in `session`. */
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   /** The record and its custom values as read in this visit; the record's save goes through it. */
   readonly session = editSession<'record' | 'values'>(['record', 'values']);
   readonly readFailures = {
@@ -335,7 +335,7 @@ export class CustomerRecordStore {
 
   save(): void {
     const form = this.form();
-    if (!form || this.saving() || !this.session.canSave()) return;
+    if (!form || this.busy() || !this.session.canSave()) return;
     if (this.numberFields.holdsSave()) return;
     if (String(form.display_name ?? '').trim() === '') {
       this.toast.error('Informe o nome do cliente.');
@@ -390,7 +390,7 @@ export class CustomerRecordStore {
   }
 
   cancelRelated(): void {
-    if (!this.saving()) this.editingRelated.set(null);
+    if (!this.busy()) this.editingRelated.set(null);
   }
 
   setRelatedField(key: string, value: unknown): void {
@@ -401,7 +401,7 @@ export class CustomerRecordStore {
     const schema = this.schema();
     const values = this.editingRelated();
     const id = this.record()?.id;
-    if (!schema || !values || id === undefined || this.saving()) return;
+    if (!schema || !values || id === undefined || this.busy()) return;
     const missing = missingRelatedFields(schema, values);
     if (missing.length > 0) {
       this.toast.error(`Preencha: ${missing.join(', ')}.`);
@@ -410,19 +410,19 @@ export class CustomerRecordStore {
     const body = buildRelatedPayload(schema, values, this.shownRelated);
     const relatedId = values['id'];
     const editing = relatedId !== undefined && relatedId !== null && relatedId !== '';
-    this.saving.set(true);
+    this.busy.set(true);
     const request = editing
       ? this.api.updateCustomerResource(id, schema.resource, relatedId as number, body)
       : this.api.createCustomerResource(id, schema.resource, body);
     request.pipe(takeUntilDestroyed(this.destroyRef)).subscribe({
       next: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.editingRelated.set(null);
         this.toast.success(editing ? 'Registro atualizado.' : 'Registro criado.');
         this.loadRelated(Number(id));
       },
       error: (error: unknown) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error(readCustomerApiError(error, 'Não foi possível salvar o registro.'));
       },
     });
@@ -436,26 +436,26 @@ export class CustomerRecordStore {
   }
 
   cancelDeleteRelated(): void {
-    if (!this.saving()) this.pendingDeleteRelated.set(null);
+    if (!this.busy()) this.pendingDeleteRelated.set(null);
   }
 
   confirmDeleteRelated(): void {
     const pending = this.pendingDeleteRelated();
     const id = this.record()?.id;
-    if (!pending || id === undefined || this.saving()) return;
-    this.saving.set(true);
+    if (!pending || id === undefined || this.busy()) return;
+    this.busy.set(true);
     this.api
       .deleteCustomerResource(id, pending.schema.resource, pending.id)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: () => {
-          this.saving.set(false);
+          this.busy.set(false);
           this.pendingDeleteRelated.set(null);
           this.toast.success('Registro removido.');
           this.loadRelated(Number(id));
         },
         error: (error: unknown) => {
-          this.saving.set(false);
+          this.busy.set(false);
           this.pendingDeleteRelated.set(null);
           this.toast.error(readCustomerApiError(error, 'Não foi possível remover o registro.'));
         },
@@ -493,25 +493,25 @@ export class CustomerRecordStore {
   }
 
   /** A consent being recorded: each is a legal record, so its buttons wait for the answer. */
-  readonly consentSaving = signal(false);
+  readonly consentBusy = signal(false);
 
   setConsent(purpose: string, status: 'granted' | 'revoked'): void {
     const id = this.record()?.id;
-    if (!this.canManageConsent() || id === undefined || this.consentSaving()) return;
-    this.consentSaving.set(true);
+    if (!this.canManageConsent() || id === undefined || this.consentBusy()) return;
+    this.consentBusy.set(true);
     this.api
       .setConsent(id, buildConsentBody(purpose, status, '1.0', 'ui'))
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: () => {
-          this.consentSaving.set(false);
+          this.consentBusy.set(false);
           this.toast.success(
             status === 'granted' ? 'Consentimento concedido.' : 'Consentimento revogado.',
           );
           this.loadConsents(Number(id));
         },
         error: (error: unknown) => {
-          this.consentSaving.set(false);
+          this.consentBusy.set(false);
           this.toast.error(
             readCustomerApiError(error, 'Não foi possível registrar o consentimento.'),
           );

@@ -97,7 +97,7 @@ export class CustomerRegistryComponent {
       `${recordCountText(this.list().total)} · organize e mantenha o cadastro usado por toda a operação.`,
   );
   protected readonly badge = computed(() =>
-    registrySyncBadge(this.online(), this.sync.isSyncing(), this.sync.getModuleItems('customers'), {
+    registrySyncBadge(this.online(), this.sync.syncBusy(), this.sync.getModuleItems('customers'), {
       offline: 'Offline',
       failed: 'Falha',
       syncing: 'Sincronizando…',

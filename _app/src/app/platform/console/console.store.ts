@@ -15,7 +15,7 @@ export class ConsoleStore {
   readonly activeTab = signal('hub');
   private readonly connection = inject(OnlineStatus);
   readonly online = this.connection.online;
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly openMenuId = signal<string | null>(null);
   readonly menuPosition = signal<MenuPosition | null>(null);
 

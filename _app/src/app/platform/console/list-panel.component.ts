@@ -89,7 +89,7 @@ import { titleInputHost } from '../../shared/utils/title-input-host';
         [trackByProp]="trackBy()"
         [columns]="columns()"
         [data]="shownRows()"
-        [isLoading]="list().loading()"
+        [loading]="list().loading()"
         [emptyMessage]="emptyMessage()"
       />
       @if (paged()) {

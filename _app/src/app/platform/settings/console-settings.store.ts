@@ -112,20 +112,20 @@ export class ConsoleSettingsStore {
   }
 
   saveGeneral(): void {
-    if (!this.loaded() || this.console.saving()) return;
+    if (!this.loaded() || this.console.busy()) return;
     this.saveBatch(generalEntries(this.general()));
   }
 
   /** One request per entry, all at once; one toast when the last one has answered. */
   saveBatch(entries: SettingEntry[]): void {
     if (entries.length === 0) return;
-    this.console.saving.set(true);
+    this.console.busy.set(true);
     let outstanding = entries.length;
     let failed = false;
     const done = () => {
       outstanding -= 1;
       if (outstanding > 0) return;
-      this.console.saving.set(false);
+      this.console.busy.set(false);
       if (failed) this.toast.error('Algumas configurações não puderam ser salvas.');
       else this.toast.success('Configurações globais salvas.');
     };
@@ -142,7 +142,7 @@ export class ConsoleSettingsStore {
   }
 
   saveTransport(): void {
-    if (!this.emailLoaded() || this.console.saving()) return;
+    if (!this.emailLoaded() || this.console.busy()) return;
     const transport = this.transport();
     const name = this.general().platformName;
     const credentials: Observable<unknown> =
@@ -160,11 +160,11 @@ export class ConsoleSettingsStore {
             ),
           )
         : this.api.saveResend(resendBody(this.emailFrom(), this.resendApiKey(), name));
-    this.console.saving.set(true);
+    this.console.busy.set(true);
     credentials.subscribe({
       next: () => undefined,
       error: (error) => {
-        this.console.saving.set(false);
+        this.console.busy.set(false);
         this.toast.error(
           apiErrorText(error, 'Não foi possível salvar as credenciais do provedor.'),
         );
@@ -185,10 +185,10 @@ export class ConsoleSettingsStore {
       );
       return;
     }
-    this.console.saving.set(true);
+    this.console.busy.set(true);
     this.api
       .testSMTP(to)
-      .pipe(finalize(() => this.console.saving.set(false)))
+      .pipe(finalize(() => this.console.busy.set(false)))
       .subscribe({
         next: () => this.toast.success('E-mail de teste enviado.'),
         error: (error) =>
@@ -205,12 +205,12 @@ export class ConsoleSettingsStore {
     this.api.setMailTransport(transport).subscribe({
       next: (info) => {
         this.transportInfo.set(info);
-        this.console.saving.set(false);
+        this.console.busy.set(false);
         this.clearSecrets();
         this.toast.success('Provedor de e-mail salvo.');
       },
       error: (error) => {
-        this.console.saving.set(false);
+        this.console.busy.set(false);
         this.toast.error(apiErrorText(error, 'Não foi possível atualizar o canal de e-mail.'));
       },
     });

@@ -155,7 +155,7 @@ import { ConsoleSettingsStore } from './console-settings.store';
           <button
             type="button"
             class="console-btn"
-            [disabled]="console.saving()"
+            [disabled]="console.busy()"
             (click)="store.testEmailProvider()"
           >
             Enviar teste
@@ -167,9 +167,9 @@ import { ConsoleSettingsStore } from './console-settings.store';
         <button
           type="submit"
           class="console-btn console-btn--primary"
-          [disabled]="!store.emailLoaded() || console.saving()"
+          [disabled]="!store.emailLoaded() || console.busy()"
         >
-          {{ console.saving() ? 'Salvando…' : 'Salvar provedor' }}
+          {{ console.busy() ? 'Salvando…' : 'Salvar provedor' }}
         </button>
       </footer>
     </form>

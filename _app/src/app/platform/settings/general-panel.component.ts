@@ -123,9 +123,9 @@ import { GeneralValues } from './settings-values';
         <button
           type="submit"
           class="console-btn console-btn--primary"
-          [disabled]="!store.loaded() || console.saving()"
+          [disabled]="!store.loaded() || console.busy()"
         >
-          {{ console.saving() ? 'Salvando…' : 'Salvar controles globais' }}
+          {{ console.busy() ? 'Salvando…' : 'Salvar controles globais' }}
         </button>
       </footer>
     </form>

@@ -20,7 +20,7 @@ export class NavigationMenuStore {
   /** The stored menu as read in this visit: it is saved only over a menu that was read. */
   readonly session = editSession<'menu'>(['menu']);
   readonly loaded = computed(() => this.session.state('menu') === 'loaded');
-  readonly busy = computed(() => this.session.saving() || this.session.state('menu') === 'loading');
+  readonly busy = computed(() => this.session.busy() || this.session.state('menu') === 'loading');
 
   /** Reads the stored menu, unless the one shown was read and edited since. */
   load(): void {

@@ -55,8 +55,8 @@ export interface ComposerPort {
   /** Changes an operation and schedules its local save. */
   patch(id: string, changes: Partial<SalesOperation>): void;
   /** Whether a save of the operation is running; never stored. */
-  saving(id: string): boolean;
-  setSaving(id: string, saving: boolean): void;
+  busy(id: string): boolean;
+  setBusy(id: string, busy: boolean): void;
   closeTab(id: string, keepAsDraft: boolean): void;
   /** Removes a tab whose sale was sent; the first remaining tab becomes active. */
   removeTab(id: string): void;
@@ -208,11 +208,11 @@ export class SalesComposerPersistence {
         });
       }
     } catch {
-      this.port.setSaving(op.id, false);
+      this.port.setBusy(op.id, false);
       this.port.toasts.error(OFFLINE_SAVE_ERROR);
       return;
     }
-    this.port.setSaving(op.id, false);
+    this.port.setBusy(op.id, false);
     this.port.toasts.success(message);
     this.port.closeTab(op.id, true);
   }

@@ -37,20 +37,20 @@ export class SalesComposerSaving {
   ) {}
 
   /**
-   * Checks the operation, marks it saving and stores its draft with its key before any request
+   * Checks the operation, marks it busy and stores its draft with its key before any request
    * leaves: a sale sent just before the program ends comes back with the key it was sent with, so
    * sending it again never makes a second document. Gives the marked operation, or null.
    */
   private async begin(id: string): Promise<SalesOperation | null> {
     const op = this.port.operation(id);
-    if (!op || this.port.saving(id)) return null;
+    if (!op || this.port.busy(id)) return null;
     const refusal = validateForSave(op);
     if (refusal) {
       this.port.toasts[refusal.tone](refusal.message);
       return null;
     }
     // One key per operation, made at its first save and kept in its draft.
-    this.port.setSaving(id, true);
+    this.port.setBusy(id, true);
     if (!op.idempotencyKey) this.port.patch(id, { idempotencyKey: newIdempotencyKey() });
     await this.persistence.saveNow(id);
     return this.port.operation(id) ?? null;
@@ -92,7 +92,7 @@ export class SalesComposerSaving {
       await firstValueFrom(this.api.complete(documentId as SaleDocument['id']));
     } catch (error) {
       // The document exists: later saves of this tab update it instead of making another.
-      this.port.setSaving(op.id, false);
+      this.port.setBusy(op.id, false);
       this.port.patch(op.id, { documentId });
       await this.persistence.forget(op.id);
       await this.persistence.saveNow(op.id);
@@ -108,7 +108,7 @@ export class SalesComposerSaving {
   /** An operation with a document on the server is never queued: that would make a second one. */
   private offline(op: SalesOperation, message: string): Promise<void> {
     if (op.documentId !== undefined) {
-      this.port.setSaving(op.id, false);
+      this.port.setBusy(op.id, false);
       this.port.toasts.error(GENERIC_SAVE_ERROR);
       return Promise.resolve();
     }
@@ -117,13 +117,13 @@ export class SalesComposerSaving {
 
   private failed(op: SalesOperation, error: unknown, message: string): Promise<void> {
     if (isTransient(error)) return this.offline(op, message);
-    this.port.setSaving(op.id, false);
+    this.port.setBusy(op.id, false);
     this.port.toasts.error(refusalMessage(error));
     return Promise.resolve();
   }
 
   private async finishOnline(op: SalesOperation, message: string): Promise<void> {
-    this.port.setSaving(op.id, false);
+    this.port.setBusy(op.id, false);
     await this.persistence.forget(op.id);
     this.port.toasts.success(message);
     this.port.saved();

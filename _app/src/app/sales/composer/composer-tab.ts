@@ -17,7 +17,7 @@ export interface ComposerTab {
   itemSearch: string;
   itemSuggestions: CatalogItem[];
   itemSearchLoading: boolean;
-  saving: boolean;
+  busy: boolean;
 }
 
 export const idleTab = (): ComposerTab => ({
@@ -32,7 +32,7 @@ export const idleTab = (): ComposerTab => ({
   itemSearch: '',
   itemSuggestions: [],
   itemSearchLoading: false,
-  saving: false,
+  busy: false,
 });
 
 export type SearchKind = 'customer' | 'item';

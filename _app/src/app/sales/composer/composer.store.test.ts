@@ -203,7 +203,7 @@ describe('ComposerStore', () => {
     store.addCatalogItem(op.id, item(1, 'Pão'));
     mem.engine.saveDraft = async (org, draft) => (await held, save(org, draft));
     const confirming = store.confirm();
-    await until(() => expect(store.tab(op.id).saving).toBe(true));
+    await until(() => expect(store.tab(op.id).busy).toBe(true));
     http.expectNone('/api/v1/sales');
     release();
     const create = await until(() => http.expectOne({ method: 'POST', url: '/api/v1/sales' }));
@@ -304,7 +304,7 @@ describe('ComposerStore', () => {
     await first;
     expect(toasts.at(-1)?.message).toContain('Venda registrada como pendente');
     expect(store.find(op.id)).toMatchObject({ documentId: 41, idempotencyKey: key });
-    expect(store.tab(op.id).saving).toBe(false);
+    expect(store.tab(op.id).busy).toBe(false);
 
     const again = store.confirm();
     (await until(() => http.expectOne({ method: 'PUT', url: '/api/v1/sales/41' }))).flush({

@@ -18,7 +18,7 @@ export class ControlsStore {
   /** Until the server's record is known, a switch would save the defaults over it. */
   readonly session = editSession<'controls'>(['controls']);
   readonly loaded = computed(() => this.session.state('controls') === 'loaded');
-  readonly saving = this.session.saving;
+  readonly busy = this.session.busy;
   /** The read failed: the panels say so and offer a retry instead of showing defaults. */
   readonly failed = computed(() => this.session.state('controls') === 'failed');
 
@@ -39,7 +39,7 @@ export class ControlsStore {
   }
 
   disabled(): boolean {
-    return !this.ctx.rights().canManageOrganization || !this.loaded() || this.saving();
+    return !this.ctx.rights().canManageOrganization || !this.loaded() || this.busy();
   }
 
   toggle(key: ControlKey): void {

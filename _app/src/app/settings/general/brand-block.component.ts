@@ -30,15 +30,13 @@ import { PalettePickerComponent } from './palette-picker.component';
             type="button"
             class="btn"
             [disabled]="
-              state.isUploadingLogo() ||
-              !ctx.rights().canManageOrganization ||
-              !state.session.canSave()
+              state.logoBusy() || !ctx.rights().canManageOrganization || !state.session.canSave()
             "
             (click)="triggerLogoUpload()"
           >
             <app-icon name="camera" />
             {{
-              state.isUploadingLogo()
+              state.logoBusy()
                 ? 'Enviando logo...'
                 : f.orgLogoUrl
                   ? 'Alterar logo'

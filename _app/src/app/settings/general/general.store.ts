@@ -52,13 +52,13 @@ export class GeneralStore {
   private successTimer: ReturnType<typeof setTimeout> | undefined;
 
   readonly fields = signal<ProfileFields>({ ...profileStart });
-  readonly isUploadingLogo = signal(false);
+  readonly logoBusy = signal(false);
   /**
    * The stored profile as read in this visit: the form is saved only over a profile that was
    * read, one save at a time; a late answer keeps what the user typed.
    */
   readonly session = editSession<'profile'>(['profile']);
-  readonly isSaving = this.session.saving;
+  readonly busy = this.session.busy;
   readonly saveSuccess = signal(false);
   readonly isPalettePickerOpen = signal(false);
 
@@ -263,10 +263,10 @@ export class GeneralStore {
       this.toast.warning('Crie ou selecione uma organização antes de enviar uma logo.');
       return;
     }
-    this.isUploadingLogo.set(true);
+    this.logoBusy.set(true);
     this.storage.uploadFile(file, 'branding', 'organization_logo', organizationId).subscribe({
       next: (stored) => {
-        this.isUploadingLogo.set(false);
+        this.logoBusy.set(false);
         if (!this.ctx.isCurrent(organizationId)) return;
         const logoUrl = storageFileUrl(stored.id);
         this.set('orgLogoUrl', logoUrl);
@@ -277,7 +277,7 @@ export class GeneralStore {
         void this.persist(() => this.toast.success('Logo enviada e salva com sucesso!'));
       },
       error: (error: unknown) => {
-        this.isUploadingLogo.set(false);
+        this.logoBusy.set(false);
         console.error('Logo upload failed', error);
         this.toast.error('Falha ao enviar logo para o armazenamento S3. Tente novamente.');
       },

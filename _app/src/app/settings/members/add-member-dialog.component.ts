@@ -10,7 +10,7 @@ import { MembersStore } from './members.store';
   imports: [DialogActionsComponent, DialogComponent],
   template: `
     @let roles = state.roles();
-    @let loading = state.isLoadingRoles();
+    @let loading = state.rolesLoading();
     <app-dialog
       [open]="state.isAddMemberModalOpen()"
       (openChange)="onOpenChange($event)"

@@ -40,10 +40,10 @@ export class MembersStore {
   readonly page = signal(1);
   readonly totalMembers = signal(0);
   readonly totalPages = signal(1);
-  readonly isLoadingMembers = signal(false);
+  readonly membersLoading = signal(false);
 
   readonly roles = signal<DialogRole[]>([]);
-  readonly isLoadingRoles = signal(false);
+  readonly rolesLoading = signal(false);
   readonly rolesError = signal<string | null>(null);
 
   readonly isAddMemberModalOpen = signal(false);
@@ -58,7 +58,7 @@ export class MembersStore {
   readonly isUpdatingRoles = signal(false);
 
   readonly memberToRemove = signal<Member | null>(null);
-  readonly isRemovingMember = signal(false);
+  readonly removeBusy = signal(false);
 
   readonly metrics = computed(() => {
     const rows = this.members();
@@ -77,9 +77,9 @@ export class MembersStore {
     this.page.set(1);
     this.totalMembers.set(0);
     this.totalPages.set(1);
-    this.isLoadingMembers.set(false);
+    this.membersLoading.set(false);
     this.roles.set([]);
-    this.isLoadingRoles.set(false);
+    this.rolesLoading.set(false);
     this.rolesError.set(null);
   }
 
@@ -96,7 +96,7 @@ export class MembersStore {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) return;
     const ticket = this.pageTicket.next();
-    this.isLoadingMembers.set(true);
+    this.membersLoading.set(true);
     this.api.getMembers(page, MEMBERS_PAGE_SIZE).subscribe({
       next: (answer) => {
         if (!this.pageTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
@@ -109,12 +109,12 @@ export class MembersStore {
         this.totalMembers.set(answer.total);
         this.page.set(answer.page);
         this.totalPages.set(answer.total_pages);
-        this.isLoadingMembers.set(false);
+        this.membersLoading.set(false);
       },
       error: (error: unknown) => {
         if (!this.pageTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
         console.error('Failed to load members', error);
-        this.isLoadingMembers.set(false);
+        this.membersLoading.set(false);
         this.toast.error('Não foi possível carregar os membros da organização.');
       },
     });
@@ -123,22 +123,22 @@ export class MembersStore {
 
   loadRoles(preselect = false): void {
     const organizationId = this.ctx.activeOrganizationId();
-    if (!organizationId || this.isLoadingRoles()) return;
+    if (!organizationId || this.rolesLoading()) return;
     const ticket = this.rolesTicket.next();
-    this.isLoadingRoles.set(true);
+    this.rolesLoading.set(true);
     this.rolesError.set(null);
     this.api.getRoles<DialogRole>().subscribe({
       next: (roles) => {
         if (!this.rolesTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
         const list = roles.filter((r) => typeof r === 'object' && r !== null);
         this.roles.set(list);
-        this.isLoadingRoles.set(false);
+        this.rolesLoading.set(false);
         if (list.length === 0) this.rolesError.set('Nenhum papel de organização está disponível.');
         else if (preselect || !this.addMemberRoleId()) this.addMemberRoleId.set(String(list[0].id));
       },
       error: () => {
         if (!this.rolesTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
-        this.isLoadingRoles.set(false);
+        this.rolesLoading.set(false);
         this.rolesError.set('Não foi possível carregar os níveis de acesso.');
         if (this.isAddMemberModalOpen())
           this.toast.error('Não foi possível carregar os níveis de acesso da organização.');
@@ -269,7 +269,7 @@ export class MembersStore {
   }
 
   cancelRemove(): void {
-    if (this.isRemovingMember()) return;
+    if (this.removeBusy()) return;
     this.memberToRemove.set(null);
   }
 
@@ -277,21 +277,21 @@ export class MembersStore {
     const member = this.memberToRemove();
     if (
       !member ||
-      this.isRemovingMember() ||
+      this.removeBusy() ||
       !this.ctx.rights().canRemoveMembers ||
       this.isLocked(member)
     )
       return;
-    this.isRemovingMember.set(true);
+    this.removeBusy.set(true);
     this.api.removeMember(member.user_id).subscribe({
       next: () => {
-        this.isRemovingMember.set(false);
+        this.removeBusy.set(false);
         this.memberToRemove.set(null);
         this.toast.success(`Membro ${memberDisplayName(member)} removido com sucesso.`);
         this.fetchMembersAndRoles();
       },
       error: (error: unknown) => {
-        this.isRemovingMember.set(false);
+        this.removeBusy.set(false);
         this.toast.error(apiErrorText(error, 'Erro ao remover membro da organização.'));
       },
     });

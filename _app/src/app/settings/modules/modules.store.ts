@@ -22,7 +22,7 @@ export class ModulesStore {
   readonly modules = signal<ModuleCard[]>([]);
   readonly modulesLoading = signal(false);
   /** Keys whose switch request is on its way: their switch waits. */
-  readonly pending = signal<ReadonlySet<string>>(new Set());
+  readonly busy = signal<ReadonlySet<string>>(new Set());
   readonly visibleModules = computed(() =>
     visibleModules(this.modules(), this.ctx.rights().isSuperAdmin),
   );
@@ -31,7 +31,7 @@ export class ModulesStore {
     this.ticket.drop();
     this.modules.set([]);
     this.modulesLoading.set(false);
-    this.pending.set(new Set());
+    this.busy.set(new Set());
   }
 
   load(): void {
@@ -56,7 +56,7 @@ export class ModulesStore {
   }
 
   isBusy(key: string): boolean {
-    return this.pending().has(key);
+    return this.busy().has(key);
   }
 
   toggle(key: string): void {
@@ -65,10 +65,10 @@ export class ModulesStore {
     const organizationId = this.ctx.activeOrganizationId();
     if (!card || !rights.canManageModules || !organizationId || this.isBusy(key)) return;
     if (!card.availableToOrganization && !rights.isSuperAdmin) return;
-    this.setPending(key, true);
+    this.setBusy(key, true);
     this.api.setModuleStatus(organizationId, key, card.active ? 'inactive' : 'active').subscribe({
       next: () => {
-        this.setPending(key, false);
+        this.setBusy(key, false);
         if (!this.ctx.isCurrent(organizationId)) return;
         this.modules.update((cards) =>
           cards.map((c) => (c.id === key ? { ...c, active: !c.active } : c)),
@@ -76,7 +76,7 @@ export class ModulesStore {
         this.toast.success('Módulo atualizado.');
       },
       error: (error: unknown) => {
-        this.setPending(key, false);
+        this.setBusy(key, false);
         this.toast.error(apiErrorText(error, 'Não foi possível atualizar o módulo.'));
       },
     });
@@ -94,8 +94,8 @@ export class ModulesStore {
     });
   }
 
-  private setPending(key: string, on: boolean): void {
-    this.pending.update((keys) => {
+  private setBusy(key: string, on: boolean): void {
+    this.busy.update((keys) => {
       const next = new Set(keys);
       if (on) next.add(key);
       else next.delete(key);

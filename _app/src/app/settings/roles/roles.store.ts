@@ -27,11 +27,11 @@ export class RolesStore {
 
   readonly rolesList = signal<Role[]>([]);
   readonly allPermissions = signal<Permission[]>([]);
-  readonly isLoadingRolesTab = signal(false);
+  readonly rolesLoading = signal(false);
   readonly roleSearchQuery = signal('');
 
   readonly isRoleDialogOpen = signal(false);
-  readonly isSavingRole = signal(false);
+  readonly saveBusy = signal(false);
   readonly editingRoleId = signal<number | null>(null);
   readonly roleFormName = signal('');
   readonly roleFormDescription = signal('');
@@ -43,7 +43,7 @@ export class RolesStore {
   readonly activePermissionModule = signal<string | null>(null);
 
   readonly roleToDelete = signal<Role | null>(null);
-  readonly isDeletingRole = signal(false);
+  readonly deleteBusy = signal(false);
 
   readonly filteredRoles = computed(() => filterRoles(this.rolesList(), this.roleSearchQuery()));
   readonly metrics = computed(() => {
@@ -69,7 +69,7 @@ export class RolesStore {
       !this.roleFormIsSystem() &&
       !this.roleFormUnlisted() &&
       this.roleFormName().trim() !== '' &&
-      !this.isSavingRole(),
+      !this.saveBusy(),
   );
 
   reset(): void {
@@ -77,25 +77,25 @@ export class RolesStore {
     this.catalogueTicket.drop();
     this.rolesList.set([]);
     this.allPermissions.set([]);
-    this.isLoadingRolesTab.set(false);
+    this.rolesLoading.set(false);
   }
 
   fetchRolesAndPermissions(): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) return;
     const ticket = this.rolesTicket.next();
-    this.isLoadingRolesTab.set(true);
+    this.rolesLoading.set(true);
     const current = () => this.rolesTicket.isLatest(ticket) && this.ctx.isCurrent(organizationId);
     this.api.getRoles().subscribe({
       next: (roles) => {
         if (!current()) return;
         this.rolesList.set(roles);
-        this.isLoadingRolesTab.set(false);
+        this.rolesLoading.set(false);
       },
       error: (error: unknown) => {
         if (!current()) return;
         console.error('Failed to load roles', error);
-        this.isLoadingRolesTab.set(false);
+        this.rolesLoading.set(false);
         this.toast.error('Não foi possível carregar os papéis de acesso.');
       },
     });
@@ -122,7 +122,7 @@ export class RolesStore {
   }
 
   closeRole(): void {
-    if (this.isSavingRole()) return;
+    if (this.saveBusy()) return;
     this.isRoleDialogOpen.set(false);
   }
 
@@ -145,11 +145,11 @@ export class RolesStore {
       this.roleFormDescription(),
       this.selectedPermissionIds(),
     );
-    this.isSavingRole.set(true);
+    this.saveBusy.set(true);
     const request = id === null ? this.api.createRole(body) : this.api.updateRole(id, body);
     request.subscribe({
       next: () => {
-        this.isSavingRole.set(false);
+        this.saveBusy.set(false);
         this.toast.success(
           id === null ? 'Papel criado com sucesso!' : 'Papel atualizado com sucesso!',
         );
@@ -157,7 +157,7 @@ export class RolesStore {
         this.fetchRolesAndPermissions();
       },
       error: (error: unknown) => {
-        this.isSavingRole.set(false);
+        this.saveBusy.set(false);
         this.toast.error(
           apiErrorText(
             error,
@@ -178,23 +178,23 @@ export class RolesStore {
   }
 
   cancelDelete(): void {
-    if (this.isDeletingRole()) return;
+    if (this.deleteBusy()) return;
     this.roleToDelete.set(null);
   }
 
   confirmDelete(): void {
     const role = this.roleToDelete();
-    if (!role || this.isDeletingRole() || !this.ctx.rights().canManageRoles) return;
-    this.isDeletingRole.set(true);
+    if (!role || this.deleteBusy() || !this.ctx.rights().canManageRoles) return;
+    this.deleteBusy.set(true);
     this.api.deleteRole(role.id).subscribe({
       next: () => {
-        this.isDeletingRole.set(false);
+        this.deleteBusy.set(false);
         this.roleToDelete.set(null);
         this.toast.success(`Papel "${role.name}" excluído com sucesso!`);
         this.fetchRolesAndPermissions();
       },
       error: (error: unknown) => {
-        this.isDeletingRole.set(false);
+        this.deleteBusy.set(false);
         this.toast.error(apiErrorText(error, 'Erro ao excluir o papel.'));
       },
     });

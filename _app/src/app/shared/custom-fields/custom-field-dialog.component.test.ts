@@ -10,7 +10,7 @@ import { CustomFieldDialogComponent } from './custom-field-dialog.component';
     [open]="open()"
     [field]="field()"
     [showScope]="scope()"
-    [saving]="saving()"
+    [busy]="busy()"
     title="Campos do Fornecedor"
     [error]="error()"
     (submitted)="sent.push($event)"
@@ -21,7 +21,7 @@ class HostComponent {
   readonly open = signal(false);
   readonly field = signal<CustomFieldDefinition | null>(null);
   readonly scope = signal(true);
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly error = signal('');
   sent: CustomFieldDefinition[] = [];
   closes = 0;
@@ -138,7 +138,7 @@ describe('app-custom-field-dialog', () => {
   });
 
   it('while saving shows "Salvando…", keeps cancel inert; cancel and the close button emit closed', async () => {
-    host.saving.set(true);
+    host.busy.set(true);
     await render();
     expect(el.querySelector('button[aria-busy="true"]')?.textContent?.trim()).toBe('Salvando…');
     button('Cancelar').click();
@@ -149,7 +149,7 @@ describe('app-custom-field-dialog', () => {
     await render();
     expect(host.closes).toBe(0);
     expect(el.querySelector('.dialog-card')).not.toBeNull();
-    host.saving.set(false);
+    host.busy.set(false);
     await render();
     button('Cancelar').click();
     await render();

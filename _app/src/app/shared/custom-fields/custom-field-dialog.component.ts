@@ -34,7 +34,7 @@ let dialogCounter = 0;
 export class CustomFieldDialogComponent {
   readonly open = input(false);
   readonly field = input<CustomFieldDefinition | null>(null);
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly showScope = input(false);
   readonly title = input('Campos do cadastro');
   readonly error = input('');
@@ -78,7 +78,7 @@ export class CustomFieldDialogComponent {
 
   protected submit(event?: Event): void {
     event?.preventDefault();
-    if (this.saving()) return;
+    if (this.busy()) return;
     const field = submission(this.draft(), this.showScope());
     if (field) this.submitted.emit(field);
   }

@@ -114,11 +114,11 @@ describe('EditSession', () => {
     };
     expect(s.save(start, (r) => heard.push(`${r}:${s.closed}`))).toBe(true);
     expect(s.save(start, (r) => heard.push(r))).toBe(false);
-    expect([started, s.saving(), s.canSave()]).toEqual([1, true, false]);
+    expect([started, s.busy(), s.canSave()]).toEqual([1, true, false]);
     close();
     work.next('saved');
     work.complete();
-    expect([heard, s.saving()]).toEqual([['saved:true'], false]);
+    expect([heard, s.busy()]).toEqual([['saved:true'], false]);
   });
 
   it('a failed save frees the next one', () => {

@@ -30,15 +30,15 @@ export class EditSession<P extends string> {
   private readonly states = signal<Readonly<Record<P, PartRead>>>({} as Record<P, PartRead>);
   private readonly readers = new Map<P, PartReader>();
   private readonly edited = new Set<string>();
-  private readonly savingState = signal(false);
+  private readonly busyState = signal(false);
   private generation = 0;
   private ended = false;
 
   /** A save is under way. */
-  readonly saving: Signal<boolean> = this.savingState.asReadonly();
+  readonly busy: Signal<boolean> = this.busyState.asReadonly();
   /** Every part was read from the service in this visit. */
   readonly ready = computed(() => this.readyFor(this.parts));
-  readonly canSave = computed(() => this.ready() && !this.savingState());
+  readonly canSave = computed(() => this.ready() && !this.busyState());
   /** The parts that failed or came from the offline copy, in the order they were named. */
   readonly problems = computed<PartProblem<P>[]>(() => {
     const states = this.states();
@@ -172,8 +172,8 @@ export class EditSession<P extends string> {
     failed?: (error: unknown) => void,
   ): boolean {
     if (!this.canSave()) return false;
-    this.savingState.set(true);
-    const settle = () => this.savingState.set(false);
+    this.busyState.set(true);
+    const settle = () => this.busyState.set(false);
     defer(work)
       .pipe(finalize(settle))
       .subscribe({

@@ -68,7 +68,7 @@ export class LayoutEditorComponent implements OnInit {
   /** The stored layout as read in this visit: a layout that was not read is never saved over it. */
   protected readonly session = editSession<'layout'>(['layout']);
   protected readonly loadState = computed(() => this.session.state('layout'));
-  protected readonly saving = this.session.saving;
+  protected readonly busy = this.session.busy;
   protected readonly readFailures = {
     layout:
       'Não foi possível carregar o layout salvo. Enquanto ele não for lido, não pode ser salvo.',

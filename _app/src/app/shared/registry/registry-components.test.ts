@@ -83,7 +83,7 @@ describe('registry pager and bulk bar', () => {
       title="Adicionar contatos"
       [fields]="fields"
       [values]="values()"
-      [saving]="saving()"
+      [busy]="busy()"
       (valueChange)="write($event.key, $event.value)"
       (submitted)="submits = submits + 1"
       (cancelled)="cancels = cancels + 1"
@@ -92,7 +92,7 @@ describe('registry pager and bulk bar', () => {
 })
 class DialogHost {
   readonly open = signal(true);
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly values = signal<Record<string, unknown>>({ tag_id: 2 });
   submits = 0;
   cancels = 0;
@@ -248,7 +248,7 @@ describe('app-related-record-dialog', () => {
 
     form.dispatchEvent(new Event('submit', { cancelable: true }));
     expect(fixture.componentInstance.submits).toBe(1);
-    fixture.componentInstance.saving.set(true);
+    fixture.componentInstance.busy.set(true);
     fixture.detectChanges();
     form.dispatchEvent(new Event('submit', { cancelable: true }));
     expect(fixture.componentInstance.submits).toBe(1);

@@ -26,8 +26,8 @@ let nextFormId = 0;
       [title]="title()"
       [description]="description()"
       [maxWidth]="maxWidth()"
-      [closeOnBackdrop]="!saving()"
-      [busy]="saving()"
+      [closeOnBackdrop]="!busy()"
+      [busy]="busy()"
       (closed)="cancelled.emit()"
     >
       <form class="related-form" [id]="formId()" novalidate (submit)="onSubmit($event)">
@@ -39,7 +39,7 @@ let nextFormId = 0;
                 type="checkbox"
                 [id]="id"
                 [checked]="values()[field.key] === true"
-                [disabled]="saving()"
+                [disabled]="busy()"
                 (change)="write(field, $any($event.target).checked)"
               />
               {{ field.label }}
@@ -57,7 +57,7 @@ let nextFormId = 0;
                   <select
                     [id]="id"
                     [required]="!!field.required"
-                    [disabled]="saving()"
+                    [disabled]="busy()"
                     (change)="write(field, $any($event.target).value)"
                   >
                     @if (field.type === 'select') {
@@ -76,7 +76,7 @@ let nextFormId = 0;
                 @case ('boolean') {
                   <select
                     [id]="id"
-                    [disabled]="saving()"
+                    [disabled]="busy()"
                     (change)="write(field, $any($event.target).value)"
                   >
                     <option value="false" [selected]="shown(field) === 'false'">Não</option>
@@ -90,7 +90,7 @@ let nextFormId = 0;
                     [required]="!!field.required"
                     [placeholder]="field.placeholder ?? ''"
                     [value]="shown(field)"
-                    [disabled]="saving()"
+                    [disabled]="busy()"
                     (input)="write(field, $any($event.target).value)"
                   ></textarea>
                 }
@@ -102,7 +102,7 @@ let nextFormId = 0;
                     [attr.min]="field.min ?? null"
                     [placeholder]="field.placeholder ?? ''"
                     [value]="shown(field)"
-                    [disabled]="saving()"
+                    [disabled]="busy()"
                     (input)="write(field, $any($event.target).value)"
                   />
                 }
@@ -113,9 +113,9 @@ let nextFormId = 0;
       </form>
       <div dialog-footer>
         <app-dialog-actions
-          [busy]="saving()"
+          [busy]="busy()"
           [confirmLabel]="saveLabel()"
-          [busyLabel]="savingLabel()"
+          [busyLabel]="busyLabel()"
           [cancelLabel]="cancelLabel()"
           confirmType="submit"
           [form]="formId()"
@@ -152,12 +152,12 @@ export class RelatedRecordDialogComponent {
   readonly description = input('');
   readonly fields = input.required<readonly RelatedField[]>();
   readonly values = input<RelatedValues>({});
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly maxWidth = input('620px');
   readonly formId = input(`related-form-${++nextFormId}`);
   readonly cancelLabel = input('Cancelar');
   readonly saveLabel = input('Salvar');
-  readonly savingLabel = input('Salvando…');
+  readonly busyLabel = input('Salvando…');
   readonly valueChange = output<{ key: string; value: unknown }>();
   readonly submitted = output<void>();
   /** Cancel, close button, Escape or backdrop: the caller closes (ignored by it while saving). */
@@ -173,6 +173,6 @@ export class RelatedRecordDialogComponent {
 
   protected onSubmit(event: Event): void {
     event.preventDefault();
-    if (!this.saving()) this.submitted.emit();
+    if (!this.busy()) this.submitted.emit();
   }
 }

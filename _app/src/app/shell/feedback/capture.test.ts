@@ -206,7 +206,7 @@ describe('srgbAsRgba', () => {
 });
 
 describe('submitRefusal', () => {
-  const ok = { message: 'Uma mensagem longa', online: true, capture: null, submitting: false };
+  const ok = { message: 'Uma mensagem longa', online: true, capture: null, busy: false };
   it.each([
     ['a good message', {}, null],
     ['nine characters with blanks', { message: '   123456789   ' }, submitTexts.tooShort],
@@ -214,7 +214,7 @@ describe('submitRefusal', () => {
     ['offline', { online: false }, submitTexts.offline],
     ['a capture of 5 242 880 characters', { capture: 'x'.repeat(5_242_880) }, null],
     ['a capture of 5 242 881 characters', { capture: 'x'.repeat(5_242_881) }, submitTexts.tooLarge],
-    ['a submission already running', { submitting: true, message: '' }, 'busy'],
+    ['a submission already running', { busy: true, message: '' }, 'busy'],
   ])('%s', (_name, change, expected) => {
     expect(submitRefusal({ ...ok, ...change })).toBe(expected);
   });

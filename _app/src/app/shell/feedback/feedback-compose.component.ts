@@ -15,7 +15,7 @@ export class FeedbackComposeComponent {
   readonly type = model.required<FeedbackType>();
   readonly message = model.required<string>();
   readonly capture = input<string | null>(null);
-  readonly submitting = input(false);
+  readonly busy = input(false);
   readonly startCapture = output<void>();
   readonly removeCapture = output<void>();
   readonly send = output<void>();

@@ -270,7 +270,7 @@ describe('FeedbackModalComponent', () => {
     expect('screenshot_data' in api.posts[0].body).toBe(false);
     api.posts[0].answer.error({ error: { error: 'Limite diário atingido' } });
     expect(toasts.error).toHaveBeenLastCalledWith('Limite diário atingido');
-    expect([modal.isOpen(), modal.message(), modal.isSubmitting()]).toEqual([
+    expect([modal.isOpen(), modal.message(), modal.busy()]).toEqual([
       true,
       'Texto suficiente',
       false,

@@ -50,7 +50,7 @@ export class FeedbackModalComponent {
   readonly selectedType = signal<FeedbackType>(defaultFeedbackType);
   readonly message = signal('');
   readonly isSubmitted = signal(false);
-  readonly isSubmitting = signal(false);
+  readonly busy = signal(false);
   readonly capturedImage = signal<string | null>(null);
   /** The page is being drawn for a capture (it takes a moment): the button says so. */
   readonly preparingCapture = signal(false);
@@ -163,7 +163,7 @@ export class FeedbackModalComponent {
       message: this.message(),
       online: browserOnline(),
       capture,
-      submitting: this.isSubmitting(),
+      busy: this.busy(),
     });
     if (refusal === 'busy') return;
     if (refusal !== null) {
@@ -176,10 +176,10 @@ export class FeedbackModalComponent {
       page_path: this.doc.defaultView?.location.pathname ?? '/',
     };
     if (capture) body.screenshot_data = capture;
-    this.isSubmitting.set(true);
+    this.busy.set(true);
     this.api.submit(body).subscribe({
       next: () => {
-        this.isSubmitting.set(false);
+        this.busy.set(false);
         this.close();
         this.message.set('');
         this.capturedImage.set(null);
@@ -191,7 +191,7 @@ export class FeedbackModalComponent {
         this.submittedTimer = setTimeout(() => this.isSubmitted.set(false), submittedMs);
       },
       error: (error: unknown) => {
-        this.isSubmitting.set(false);
+        this.busy.set(false);
         this.toast.error(apiErrorText(error, submitTexts.failed));
       },
     });

@@ -15,7 +15,7 @@ export interface SubmitState {
   message: string;
   online: boolean;
   capture: string | null;
-  submitting: boolean;
+  busy: boolean;
 }
 
 /**
@@ -23,7 +23,7 @@ export interface SubmitState {
  * an error toast, or null when it may be sent.
  */
 export function submitRefusal(state: SubmitState): 'busy' | string | null {
-  if (state.submitting) return 'busy';
+  if (state.busy) return 'busy';
   if (state.message.trim().length < minMessageLength) return submitTexts.tooShort;
   if (!state.online) return submitTexts.offline;
   if (state.capture && state.capture.length > maxCaptureLength) return submitTexts.tooLarge;

@@ -23,7 +23,7 @@ function queueItem(
 }
 
 class FakeSync {
-  readonly isSyncing = signal(false);
+  readonly syncBusy = signal(false);
   readonly queue = signal<SyncQueueItem[]>([]);
   readonly statusLabel = computed(() => 'Tudo atualizado');
   readonly statusDescription = computed(() => 'Seus dados estão sincronizados.');

@@ -70,7 +70,7 @@ export class SyncStatusButtonComponent {
     return resource ? this.sync.getModuleItems(resource) : this.sync.queue();
   });
   protected readonly figures = computed(() =>
-    figuresOf(this.online(), this.sync.isSyncing(), this.relevantItems()),
+    figuresOf(this.online(), this.sync.syncBusy(), this.relevantItems()),
   );
   protected readonly pendingCount = computed(() => this.figures().pending);
   protected readonly failedCount = computed(() => this.figures().failed);
@@ -81,7 +81,7 @@ export class SyncStatusButtonComponent {
   protected readonly originText = computed(() => dataOriginText(this.figures()));
   protected readonly title = computed(() => popoverTitle(this.moduleTitle(), this.resource()));
   protected readonly canRetry = computed(
-    () => this.online() && !this.sync.isSyncing() && this.pendingCount() > 0,
+    () => this.online() && !this.sync.syncBusy() && this.pendingCount() > 0,
   );
 
   protected readonly isFailed = isFailedItem;

@@ -20,7 +20,7 @@ export class DesktopUpdateService {
   private readonly transport = inject(AuthTransportService);
 
   readonly updateInfo = signal<DesktopUpdateInfo | null>(null);
-  readonly isChecking = signal(false);
+  readonly checkBusy = signal(false);
   readonly isInstalling = signal(false);
   readonly dismissed = signal(false);
 
@@ -37,7 +37,7 @@ export class DesktopUpdateService {
   async checkForUpdates(): Promise<DesktopUpdateInfo | null> {
     const invoke = this.isDesktop ? findDesktopInvoke() : null;
     if (!invoke) return null;
-    this.isChecking.set(true);
+    this.checkBusy.set(true);
     try {
       const info = await invoke<DesktopUpdateInfo>('check_for_updates');
       this.updateInfo.set(info ?? null);
@@ -46,7 +46,7 @@ export class DesktopUpdateService {
       console.error('Falha ao verificar atualizações do aplicativo.', error);
       return null;
     } finally {
-      this.isChecking.set(false);
+      this.checkBusy.set(false);
     }
   }
 

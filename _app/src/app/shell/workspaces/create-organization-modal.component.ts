@@ -58,12 +58,10 @@ export class CreateOrganizationModalComponent {
   protected readonly timezone = signal<string>(organizationFormDefaults.timezone);
   protected readonly logoFile = signal<File | null>(null);
   protected readonly logoPreview = signal<string | null>(null);
-  protected readonly isSubmitting = signal(false);
+  protected readonly busy = signal(false);
 
   protected readonly initials = computed(() => organizationInitials(this.orgName()));
-  protected readonly canSubmit = computed(
-    () => this.orgName().trim() !== '' && !this.isSubmitting(),
-  );
+  protected readonly canSubmit = computed(() => this.orgName().trim() !== '' && !this.busy());
 
   protected onNameInput(value: string): void {
     this.orgName.set(value);
@@ -111,13 +109,13 @@ export class CreateOrganizationModalComponent {
 
   protected async submit(event?: Event): Promise<void> {
     event?.preventDefault();
-    if (this.isSubmitting()) return;
+    if (this.busy()) return;
     const name = this.orgName().trim();
     if (!name) {
       this.toast.error('O nome da organização é obrigatório.');
       return;
     }
-    this.isSubmitting.set(true);
+    this.busy.set(true);
     const slug = slugify(this.orgSlug()) || slugify(name);
     this.orgSlug.set(slug);
     try {
@@ -132,11 +130,11 @@ export class CreateOrganizationModalComponent {
         slug,
         this.logoFile(),
       );
-      this.isSubmitting.set(false);
+      this.busy.set(false);
       this.toast.success(`Organização "${created.name}" criada com sucesso!`);
       this.close();
     } catch (error) {
-      this.isSubmitting.set(false);
+      this.busy.set(false);
       if (isSlugTaken(error)) {
         this.toast.warning('O identificador já está em uso. Tente outro nome ou slug.');
       } else {
@@ -154,7 +152,7 @@ export class CreateOrganizationModalComponent {
     this.currency.set(organizationFormDefaults.currency);
     this.timezone.set(organizationFormDefaults.timezone);
     this.removeLogo();
-    this.isSubmitting.set(false);
+    this.busy.set(false);
     this.closed.emit();
   }
 }

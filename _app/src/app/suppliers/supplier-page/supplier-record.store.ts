@@ -81,8 +81,8 @@ export class SupplierRecordStore {
   readonly loading = signal(true);
   /** The supplier and its custom values as read in this visit; the supplier's save goes through it. */
   readonly session = editSession<'record' | 'values'>(['record', 'values']);
-  readonly saving = this.session.saving;
-  readonly archiving = signal(false);
+  readonly busy = this.session.busy;
+  readonly archiveBusy = signal(false);
   readonly isCreate = signal(false);
   readonly loadError = signal<string | null>(null);
   readonly tab = signal<SupplierTab>('general');
@@ -98,9 +98,9 @@ export class SupplierRecordStore {
   readonly relatedKind = signal<RelatedKind | null>(null);
   readonly relatedEditingId = signal<number | null>(null);
   readonly relatedForm = signal<RelatedValues>({});
-  readonly relatedSaving = signal(false);
+  readonly relatedBusy = signal(false);
   readonly relatedToRemove = signal<{ kind: RelatedKind; id: number } | null>(null);
-  readonly removingRelated = signal(false);
+  readonly relatedRemoveBusy = signal(false);
 
   readonly canCreate = computed(() => this.access.allowed('suppliers.create'));
   readonly canUpdate = computed(() => this.access.allowed('suppliers.update'));
@@ -273,17 +273,17 @@ export class SupplierRecordStore {
 
   toggleArchive(): void {
     const record = this.record();
-    if (!this.canDelete() || !record?.id || this.archiving()) return;
+    if (!this.canDelete() || !record?.id || this.archiveBusy()) return;
     const wasArchived = record.is_archived === true;
-    this.archiving.set(true);
+    this.archiveBusy.set(true);
     this.api.archive(record.id, !wasArchived).subscribe({
       next: () => {
-        this.archiving.set(false);
+        this.archiveBusy.set(false);
         this.toast.success(wasArchived ? 'Fornecedor restaurado.' : 'Fornecedor arquivado.');
         this.load(record.id!);
       },
       error: () => {
-        this.archiving.set(false);
+        this.archiveBusy.set(false);
         this.toast.error('Não foi possível atualizar o fornecedor.');
       },
     });
@@ -376,27 +376,27 @@ export class SupplierRecordStore {
   }
 
   closeRelated(): void {
-    if (!this.relatedSaving()) this.relatedKind.set(null);
+    if (!this.relatedBusy()) this.relatedKind.set(null);
   }
 
   saveRelated(): void {
     const kind = this.relatedKind();
     const id = this.record()?.id;
-    if (!kind || id === undefined || this.relatedSaving()) return;
+    if (!kind || id === undefined || this.relatedBusy()) return;
     const spec = relatedKinds[kind];
     const form = this.relatedForm();
     if (missingRequired(spec.fields, form).length > 0) return;
     const { id: _rowId, ...body } = form;
-    this.relatedSaving.set(true);
+    this.relatedBusy.set(true);
     this.api.saveRelated(id, spec.path, body, this.relatedEditingId()).subscribe({
       next: () => {
-        this.relatedSaving.set(false);
+        this.relatedBusy.set(false);
         this.relatedKind.set(null);
         this.loadRelated();
         this.toast.success(spec.saved);
       },
       error: () => {
-        this.relatedSaving.set(false);
+        this.relatedBusy.set(false);
         this.toast.error(spec.saveError);
       },
     });
@@ -407,23 +407,23 @@ export class SupplierRecordStore {
   }
 
   cancelRemoveRelated(): void {
-    if (!this.removingRelated()) this.relatedToRemove.set(null);
+    if (!this.relatedRemoveBusy()) this.relatedToRemove.set(null);
   }
 
   removeRelated(): void {
     const target = this.relatedToRemove();
     const id = this.record()?.id;
-    if (!target || id === undefined || this.removingRelated()) return;
-    this.removingRelated.set(true);
+    if (!target || id === undefined || this.relatedRemoveBusy()) return;
+    this.relatedRemoveBusy.set(true);
     this.api.deleteRelated(id, relatedKinds[target.kind].path, target.id).subscribe({
       next: () => {
-        this.removingRelated.set(false);
+        this.relatedRemoveBusy.set(false);
         this.relatedToRemove.set(null);
         this.loadRelated();
         this.toast.success('Registro removido.');
       },
       error: () => {
-        this.removingRelated.set(false);
+        this.relatedRemoveBusy.set(false);
         this.relatedToRemove.set(null);
         this.toast.error('Não foi possível remover o registro.');
       },

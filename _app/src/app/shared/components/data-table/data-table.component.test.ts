@@ -18,7 +18,7 @@ interface Row {
     <app-data-table
       [columns]="columns()"
       [data]="data()"
-      [isLoading]="loading()"
+      [loading]="loading()"
       [minimumRows]="min()"
     />
   `,

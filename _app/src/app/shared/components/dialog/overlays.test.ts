@@ -33,7 +33,7 @@ import { DialogComponent } from './dialog.component';
     </app-dialog>
     <app-resource-confirm-dialog
       [(open)]="confirmOpen"
-      [isLoading]="busy()"
+      [busy]="busy()"
       [destructive]="true"
       warningText="Não pode ser desfeito."
       (confirmed)="confirmations = confirmations + 1"
@@ -280,7 +280,7 @@ describe('overlays', () => {
       [open]="open()"
       (openChange)="$event || close()"
       title="Nova pasta"
-      [busy]="saving()"
+      [busy]="busy()"
       (closed)="closes = closes + 1"
     >
       <form id="busy-form" (submit)="$event.preventDefault(); save()">
@@ -288,7 +288,7 @@ describe('overlays', () => {
       </form>
       <div dialog-footer>
         <app-dialog-actions
-          [busy]="saving()"
+          [busy]="busy()"
           confirmLabel="Criar pasta"
           confirmType="submit"
           form="busy-form"
@@ -300,7 +300,7 @@ describe('overlays', () => {
 })
 class BusyHostComponent {
   readonly open = signal(true);
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   /** Keep the dialog open while saving, as a parent with its own check does. */
   refuses = false;
   saves = 0;
@@ -308,14 +308,14 @@ class BusyHostComponent {
   closes = 0;
 
   save(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.saves++;
-    this.saving.set(true);
+    this.busy.set(true);
   }
 
   close(): void {
     this.asks++;
-    if (!this.refuses || !this.saving()) this.open.set(false);
+    if (!this.refuses || !this.busy()) this.open.set(false);
   }
 }
 
@@ -366,7 +366,7 @@ describe('a dialog with a busy state', () => {
       expect([host.open(), card() !== null, host.asks, host.closes]).toEqual([true, true, 0, 0]);
 
       // Once the request has ended the same way out closes it.
-      host.saving.set(false);
+      host.busy.set(false);
       await settle();
       take();
       await settle();
@@ -381,7 +381,7 @@ describe('a dialog with a busy state', () => {
     host.refuses = true;
     fixture.detectChanges();
     // Busy in the parent, not yet in the dialog: the dialog asks, the parent says no.
-    host.saving.set(true);
+    host.busy.set(true);
     document.querySelector<HTMLElement>('.dialog-close')!.click();
     fixture.detectChanges();
     expect([host.asks, host.open(), document.querySelector('.dialog-card') !== null]).toEqual([

@@ -19,7 +19,7 @@ import { titleInputHost } from '../../utils/title-input-host';
       (openChange)="onDialogOpenChange($event)"
       [title]="title()"
       [description]="description()"
-      [busy]="isLoading()"
+      [busy]="busy()"
       maxWidth="440px"
     >
       @if (warningText()) {
@@ -30,7 +30,7 @@ import { titleInputHost } from '../../utils/title-input-host';
           [confirmLabel]="confirmLabel()"
           [cancelLabel]="cancelLabel()"
           [tone]="destructive() ? 'danger' : 'primary'"
-          [busy]="isLoading()"
+          [busy]="busy()"
           busyLabel="Aguarde…"
           (confirmed)="confirm()"
           (cancelled)="cancel()"
@@ -60,17 +60,17 @@ export class ResourceConfirmDialogComponent {
   /** Empty: the dictionary's cancel. */
   readonly cancelLabel = input('');
   readonly destructive = input(false);
-  readonly isLoading = input(false);
+  readonly busy = input(false);
   readonly confirmed = output<void>();
   readonly cancelled = output<void>();
 
   protected confirm(): void {
-    if (this.isLoading()) return;
+    if (this.busy()) return;
     this.confirmed.emit();
   }
 
   protected cancel(): void {
-    if (this.isLoading()) return;
+    if (this.busy()) return;
     this.dismiss();
   }
 
