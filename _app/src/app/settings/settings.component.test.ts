@@ -125,8 +125,11 @@ describe('SettingsComponent', () => {
     )!;
 
     // The first organization's reads are dropped with it.
-    expect([profile10.cancelled, controls10.cancelled]).toEqual([true, true]);
-    metrics10.flush({ usage_percent: 99 });
+    expect([profile10.cancelled, controls10.cancelled, metrics10.cancelled]).toEqual([
+      true,
+      true,
+      true,
+    ]);
     expect(t.general.fields()).toMatchObject({
       orgName: 'Aurora Atacado',
       city: '',

@@ -1,6 +1,7 @@
 import { signal } from '@angular/core';
 import type { Observable } from 'rxjs';
 import type { StorageFile } from '../core/api/storage.models';
+import { NewestAnswer } from '../shared/registry/newest-answer';
 
 const MAX_PREVIEWS = 10;
 
@@ -19,7 +20,7 @@ const browserUrls: PreviewUrls = {
  * An answer that arrives after a release belongs to a page no longer shown and makes no URL.
  */
 export class GalleryPreviews {
-  private generation = 0;
+  private readonly fetches = new NewestAnswer();
   private readonly pending = new Set<string>();
   // Ids whose bytes proved not to be an image; not fetched again for this page.
   private readonly undecodable = new Set<string>();
@@ -32,7 +33,6 @@ export class GalleryPreviews {
   ) {}
 
   load(files: readonly StorageFile[]): void {
-    const generation = this.generation;
     const images = files
       .filter((file) => !file.is_folder && file.category === 'image')
       .slice(0, MAX_PREVIEWS);
@@ -40,16 +40,13 @@ export class GalleryPreviews {
       const id = String(file.id);
       if (this.state()[id] || this.pending.has(id) || this.undecodable.has(id)) continue;
       this.pending.add(id);
-      this.download(file).subscribe({
+      this.fetches.add(this.download(file), {
         next: (blob) => {
-          if (generation !== this.generation) return;
           this.pending.delete(id);
           const url = this.objectUrls.create(blob);
           this.state.update((urls) => ({ ...urls, [id]: url }));
         },
-        error: () => {
-          if (generation === this.generation) this.pending.delete(id);
-        },
+        error: () => this.pending.delete(id),
       });
     }
   }
@@ -64,7 +61,7 @@ export class GalleryPreviews {
   }
 
   releaseAll(): void {
-    this.generation++;
+    this.fetches.cancel();
     this.pending.clear();
     this.undecodable.clear();
     for (const url of Object.values(this.state())) this.objectUrls.revoke(url);

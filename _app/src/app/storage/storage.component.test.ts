@@ -403,7 +403,8 @@ describe('storage page', () => {
     expect(revoked).toEqual(['blob:1']);
     const late = t.http.expectOne((r) => r.url.endsWith('/b/download'));
     t.fixture.destroy();
-    late.flush(new Blob(['png']));
+    // Leaving cancels the download still on its way: no URL is made for it.
+    expect(late.cancelled).toBe(true);
     expect(created).toEqual(['blob:1']);
     vi.restoreAllMocks();
   });

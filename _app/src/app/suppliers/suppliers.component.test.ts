@@ -207,13 +207,8 @@ describe('suppliers list page', () => {
       `${LIST}/2/contacts`,
       `${LIST}/2/custom-fields`,
     ]);
-    for (const r of forAlfa) {
-      r.flush({
-        data: r.request.url.endsWith('custom-fields')
-          ? []
-          : [{ name: 'Contato de Alfa', email: 'a@alfa' }],
-      });
-    }
+    // Opening Beta cancels what Alfa's drawer still waited for.
+    expect(forAlfa.map((r) => r.cancelled)).toEqual([true, true, true, true]);
     await t.settle();
     const drawer = () => document.querySelector('app-supplier-detail')!.textContent ?? '';
     expect(drawer()).toContain('Carregando registros…');

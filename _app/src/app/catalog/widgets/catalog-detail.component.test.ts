@@ -20,7 +20,8 @@ describe('catalog summary drawer', () => {
     const forB = http.match(() => true);
     expect(forB.map((r) => r.request.url)).toContain('/api/v1/products/2/audit');
 
-    for (const r of forA) r.flush({ data: [{ id: 9, description: 'de A', custom_field_id: 1 }] });
+    // Showing B cancels what A still waited for: none of its answers can land.
+    expect(forA.map((r) => r.cancelled)).toEqual([true, true, true, true, true]);
     const view = fixture.componentInstance as unknown as {
       loading(): boolean;
       audit(): unknown[];

@@ -29,6 +29,7 @@ import { formatBRL, formatDate, formatDateTime, formatQuantity } from '../../sha
 import { isAtOrBelowMinimum } from '../catalog-rules';
 import { STATUS_LABEL_KEYS, statusTone } from './catalog-registry';
 import { customValueRows, detailCodeLabel } from './catalog-detail';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 
 type DetailTab = 'overview' | 'suppliers' | 'stock' | 'audit';
@@ -65,7 +66,7 @@ export class CatalogDetailComponent {
   protected readonly tab = signal<DetailTab>('overview');
   protected readonly loading = signal(false);
   private readonly pending = signal(0);
-  private token = 0;
+  private readonly loads = new NewestAnswer();
   protected readonly definitions = signal<CustomFieldDefinition[]>([]);
   protected readonly values = signal<CustomFieldValue[]>([]);
   protected readonly links = signal<ItemSupplierLink[]>([]);
@@ -112,7 +113,7 @@ export class CatalogDetailComponent {
       untracked(() => {
         this.tab.set('overview');
         if (item?.id !== undefined) this.reload();
-        else this.token++;
+        else this.loads.cancel();
       });
     });
   }
@@ -122,35 +123,33 @@ export class CatalogDetailComponent {
     if (item?.id === undefined) return;
     const id = item.id;
     const kind = this.kind();
-    const token = ++this.token;
+    this.loads.begin();
     this.pending.set(0);
     this.loading.set(true);
-    this.read(token, this.api.customFields(), this.definitions);
-    this.read(token, this.api.customFieldValues(kind, id), this.values);
+    this.read(this.api.customFields(), this.definitions);
+    this.read(this.api.customFieldValues(kind, id), this.values);
     if (kind === 'product') {
-      this.read(token, this.api.itemSuppliers(id), this.links);
-      this.read(token, this.api.stockMovements(id), this.movements);
+      this.read(this.api.itemSuppliers(id), this.links);
+      this.read(this.api.stockMovements(id), this.movements);
     } else {
       this.links.set([]);
       this.movements.set([]);
     }
-    this.read(token, this.api.audit(kind, id), this.audit);
+    this.read(this.api.audit(kind, id), this.audit);
   }
 
-  /** Applies an answer only while it belongs to the newest reload. */
+  /** One read of the newest reload; an older reload's answers are dropped. */
   private read<T>(
-    token: number,
     request: Observable<{ data?: T[] | null }>,
     target: { set(value: T[]): void },
   ): void {
     this.pending.update((n) => n + 1);
     const settle = (data: T[]) => {
-      if (token !== this.token) return;
       target.set(data);
       this.pending.update((n) => Math.max(0, n - 1));
       if (this.pending() === 0) this.loading.set(false);
     };
-    request.subscribe({
+    this.loads.add(request, {
       next: (answer) => settle(answer?.data ?? []),
       error: () => settle([]),
     });

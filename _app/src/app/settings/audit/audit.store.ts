@@ -3,7 +3,8 @@ import { Injectable, inject, signal } from '@angular/core';
 import { AuditEntry } from '../../core/api/audit.models';
 import { OnlineStatus } from '../../core/offline/online-status';
 import { OrganizationSettingsEndpoints } from '../services/organization-settings-endpoints.service';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
+import { SettingsContext } from '../shared/settings-context';
 
 export const AUDIT_OFFLINE =
   'Você está offline. Eventos de auditoria não são mantidos neste dispositivo.';
@@ -12,7 +13,7 @@ export const AUDIT_OFFLINE =
 export class AuditStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationSettingsEndpoints);
-  private readonly ticket = new LoadTicket();
+  private readonly loads = new NewestAnswer();
 
   readonly auditRows = signal<AuditEntry[]>([]);
   readonly auditLoading = signal(false);
@@ -29,7 +30,7 @@ export class AuditStore {
   }
 
   reset(): void {
-    this.ticket.drop();
+    this.loads.cancel();
     this.auditRows.set([]);
     this.auditTotal.set(0);
     this.auditPage.set(1);
@@ -39,7 +40,7 @@ export class AuditStore {
 
   load(page = this.auditPage()): void {
     if (!this.online()) {
-      this.ticket.drop();
+      this.loads.cancel();
       this.auditLoading.set(false);
       this.auditError.set(AUDIT_OFFLINE);
       return;
@@ -49,12 +50,11 @@ export class AuditStore {
       this.auditLoading.set(false);
       return;
     }
-    const ticket = this.ticket.next();
     this.auditPage.set(page);
     this.auditLoading.set(true);
     this.auditError.set(null);
-    const current = () => this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId);
-    this.api.getAudit(organizationId, page).subscribe({
+    const current = () => this.ctx.isCurrent(organizationId);
+    this.loads.run(this.api.getAudit(organizationId, page), {
       next: (answer) => {
         if (!current()) return;
         const data = answer?.data;

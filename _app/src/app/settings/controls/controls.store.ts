@@ -3,7 +3,8 @@ import { Injectable, computed, inject, signal } from '@angular/core';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
 import { OrganizationControlsService } from '../services/organization-controls.service';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
+import { SettingsContext } from '../shared/settings-context';
 import { ControlKey, OrganizationControls, defaultControls } from '../shared/settings.models';
 
 /** The eight control switches: loaded per organization, saved whole, one change at a time. */
@@ -12,7 +13,7 @@ export class ControlsStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationControlsService);
   private readonly toast = inject(ToastService);
-  private readonly ticket = new LoadTicket();
+  private readonly loads = new NewestAnswer();
 
   readonly controls = signal<OrganizationControls>({ ...defaultControls });
   /** Until the server's record is known, a switch would save the defaults over it. */
@@ -24,7 +25,7 @@ export class ControlsStore {
 
   load(): void {
     const organizationId = this.ctx.activeOrganizationId();
-    const ticket = this.ticket.next();
+    const isNewest = this.loads.begin();
     this.session.reset();
     this.controls.set({ ...defaultControls });
     if (!organizationId) return;
@@ -32,8 +33,7 @@ export class ControlsStore {
       'controls',
       () => this.api.get(),
       (controls) => {
-        if (this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId))
-          this.controls.set(controls);
+        if (isNewest() && this.ctx.isCurrent(organizationId)) this.controls.set(controls);
       },
     );
   }

@@ -15,12 +15,13 @@ import {
 import { paletteById, themePalettes, ThemePalette } from '../../core/theme/theme-palettes';
 import { ToastService } from '../../core/toast/toast.service';
 import { editSession } from '../../shared/edit-session';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import {
   OrganizationSettingsEndpoints,
   ORGANIZATION_URL,
   PROFILE_URL,
 } from '../services/organization-settings-endpoints.service';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { SettingsContext } from '../shared/settings-context';
 import { isObject, readList } from '../shared/settings-normalize';
 import {
   ProfileFields,
@@ -48,7 +49,7 @@ export class GeneralStore {
   private readonly sync = inject(SyncService);
   private readonly online = inject(OnlineStatus).online;
   private readonly toast = inject(ToastService);
-  private readonly ticket = new LoadTicket();
+  private readonly loads = new NewestAnswer();
   private successTimer: ReturnType<typeof setTimeout> | undefined;
 
   readonly fields = signal<ProfileFields>({ ...profileStart });
@@ -80,7 +81,7 @@ export class GeneralStore {
 
   /** No organization: the texts and logo go; country, money, zone, language and palette stay. */
   clear(): void {
-    this.ticket.drop();
+    this.loads.cancel();
     this.session.reset();
     this.fields.update(clearedFields);
   }
@@ -93,7 +94,7 @@ export class GeneralStore {
       return;
     }
     this.ctx.loadedOrganizationId.set(organizationId);
-    const ticket = this.ticket.next();
+    const isNewest = this.loads.begin();
     this.session.reset();
     const cached = readOrganizationProfile(organizationId);
     // The session's summary fills what the profile lacks, with or without a cache.
@@ -106,9 +107,7 @@ export class GeneralStore {
       return;
     }
     const current = () =>
-      this.ticket.isLatest(ticket) &&
-      this.ctx.isCurrent(organizationId) &&
-      !this.hasQueuedChange(organizationId);
+      isNewest() && this.ctx.isCurrent(organizationId) && !this.hasQueuedChange(organizationId);
     this.session.read(
       'profile',
       () => this.readProfile(organizationId),

@@ -5,8 +5,9 @@ import { Member } from '../../core/api/member.models';
 import { MembersService } from '../../core/api/members.service';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { lastPageInstead } from '../../shared/utils/last-page';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { SettingsContext } from '../shared/settings-context';
 import {
   cleanMember,
   heldRoleIds,
@@ -33,8 +34,8 @@ export class MembersStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(MembersService);
   private readonly toast = inject(ToastService);
-  private readonly pageTicket = new LoadTicket();
-  private readonly rolesTicket = new LoadTicket();
+  private readonly pageLoads = new NewestAnswer();
+  private readonly rolesLoads = new NewestAnswer();
 
   readonly members = signal<Member[]>([]);
   readonly page = signal(1);
@@ -71,8 +72,8 @@ export class MembersStore {
   });
 
   reset(): void {
-    this.pageTicket.drop();
-    this.rolesTicket.drop();
+    this.pageLoads.cancel();
+    this.rolesLoads.cancel();
     this.members.set([]);
     this.page.set(1);
     this.totalMembers.set(0);
@@ -95,11 +96,10 @@ export class MembersStore {
   fetchMembersAndRoles(page = this.page()): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) return;
-    const ticket = this.pageTicket.next();
     this.membersLoading.set(true);
-    this.api.getMembers(page, MEMBERS_PAGE_SIZE).subscribe({
+    this.pageLoads.run(this.api.getMembers(page, MEMBERS_PAGE_SIZE), {
       next: (answer) => {
-        if (!this.pageTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
+        if (!this.ctx.isCurrent(organizationId)) return;
         const last = lastPageInstead(page, answer.data.length, answer.total, answer.total_pages);
         if (last !== null) {
           this.fetchMembersAndRoles(last);
@@ -112,7 +112,7 @@ export class MembersStore {
         this.membersLoading.set(false);
       },
       error: (error: unknown) => {
-        if (!this.pageTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
+        if (!this.ctx.isCurrent(organizationId)) return;
         console.error('Failed to load members', error);
         this.membersLoading.set(false);
         this.toast.error('Não foi possível carregar os membros da organização.');
@@ -124,12 +124,11 @@ export class MembersStore {
   loadRoles(preselect = false): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId || this.rolesLoading()) return;
-    const ticket = this.rolesTicket.next();
     this.rolesLoading.set(true);
     this.rolesError.set(null);
-    this.api.getRoles<DialogRole>().subscribe({
+    this.rolesLoads.run(this.api.getRoles<DialogRole>(), {
       next: (roles) => {
-        if (!this.rolesTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
+        if (!this.ctx.isCurrent(organizationId)) return;
         const list = roles.filter((r) => typeof r === 'object' && r !== null);
         this.roles.set(list);
         this.rolesLoading.set(false);
@@ -137,7 +136,7 @@ export class MembersStore {
         else if (preselect || !this.addMemberRoleId()) this.addMemberRoleId.set(String(list[0].id));
       },
       error: () => {
-        if (!this.rolesTicket.isLatest(ticket) || !this.ctx.isCurrent(organizationId)) return;
+        if (!this.ctx.isCurrent(organizationId)) return;
         this.rolesLoading.set(false);
         this.rolesError.set('Não foi possível carregar os níveis de acesso.');
         if (this.isAddMemberModalOpen())

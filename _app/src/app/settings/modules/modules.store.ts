@@ -3,7 +3,8 @@ import { Injectable, computed, inject, signal } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
 import { OrganizationSettingsEndpoints } from '../services/organization-settings-endpoints.service';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
+import { SettingsContext } from '../shared/settings-context';
 import {
   ModuleCard,
   ModuleRelease,
@@ -17,7 +18,7 @@ export class ModulesStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationSettingsEndpoints);
   private readonly toast = inject(ToastService);
-  private readonly ticket = new LoadTicket();
+  private readonly loads = new NewestAnswer();
 
   readonly modules = signal<ModuleCard[]>([]);
   readonly modulesLoading = signal(false);
@@ -28,7 +29,7 @@ export class ModulesStore {
   );
 
   reset(): void {
-    this.ticket.drop();
+    this.loads.cancel();
     this.modules.set([]);
     this.modulesLoading.set(false);
     this.busy.set(new Set());
@@ -37,10 +38,9 @@ export class ModulesStore {
   load(): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId || this.modulesLoading()) return;
-    const ticket = this.ticket.next();
     this.modulesLoading.set(true);
-    const current = () => this.ticket.isLatest(ticket) && this.ctx.isCurrent(organizationId);
-    this.api.getModules(organizationId).subscribe({
+    const current = () => this.ctx.isCurrent(organizationId);
+    this.loads.run(this.api.getModules(organizationId), {
       next: (answer) => {
         if (!current()) return;
         this.modules.set(moduleCards(answer));

@@ -3,7 +3,8 @@ import { Injectable, computed, inject, signal } from '@angular/core';
 import { apiErrorText } from '../../core/i18n/api-error-message';
 import { ToastService } from '../../core/toast/toast.service';
 import { OrganizationRolesService } from '../services/organization-roles.service';
-import { LoadTicket, SettingsContext } from '../shared/settings-context';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
+import { SettingsContext } from '../shared/settings-context';
 import { hasUnlistedPermissions, roleWriteBody } from '../shared/settings-normalize';
 import { Permission, Role } from '../shared/settings.models';
 import {
@@ -22,8 +23,8 @@ export class RolesStore {
   private readonly ctx = inject(SettingsContext);
   private readonly api = inject(OrganizationRolesService);
   private readonly toast = inject(ToastService);
-  private readonly rolesTicket = new LoadTicket();
-  private readonly catalogueTicket = new LoadTicket();
+  private readonly rolesLoads = new NewestAnswer();
+  private readonly catalogueLoads = new NewestAnswer();
 
   readonly rolesList = signal<Role[]>([]);
   readonly allPermissions = signal<Permission[]>([]);
@@ -73,8 +74,8 @@ export class RolesStore {
   );
 
   reset(): void {
-    this.rolesTicket.drop();
-    this.catalogueTicket.drop();
+    this.rolesLoads.cancel();
+    this.catalogueLoads.cancel();
     this.rolesList.set([]);
     this.allPermissions.set([]);
     this.rolesLoading.set(false);
@@ -83,10 +84,9 @@ export class RolesStore {
   fetchRolesAndPermissions(): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) return;
-    const ticket = this.rolesTicket.next();
     this.rolesLoading.set(true);
-    const current = () => this.rolesTicket.isLatest(ticket) && this.ctx.isCurrent(organizationId);
-    this.api.getRoles().subscribe({
+    const current = () => this.ctx.isCurrent(organizationId);
+    this.rolesLoads.run(this.api.getRoles(), {
       next: (roles) => {
         if (!current()) return;
         this.rolesList.set(roles);
@@ -203,11 +203,9 @@ export class RolesStore {
   private loadCatalogue(): void {
     const organizationId = this.ctx.activeOrganizationId();
     if (!organizationId) return;
-    const ticket = this.catalogueTicket.next();
-    this.api.getPermissions().subscribe({
+    this.catalogueLoads.run(this.api.getPermissions(), {
       next: (permissions) => {
-        if (this.catalogueTicket.isLatest(ticket) && this.ctx.isCurrent(organizationId))
-          this.allPermissions.set(permissions);
+        if (this.ctx.isCurrent(organizationId)) this.allPermissions.set(permissions);
       },
       error: (error: unknown) => console.error('Failed to load the permission catalogue', error),
     });

@@ -41,21 +41,3 @@ export class SettingsContext {
     );
   }
 }
-
-/** Numbers each load, so that only the newest answer of a loader is applied. */
-export class LoadTicket {
-  private last = 0;
-
-  next(): number {
-    return ++this.last;
-  }
-
-  isLatest(ticket: number): boolean {
-    return ticket === this.last;
-  }
-
-  /** Makes every answer still on its way stale. */
-  drop(): void {
-    this.last++;
-  }
-}

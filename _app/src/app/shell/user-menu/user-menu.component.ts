@@ -12,12 +12,12 @@ import {
   signal,
 } from '@angular/core';
 import { Router } from '@angular/router';
-import { Subscription } from 'rxjs';
 
 import { I18nService } from '../../core/i18n/i18n.service';
 import { AuthStore } from '../../core/session/auth-store';
 import { userAvatarKeyPrefix } from '../../core/session/user-avatar-key';
 import { IconComponent } from '../../shared/components/icon/icon.component';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { workspaceBase } from '../../core/routing/workspace-url';
 import { ThemeName, applyTheme, storeTheme, storedTheme } from '../../core/theme/theme-preference';
 import {
@@ -76,9 +76,9 @@ export class UserMenuComponent {
 
     // API pictures need the session's credentials, so they come through the HTTP client.
     let objectUrl: string | null = null;
-    let pending: Subscription | null = null;
+    const fetches = new NewestAnswer();
     const release = () => {
-      pending?.unsubscribe();
+      fetches.cancel();
       if (objectUrl) URL.revokeObjectURL(objectUrl);
       objectUrl = null;
     };
@@ -90,7 +90,7 @@ export class UserMenuComponent {
         return;
       }
       this.shownPicture.set(null);
-      pending = this.http.get(source, { responseType: 'blob' }).subscribe({
+      fetches.run(this.http.get(source, { responseType: 'blob' }), {
         next: (blob) => {
           objectUrl = URL.createObjectURL(blob);
           this.shownPicture.set(objectUrl);

@@ -24,6 +24,7 @@ import { AuthStore } from '../../core/session/auth-store';
 import { DrawerComponent } from '../../shared/components/drawer/drawer.component';
 import { DrawerFooterDirective } from '../../shared/components/drawer/drawer-footer.directive';
 import { RegistryDetailTabsComponent } from '../../shared/registry/registry-detail-tabs.component';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { formatDate, formatDateTime } from '../../shared/format';
 import { getAvatarColor, getInitials } from '../../shared/utils/avatar';
 import {
@@ -69,8 +70,8 @@ export class SupplierDetailComponent {
   readonly edited = output<Supplier>();
   readonly fullOpened = output<Supplier>();
 
-  // Each reload takes a token; answers that carry an older one are dropped.
-  private token = 0;
+  // Only the newest reload's answers land.
+  private readonly loads = new NewestAnswer();
   protected readonly tabs = tabs;
   protected readonly tab = signal<DetailTab>('overview');
   protected readonly loading = signal(false);
@@ -100,7 +101,7 @@ export class SupplierDetailComponent {
   constructor() {
     effect(() => {
       const supplier = this.supplier();
-      untracked(() => (supplier ? this.reload(supplier) : this.token++));
+      untracked(() => (supplier ? this.reload(supplier) : this.loads.cancel()));
     });
   }
 
@@ -115,8 +116,7 @@ export class SupplierDetailComponent {
   }
 
   private reload(supplier: Supplier): void {
-    const token = ++this.token;
-    const current = () => token === this.token;
+    this.loads.begin();
     this.tab.set('overview');
     this.loading.set(true);
     this.contacts.set([]);
@@ -129,31 +129,30 @@ export class SupplierDetailComponent {
       return;
     }
     const related = <T>(kind: SupplierRelated, target: { set(rows: T[]): void }) =>
-      this.api
-        .listRelated<T>(id, kind)
-        .pipe(
+      this.loads.add(
+        this.api.listRelated<T>(id, kind).pipe(
           map((answer) => (Array.isArray(answer?.data) ? answer.data : [])),
           catchError(() => of([] as T[])),
-        )
-        .subscribe((rows) => current() && target.set(rows));
+        ),
+        (rows) => target.set(rows),
+      );
     related<SupplierContact>('contacts', this.contacts);
     related<SupplierAddress>('addresses', this.addresses);
     related<SupplierBankAccount>('bank-accounts', this.accounts);
-    this.api.customFieldValues(id).subscribe({
+    this.loads.add(this.api.customFieldValues(id), {
       next: (answer) => {
-        if (!current()) return;
         this.loading.set(false);
         const values = Array.isArray(answer?.data) ? answer.data : [];
-        if (values.length) this.nameValues(values, current);
+        if (values.length) this.nameValues(values);
       },
-      error: () => current() && this.loading.set(false),
+      error: () => this.loading.set(false),
     });
   }
 
-  private nameValues(values: CustomFieldValue[], current: () => boolean): void {
-    this.api.customFields().subscribe({
+  /** Names the values; a request of the reload that read them. */
+  private nameValues(values: CustomFieldValue[]): void {
+    this.loads.add(this.api.customFields(), {
       next: (answer) => {
-        if (!current()) return;
         const names = new Map(
           (Array.isArray(answer?.data) ? answer.data : []).map((d) => [d.id, d.name]),
         );
