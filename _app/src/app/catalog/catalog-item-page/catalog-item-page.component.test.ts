@@ -5,7 +5,7 @@ import { I18nService } from '../../core/i18n/i18n.service';
 import { signInToCatalog } from '../catalog-testing';
 import { CatalogItemPageComponent } from './catalog-item-page.component';
 
-async function open(record: object, permissions: string[]) {
+async function open(record: object, permissions: string[], answerSideLists = true) {
   const http = signInToCatalog(permissions, [
     {
       path: 'u/:u/org/:o/products/:id/:section',
@@ -28,7 +28,7 @@ async function open(record: object, permissions: string[]) {
   http
     .expectOne('/api/v1/products/5')
     .flush({ data: { id: 5, name: 'Farinha', stock_quantity: 3, ...record } });
-  for (const r of http.match(() => true)) r.flush({ data: [] });
+  if (answerSideLists) for (const r of http.match(() => true)) r.flush({ data: [] });
   await harness.fixture.whenStable();
   return { http, harness, component, el: harness.routeNativeElement as HTMLElement };
 }
@@ -47,6 +47,28 @@ describe('catalog item page', () => {
     http.expectNone('/api/v1/products/5');
     expect(component.form().name).toBe('Farinha fina');
     expect(component.tab()).toBe('commercial');
+  });
+
+  it('shows none of the side lists of a record it no longer shows', async () => {
+    const { http, harness, component } = await open({}, ['products.read'], false);
+    const forFive = http.match((r) => r.url.startsWith('/api/v1/products/5/'));
+    expect(forFive.length).toBeGreaterThan(0);
+    await harness.navigateByUrl('/u/0/org/0/products/6/general');
+    http.match((r) => r.url.includes('settings')).forEach((r) => r.flush({ data: [] }));
+    http.expectOne('/api/v1/products/6').flush({ data: { id: 6, name: 'Açúcar' } });
+    for (const r of http.match((r) => !r.url.startsWith('/api/v1/products/5/'))) {
+      r.flush({ data: [] });
+    }
+    // The first record's answers arrive last.
+    const late = [{ id: 1, type: 'in', quantity: 9, supplier_id: 1, action: 'de 5' }];
+    for (const r of forFive) if (!r.cancelled) r.flush({ data: late });
+    await harness.fixture.whenStable();
+    expect(component.record()?.id).toBe(6);
+    expect([component.movements(), component.itemSuppliers(), component.auditEvents()]).toEqual([
+      [],
+      [],
+      [],
+    ]);
   });
 
   it('shows an archived record read-only', async () => {

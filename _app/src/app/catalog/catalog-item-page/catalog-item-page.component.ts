@@ -58,6 +58,7 @@ import {
 } from './item-page';
 import { ItemStockComponent } from './item-stock.component';
 import { ItemSuppliersComponent } from './item-suppliers.component';
+import { NewestAnswer } from '../../shared/registry/newest-answer';
 import { RegistryTabStripComponent } from '../../shared/registry/registry-tab-strip.component';
 import { RegistryLoadErrorComponent } from '../../shared/registry/registry-load-error.component';
 import { ReadNoticeComponent, editSession } from '../../shared/edit-session';
@@ -157,8 +158,9 @@ export class CatalogItemPageComponent {
   });
 
   private readonly routeTick = signal(0);
-  /** Bumped for each record shown; answers carrying an older one are dropped. */
-  private token = 0;
+  /** A round for each record shown: its reads, and the answers of saves made while it showed. */
+  private readonly shown = new NewestAnswer();
+  private stillShown = this.shown.begin();
   private recordId: number | null = null;
 
   constructor() {
@@ -180,7 +182,7 @@ export class CatalogItemPageComponent {
           return;
         }
         if (id === null) {
-          this.token++;
+          this.stillShown = this.shown.begin();
           this.session.reset();
           this.recordId = null;
           this.record.set(null);
@@ -200,7 +202,7 @@ export class CatalogItemPageComponent {
   }
 
   private enterCreate(section: string | null): void {
-    this.token++;
+    this.stillShown = this.shown.begin();
     this.recordId = null;
     this.isCreate.set(true);
     this.record.set(null);
@@ -252,7 +254,7 @@ export class CatalogItemPageComponent {
 
   /** Reads the record and its side lists; `refill` replaces the form with the record. */
   private loadRecord(id: number, showLoading: boolean, refill = true): void {
-    const token = ++this.token;
+    const current = (this.stillShown = this.shown.begin());
     this.recordId = id;
     this.isCreate.set(false);
     this.loadError.set(null);
@@ -273,7 +275,7 @@ export class CatalogItemPageComponent {
         else this.form.update((f) => ({ ...f, stock_quantity: pageFormOf(item).stock_quantity }));
         this.loading.set(false);
         this.loadError.set(null);
-        this.loadSideLists(token, kind, id);
+        this.loadSideLists(current, kind, id);
       },
       () => {
         this.record.set(null);
@@ -303,11 +305,12 @@ export class CatalogItemPageComponent {
     );
   }
 
-  private loadSideLists(token: number, kind: CatalogKind, id: number): void {
+  private loadSideLists(current: () => boolean, kind: CatalogKind, id: number): void {
+    if (!current()) return;
     const into = <T>(read: Observable<{ data?: T[] | null }>, target: { set(v: T[]): void }) =>
-      read.subscribe({
-        next: (a) => token === this.token && target.set(a.data ?? []),
-        error: () => token === this.token && target.set([]),
+      this.shown.add(read, {
+        next: (a) => target.set(a.data ?? []),
+        error: () => target.set([]),
       });
     into(this.api.audit(kind, id), this.auditEvents);
     if (kind === 'product') {
@@ -367,7 +370,7 @@ export class CatalogItemPageComponent {
     const kind = this.kind();
     const recordId = creating ? null : (this.record()?.id ?? null);
     const values = customFieldValuesOf(this.customValues());
-    const token = this.token;
+    const current = this.stillShown;
     // Leaving the page does not cut the save short: its values still go, and its outcome shows.
     this.session.save(
       () =>
@@ -384,7 +387,7 @@ export class CatalogItemPageComponent {
         if (outcome.kind === 'values-failed') this.toast.error(this.t('item.savedButCustomFailed'));
         else this.toast.success(this.t(creating ? 'item.recordCreated' : 'item.changesSaved'));
         // The page was left, or moved to another record: what it shows is not this answer's.
-        if (this.session.closed || token !== this.token) return;
+        if (this.session.closed || !current()) return;
         const saved = outcome.answer.data;
         if (saved) {
           this.record.set(saved);
@@ -478,13 +481,13 @@ export class CatalogItemPageComponent {
     const form = this.supplierLinkForm();
     if (!record?.id || !form.supplier_id || this.supplierLinkBusy()) return;
     if (record.is_archived || !this.canManageSuppliers()) return;
-    const token = this.token;
+    const current = this.stillShown;
     this.supplierLinkBusy.set(true);
     this.api.saveItemSupplier(record.id, form, this.editingSupplierLink()?.id ?? null).subscribe({
       next: () => {
         this.supplierLinkBusy.set(false);
         this.supplierDialogOpen.set(false);
-        this.reloadLinks(token, record.id!);
+        this.reloadLinks(current, record.id!);
         this.toast.success(this.t('item.supplierLinked'));
       },
       error: () => {
@@ -501,11 +504,11 @@ export class CatalogItemPageComponent {
     const linkId = link.id;
     if (this.removingLinks.has(linkId)) return;
     this.removingLinks.add(linkId);
-    const token = this.token;
+    const current = this.stillShown;
     this.api.deleteItemSupplier(record.id, linkId).subscribe({
       next: () => {
         this.removingLinks.delete(linkId);
-        this.reloadLinks(token, record.id!);
+        this.reloadLinks(current, record.id!);
         this.toast.success(this.t('item.supplierLinkRemoved'));
       },
       error: () => {
@@ -515,10 +518,11 @@ export class CatalogItemPageComponent {
     });
   }
 
-  private reloadLinks(token: number, id: number): void {
-    this.api.itemSuppliers(id).subscribe({
-      next: (a) => token === this.token && this.itemSuppliers.set(a.data ?? []),
-      error: () => token === this.token && this.itemSuppliers.set([]),
+  private reloadLinks(current: () => boolean, id: number): void {
+    if (!current()) return;
+    this.shown.add(this.api.itemSuppliers(id), {
+      next: (a) => this.itemSuppliers.set(a.data ?? []),
+      error: () => this.itemSuppliers.set([]),
     });
   }
 
