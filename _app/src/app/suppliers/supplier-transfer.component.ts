@@ -16,6 +16,7 @@ import type {
 import { SuppliersApiService } from '../core/api/suppliers-api.service';
 import { ToastService } from '../core/toast/toast.service';
 import { ButtonComponent } from '../shared/components/button/button.component';
+import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { formatBytes } from '../shared/format';
 import { saveBlob } from '../shared/utils/save-blob';
@@ -24,17 +25,13 @@ import { saveBlob } from '../shared/utils/save-blob';
 @Component({
   selector: 'app-supplier-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent],
+  imports: [ButtonComponent, DialogComponent, DialogActionsComponent],
   templateUrl: './supplier-transfer.component.html',
   styles: `
-    .dialog-actions {
-      display: flex;
-      flex-wrap: wrap;
-      justify-content: flex-end;
-      gap: 10px;
-      width: 100%;
+    .transfer-footer {
+      flex: 1;
     }
-    .dialog-actions .left {
+    .left {
       margin-right: auto;
     }
     .picker-input {

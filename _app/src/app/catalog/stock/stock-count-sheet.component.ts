@@ -1,6 +1,7 @@
 import { ChangeDetectionStrategy, Component, inject, input, output } from '@angular/core';
 import { InventoryCount, InventoryCountItem } from '../../core/api/catalog.models';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatQuantity } from '../../shared/format';
 import { DecimalFieldComponent, DecimalFieldScope } from '../../shared/forms';
@@ -10,7 +11,7 @@ import { CountValues, countDifference } from './stock-rules';
 @Component({
   selector: 'app-stock-count-sheet',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent, DecimalFieldComponent],
+  imports: [DialogComponent, DialogActionsComponent, ButtonComponent, DecimalFieldComponent],
   providers: [DecimalFieldScope],
   template: `
     @let c = count();
@@ -75,25 +76,28 @@ import { CountValues, countDifference } from './stock-rules';
         </div>
       }
       @if (c) {
-        <div dialog-footer class="count-actions">
-          <app-button variant="secondary" size="sm" [disabled]="saving()" (click)="closed.emit()"
-            >Fechar</app-button
+        @let editable = c.status !== 'completed' && canManage();
+        <div dialog-footer>
+          <app-dialog-actions
+            cancelLabel="Fechar"
+            [busy]="saving()"
+            [confirmBusy]="false"
+            [confirmLabel]="editable ? 'Concluir inventário' : ''"
+            [confirmDisabled]="numberFields.hasErrors()"
+            (confirmed)="complete.emit()"
+            (cancelled)="closed.emit()"
           >
-          @if (c.status !== 'completed' && canManage()) {
-            <app-button
-              variant="secondary"
-              size="sm"
-              [disabled]="saving() || numberFields.hasErrors()"
-              (click)="saveDraft.emit()"
-              >Salvar rascunho</app-button
-            >
-            <app-button
-              size="sm"
-              [disabled]="saving() || numberFields.hasErrors()"
-              (click)="complete.emit()"
-              >Concluir inventário</app-button
-            >
-          }
+            @if (editable) {
+              <app-button
+                before-confirm
+                variant="secondary"
+                size="sm"
+                [disabled]="saving() || numberFields.hasErrors()"
+                (click)="saveDraft.emit()"
+                >Salvar rascunho</app-button
+              >
+            }
+          </app-dialog-actions>
         </div>
       }
     </app-dialog>
@@ -123,11 +127,6 @@ import { CountValues, countDifference } from './stock-rules';
     .count-diff--pos {
       color: var(--success);
       font-weight: 700;
-    }
-    .count-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
     }
   `,
 })

@@ -22,6 +22,7 @@ import {
 import { I18nService } from '../../core/i18n/i18n.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatBytes } from '../../shared/format';
 import { saveBlob } from '../../shared/utils/save-blob';
@@ -31,7 +32,7 @@ import { exportFileName, fileBaseKey } from './catalog-transfer';
 @Component({
   selector: 'app-catalog-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, ButtonComponent],
+  imports: [DialogComponent, DialogActionsComponent, ButtonComponent],
   templateUrl: './catalog-transfer.component.html',
   styleUrls: [
     '../../shared/registry/registry-transfer-columns.css',
@@ -63,6 +64,10 @@ export class CatalogTransferComponent {
     () => this.columns().filter((c) => this.selected().has(c.key)).length,
   );
   private readonly fileBase = computed(() => this.t(fileBaseKey(this.kind())));
+  protected readonly confirmKey = computed(() => {
+    if (this.mode() === 'export') return 'transfer.downloadCsv';
+    return this.result() ? 'transfer.close' : 'transfer.importRecords';
+  });
 
   constructor() {
     effect(() => {
@@ -91,6 +96,13 @@ export class CatalogTransferComponent {
   protected close(): void {
     if (this.busy()) return;
     this.closed.emit();
+  }
+
+  /** The footer's one confirm: import, then close once imported; or export. */
+  protected confirm(): void {
+    if (this.mode() === 'export') this.runExport();
+    else if (this.result()) this.close();
+    else this.runImport();
   }
 
   protected choose(event: Event): void {

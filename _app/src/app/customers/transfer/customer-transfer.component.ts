@@ -13,6 +13,7 @@ import { ExportColumn, TransferJob } from '../../core/api/customer.models';
 import { CustomersApiService } from '../../core/api/customers-api.service';
 import { ToastService } from '../../core/toast/toast.service';
 import { ButtonComponent } from '../../shared/components/button/button.component';
+import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatKibibytes } from '../../shared/format/number';
 import { NewestAnswer } from '../../shared/registry/newest-answer';
@@ -37,7 +38,7 @@ import {
 @Component({
   selector: 'app-customer-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent],
+  imports: [ButtonComponent, DialogComponent, DialogActionsComponent],
   templateUrl: './customer-transfer.component.html',
   styleUrls: [
     '../../shared/registry/registry-transfer-columns.css',

@@ -16,7 +16,7 @@ import { titleInputHost } from '../../shared/utils/title-input-host';
  * A console dialog around the panel's content. With a `confirmLabel` its footer is
  * "Cancelar" and the confirm with its busy text; with `form` too, the confirm submits
  * that form of the content, whose submit handler saves. Without one the record is
- * shown read only: "Fechar", and any `[dialog-extra]` buttons beside it.
+ * shown read only: "Fechar". Any `[dialog-extra]` buttons stand after the cancel.
  */
 @Component({
   selector: 'app-console-dialog',
@@ -35,26 +35,23 @@ import { titleInputHost } from '../../shared/utils/title-input-host';
       (closed)="closed.emit()"
     >
       <ng-content />
-      @if (confirmLabel()) {
-        <div dialog-footer>
-          <app-dialog-actions
-            cancelLabel="Cancelar"
-            [busy]="busy()"
-            [confirmLabel]="confirmLabel()"
-            [busyLabel]="busyLabel()"
-            [tone]="tone()"
-            [confirmType]="form() ? 'submit' : 'button'"
-            [form]="form()"
-            (confirmed)="confirm()"
-            (cancelled)="closed.emit()"
-          />
-        </div>
-      } @else {
-        <div dialog-footer class="dialog-actions">
-          <button type="button" class="console-btn" (click)="closed.emit()">Fechar</button>
-          <ng-content select="[dialog-extra]" />
-        </div>
-      }
+      <div dialog-footer>
+        <app-dialog-actions
+          [cancelLabel]="confirmLabel() ? 'Cancelar' : 'Fechar'"
+          [busy]="busy()"
+          [confirmLabel]="confirmLabel()"
+          [busyLabel]="busyLabel()"
+          [tone]="tone()"
+          [confirmType]="form() ? 'submit' : 'button'"
+          [form]="form()"
+          (confirmed)="confirm()"
+          (cancelled)="closed.emit()"
+        >
+          <ng-container ngProjectAs="[before-confirm]"
+            ><ng-content select="[dialog-extra]"
+          /></ng-container>
+        </app-dialog-actions>
+      </div>
     </app-dialog>
   `,
   styles: `
@@ -84,11 +81,6 @@ import { titleInputHost } from '../../shared/utils/title-input-host';
     .dialog-form {
       display: grid;
       gap: 12px;
-    }
-    .dialog-actions {
-      display: flex;
-      justify-content: flex-end;
-      gap: 10px;
     }
   `,
 })

@@ -1,4 +1,5 @@
 import { ChangeDetectionStrategy, Component, computed, signal, viewChild } from '@angular/core';
+import { ButtonComponent } from '../../shared/components/button/button.component';
 import { DataTableColumn } from '../../shared/components/data-table/data-table.models';
 import { StatusBadgeComponent } from '../../shared/module-kit/status-badge.component';
 import {
@@ -34,7 +35,7 @@ interface FeedbackEditor {
 @Component({
   selector: 'app-console-feedbacks',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [consolePanelKit, StatusBadgeComponent, ImagePanViewerComponent],
+  imports: [consolePanelKit, ButtonComponent, StatusBadgeComponent, ImagePanViewerComponent],
   templateUrl: './feedbacks-panel.component.html',
 })
 export class FeedbacksPanelComponent extends GovernancePanel {

@@ -11,6 +11,7 @@ import { DialogActionsComponent, type DialogConfirmTone } from './dialog-actions
       confirmLabel="Salvar cliente"
       [busy]="busy()"
       [busyLabel]="busyLabel()"
+      [confirmBusy]="confirmBusy()"
       [cancelLabel]="cancelLabel()"
       [confirmDisabled]="confirmDisabled()"
       [confirmType]="confirmType()"
@@ -24,6 +25,7 @@ import { DialogActionsComponent, type DialogConfirmTone } from './dialog-actions
 class HostComponent {
   readonly busy = signal(false);
   readonly busyLabel = signal('');
+  readonly confirmBusy = signal<boolean | undefined>(undefined);
   readonly cancelLabel = signal('');
   readonly confirmDisabled = signal(false);
   readonly confirmType = signal<'button' | 'submit'>('button');
@@ -77,6 +79,19 @@ describe('app-dialog-actions', () => {
     expect([cancel().disabled, confirm().disabled]).toEqual([false, false]);
   });
 
+  it('keeps the confirm inert but unlabelled while another action of the dialog is busy', () => {
+    const { host, cancel, confirm, update } = setup();
+    update(() => {
+      host.busy.set(true);
+      host.confirmBusy.set(false);
+    });
+    expect([cancel().disabled, confirm().disabled]).toEqual([true, true]);
+    expect(confirm().textContent?.trim()).toBe('Salvar cliente');
+    expect(confirm().hasAttribute('aria-busy')).toBe(false);
+    confirm().click();
+    expect(host.confirms).toBe(0);
+  });
+
   it('disables only the confirm when confirmDisabled is set', () => {
     const { host, cancel, confirm, update } = setup();
     update(() => host.confirmDisabled.set(true));
@@ -123,15 +138,15 @@ describe('app-dialog-actions', () => {
   });
 
   it.each([
-    ['confirm only', '', false, ['Limpar', 'Confirmar']],
-    ['cancel only', 'Fechar', true, ['Limpar', 'Fechar']],
+    ['confirm only', false, 'Confirmar', ['Limpar', 'Rascunho', 'Confirmar']],
+    ['cancel only', true, '', ['Limpar', 'Fechar', 'Rascunho']],
+    ['both', true, 'Confirmar', ['Limpar', 'Fechar', 'Rascunho', 'Confirmar']],
   ] as const)(
-    'draws a footer with %s, the projected actions first',
-    (_, cancelLabel, showCancel, labels) => {
+    'draws a footer with %s, the projected actions first or before the confirm',
+    (_, showCancel, confirmLabel, labels) => {
       const fixture = TestBed.createComponent(PartialHostComponent);
-      fixture.componentInstance.cancelLabel.set(cancelLabel);
       fixture.componentInstance.showCancel.set(showCancel);
-      fixture.componentInstance.confirmLabel.set(showCancel ? '' : 'Confirmar');
+      fixture.componentInstance.confirmLabel.set(confirmLabel);
       fixture.detectChanges();
       const buttons = [...(fixture.nativeElement as HTMLElement).querySelectorAll('button')];
       expect(buttons.map((b) => b.textContent?.trim())).toEqual(labels);
@@ -143,16 +158,16 @@ describe('app-dialog-actions', () => {
   imports: [DialogActionsComponent],
   template: `
     <app-dialog-actions
+      cancelLabel="Fechar"
       [confirmLabel]="confirmLabel()"
-      [cancelLabel]="cancelLabel()"
       [showCancel]="showCancel()"
     >
+      <button type="button" before-confirm>Rascunho</button>
       <button type="button">Limpar</button>
     </app-dialog-actions>
   `,
 })
 class PartialHostComponent {
   readonly confirmLabel = signal('');
-  readonly cancelLabel = signal('');
   readonly showCancel = signal(true);
 }

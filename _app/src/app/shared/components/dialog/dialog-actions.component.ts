@@ -10,7 +10,9 @@ export type DialogConfirmTone = 'primary' | 'danger';
  * answers, so a running request is never sent twice nor left behind.
  * With `confirmType="submit"` the confirm submits the form named by `form`.
  * A footer that only closes leaves `confirmLabel` empty; one that only confirms sets
- * `showCancel` false. Other actions of the dialog are projected before both.
+ * `showCancel` false. Other actions of the dialog are projected before both, or between them
+ * when marked `before-confirm`. While busy the confirm says so unless `confirmBusy` is false:
+ * the running request is then another action's.
  */
 @Component({
   selector: 'app-dialog-actions',
@@ -23,14 +25,15 @@ export type DialogConfirmTone = 'primary' | 'danger';
         cancelText()
       }}</app-button>
     }
+    <ng-content select="[before-confirm]" />
     @if (confirmLabel()) {
       <app-button
         size="sm"
         [type]="confirmType()"
         [formId]="form()"
         [customClass]="tone() === 'danger' ? 'dialog-actions__danger' : ''"
-        [disabled]="confirmDisabled()"
-        [loading]="busy()"
+        [disabled]="confirmDisabled() || busy()"
+        [loading]="confirmBusy() ?? busy()"
         [loadingText]="busyText()"
         (click)="confirmed.emit()"
         >{{ confirmLabel() }}</app-button
@@ -40,6 +43,7 @@ export type DialogConfirmTone = 'primary' | 'danger';
   styles: `
     :host {
       display: flex;
+      flex-wrap: wrap;
       justify-content: flex-end;
       gap: 10px;
     }
@@ -59,6 +63,7 @@ export class DialogActionsComponent {
   readonly cancelLabel = input('');
   readonly showCancel = input(true);
   readonly confirmDisabled = input(false);
+  readonly confirmBusy = input<boolean | undefined>(undefined);
   readonly confirmType = input<'button' | 'submit'>('button');
   readonly form = input('');
   readonly tone = input<DialogConfirmTone>('primary');
