@@ -29,7 +29,7 @@ describe('sign-up and password recovery pages', () => {
     browser = null;
   }
 
-  const db = async () => (await fetch(app.url + '/__control/db')).json();
+  const db = () => app.db();
   const statusText = (page) => page.locator('.form-status').textContent({ timeout: 5000 });
 
   it('signs up with a pasted phone number and shows the check-your-e-mail card', async (t) => {

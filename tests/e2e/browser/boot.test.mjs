@@ -1,7 +1,15 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 
-import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import {
+  ACCOUNTS,
+  desktopSession,
+  launchBrowser,
+  startApp,
+  until,
+  untilElement,
+  untilPath,
+} from './harness.mjs';
 
 describe('page start against the fake API', () => {
   let app;
@@ -213,10 +221,7 @@ describe('page start against the fake API', () => {
       const { tokens } = await app.signIn(ACCOUNTS.member);
       const page = await open({
         desktop: true,
-        storage: {
-          'quorvanta.desktop_access_token': tokens.access_token,
-          'quorvanta.desktop_refresh_token': tokens.refresh_token,
-        },
+        storage: desktopSession(tokens),
       });
       await app.fail({ method: 'GET', path: '/api/v1/organizations', status: 401 });
       await page.goto(app.url + '/');

@@ -439,7 +439,7 @@ describe('catalog and stock', () => {
       await reader.context.request.post(app.url + '/api/v1/auth/login', {
         data: ACCOUNTS.stockViewer,
       });
-      await fetch(app.url + '/__control/requests', { method: 'DELETE' });
+      await app.control('DELETE', '/__control/requests');
       await reader.page.goto(app.url + BASE + '/products/1/general');
       await untilElement(reader.page, '#catalog-item-form input[name=name]');
       await reader.page.goto(app.url + BASE + '/stock');

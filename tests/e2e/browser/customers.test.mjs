@@ -38,12 +38,6 @@ describe('customers', () => {
     });
     assert.ok(res.ok, `layout saved: ${res.status}`);
   };
-  const control = (path, body) =>
-    fetch(app.url + path, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify(body),
-    });
 
   before(async () => {
     app = await startApp({ staticDir: process.env.QV_E2E_DIST || undefined });
@@ -324,7 +318,7 @@ describe('customers', () => {
   });
 
   it('imports a file while showing its progress', async () => {
-    await control('/__control/customers/job-plan', {
+    await app.control('POST', '/__control/customers/job-plan', {
       polls: 2,
       end: 'completed',
       errors: 1,
@@ -344,7 +338,7 @@ describe('customers', () => {
     await untilElement(page, 'text=Importando base…');
     await untilElement(page, 'text=Importação concluída');
     await toast(page, 'Importação concluída: 0 de 2 registros.');
-    const upload = (await (await fetch(app.url + '/__control/db')).json()).customerUploads.at(-1);
+    const upload = (await app.db()).customerUploads.at(-1);
     assert.equal(Buffer.from(upload.base64, 'base64').toString(), csv);
     await page.click('app-customer-transfer button:has-text("Fechar")');
   });
@@ -425,7 +419,7 @@ describe('customers', () => {
     assert.equal(deletes.length, 1);
     assert.equal(await page.locator('text=Não foi possível remover o registro.').count(), 0);
 
-    const [customer] = (await (await fetch(app.url + '/__control/db')).json()).customers;
+    const [customer] = (await app.db()).customers;
     await page.goto(app.url + `${base}/customers/${customer.id}/privacy`);
     const analytics = page.locator('.record-list li', { hasText: 'Análise' });
     await until(() => analytics.locator('button:has-text("Conceder")').count(), {
@@ -449,7 +443,7 @@ describe('customers', () => {
 
   it('steps back to the page before when its last page empties', async () => {
     // 41 matches: pages of 20, 20 and 1.
-    assert.ok((await control('/__control/customers/seed', { count: 41 })).ok);
+    await app.control('POST', '/__control/customers/seed', { count: 41 });
     await page.goto(app.url + `${base}/customers`);
     await page.fill('app-customer-registry input[type="search"]', 'Cliente 0');
     const pager = page.locator('app-customer-registry .registry-pager__pages');

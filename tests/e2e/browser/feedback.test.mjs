@@ -4,7 +4,15 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import {
+  ACCOUNTS,
+  desktopSession,
+  launchBrowser,
+  startApp,
+  until,
+  untilElement,
+  untilPath,
+} from './harness.mjs';
 
 const bell = 'app-topbar .bell';
 const badge = `${bell} .badge`;
@@ -31,10 +39,7 @@ describe('feedback', () => {
       const { tokens } = await app.signIn(ACCOUNTS.member);
       browser = await launchBrowser({
         desktop,
-        storage: {
-          'quorvanta.desktop_access_token': tokens.access_token,
-          'quorvanta.desktop_refresh_token': tokens.refresh_token,
-        },
+        storage: desktopSession(tokens),
       });
     } else {
       browser = await launchBrowser();

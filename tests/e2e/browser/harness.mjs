@@ -8,10 +8,12 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { startFakeApi } from '../../fake-api/server.mjs';
+import { fakeControl } from '../fake-control.mjs';
 import { until } from '../until.mjs';
 
 export { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 export { until };
+export { desktopSession } from '../fake-control.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repoRoot = resolve(here, '../../..');
@@ -37,33 +39,7 @@ export async function startApp({ staticDir = distDir } = {}) {
     throw new Error(`no built page in ${staticDir}: run "npx ng build" in _app first`);
   }
   const fake = await startFakeApi({ port: 0, staticDir });
-  const control = async (method, path, body) => {
-    const res = await fetch(fake.url + path, {
-      method,
-      headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    if (!res.ok) throw new Error(`${method} ${path}: ${res.status} ${await res.text()}`);
-    return res.json();
-  };
-  return {
-    ...fake,
-    /** The log of API requests so far. */
-    requests: () => control('GET', '/__control/requests'),
-    /** Injects a failure: {method?, path, status?, body?, html?, drop?, delay?, times?}. */
-    fail: (failure) => control('POST', '/__control/failures', failure),
-    reset: () => control('POST', '/__control/reset'),
-    /** Signs in through the API from Node; answers the tokens and the Set-Cookie values. */
-    async signIn({ email, password }) {
-      const res = await fetch(fake.url + '/api/v1/auth/login', {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ email, password }),
-      });
-      if (!res.ok) throw new Error(`sign-in failed: ${res.status}`);
-      return { tokens: await res.json(), cookies: res.headers.getSetCookie() };
-    },
-  };
+  return { ...fake, ...fakeControl(fake.url) };
 }
 
 /**

@@ -74,7 +74,7 @@ describe('change queue offline and back online', () => {
       data: ACCOUNTS.member,
     });
     assert.equal(login.status(), 200);
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     const file =
       db.storageFiles.find(
         (f) => String(f.organization_id) === '10' && !f.is_folder && f.folder_id == null,
@@ -136,7 +136,7 @@ describe('change queue offline and back online', () => {
     assert.ok(deletes[0].headers['x-csrf-token'], 'the chain added the CSRF header');
     assert.equal(await page.evaluate(() => localStorage.getItem('quorvanta_sync_queue')), '[]');
     assert.equal(queued.attempts, 0);
-    const after = await (await fetch(app.url + '/__control/db')).json();
+    const after = await app.db();
     assert.equal(
       after.storageFiles.some((f) => f.id === file.id),
       false,

@@ -3,7 +3,15 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 
-import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import {
+  ACCOUNTS,
+  desktopSession,
+  launchBrowser,
+  startApp,
+  until,
+  untilElement,
+  untilPath,
+} from './harness.mjs';
 
 describe('platform console', () => {
   let app;
@@ -93,7 +101,7 @@ describe('platform console', () => {
     assert.equal(put.body.port, 587);
     assert.equal('password' in put.body, false);
     assert.equal((await sent('PUT', '/api/v1/settings/platform/mail-transport')).length, 1);
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     assert.equal(db.mail.smtp.password, 'stored-secret');
 
     await page.fill('app-console-email input[name=test_to]', 'ops@quorvanta.test');
@@ -113,7 +121,7 @@ describe('platform console', () => {
     await save.click({ force: true });
     assert.equal((await sent('PUT', '/api/v1/settings/platform/smtp')).length, 0);
     assert.equal((await sent('PUT', '/api/v1/settings/platform/mail-transport')).length, 0);
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     assert.equal(db.mail.smtp.host, 'smtp.quorvanta.test');
   });
 
@@ -139,7 +147,7 @@ describe('platform console', () => {
     assert.equal(await save.isDisabled(), true);
     await save.click({ force: true });
 
-    await fetch(app.url + '/__control/failures', { method: 'DELETE' });
+    await app.control('DELETE', '/__control/failures');
     await page.click('app-console-navigation button:has-text("Tentar novamente")');
     await until(async () => (await page.inputValue('#nav-group-0-label')) === 'Loja', {
       message: 'stored menu read',
@@ -318,7 +326,7 @@ describe('platform console', () => {
     const [put] = await sent('PUT', '/api/v1/platform/feedbacks/3');
     assert.equal(put.body.admin_response, 'Use a importação de clientes em Clientes › Importar.');
     assert.equal(put.body.status, 'resolved');
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     assert.equal(db.feedbacks.find((f) => f.id === 3).response_unread, true);
   });
 
@@ -326,10 +334,7 @@ describe('platform console', () => {
     const { tokens } = await app.signIn(ACCOUNTS.admin);
     const desktop = await launchBrowser({
       desktop: true,
-      storage: {
-        'quorvanta.desktop_access_token': tokens.access_token,
-        'quorvanta.desktop_refresh_token': tokens.refresh_token,
-      },
+      storage: desktopSession(tokens),
     });
     try {
       const tab = desktop.page;

@@ -30,7 +30,7 @@ describe('profile and dashboard', () => {
     return browser.page;
   }
 
-  const db = () => fetch(app.url + '/__control/db').then((r) => r.json());
+  const db = () => app.db();
 
   it('saves the profile, stores a 400 × 300 photo as a 192 × 192 JPEG, removes it and ends a device', async (t) => {
     t.after(closeBrowser);

@@ -24,7 +24,7 @@ describe('sales page', () => {
   let browser;
   let page;
 
-  const db = async () => (await fetch(app.url + '/__control/db')).json();
+  const db = () => app.db();
   const salesPosts = async () =>
     (await app.requests()).filter((r) => r.method === 'POST' && r.path === '/api/v1/sales');
   const toast = (text) =>

@@ -92,7 +92,7 @@ describe('organization settings', () => {
       buffer: png,
     });
     await toast('Logo enviada e salva com sucesso!');
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     const logo = db.storageFiles.find((f) => f.entity_type === 'organization_logo');
     assert.equal(String(logo.entity_id), '10');
     await until(

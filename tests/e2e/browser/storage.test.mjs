@@ -23,7 +23,7 @@ describe('storage page', () => {
     await app?.close();
   });
 
-  const db = async () => (await fetch(app.url + '/__control/db')).json();
+  const db = () => app.db();
   const names = (page) => page.locator('app-storage-entries .entry-name').allTextContents();
   const untilNames = (page, expected) =>
     until(async () => JSON.stringify(await names(page)) === JSON.stringify(expected), {

@@ -23,7 +23,7 @@ describe('supplier screens', () => {
     await app?.close();
   });
 
-  const db = async () => (await fetch(app.url + '/__control/db')).json();
+  const db = () => app.db();
   const requests = async (method, path) =>
     (await app.requests()).filter((r) => r.method === method && r.path === path);
   const api = async (method, path, body) => {

@@ -107,7 +107,7 @@ describe('sync centre', () => {
     );
     assert.equal(deletes.length, 2);
     assert.equal(deletes[1].headers['x-organization-id'], '10');
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     assert.equal(
       db.storageFiles.some((f) => f.id === 'f-1'),
       false,

@@ -78,7 +78,7 @@ describe('workspaces', () => {
       (r) => r.method === 'POST' && r.path === '/api/v1/settings/organization',
     );
     assert.equal(setting.headers['x-organization-id'], '12');
-    const db = await (await fetch(app.url + '/__control/db')).json();
+    const db = await app.db();
     const logo = db.storageFiles.find((f) => f.entity_type === 'organization_logo');
     assert.equal(String(logo.organization_id), '12');
     assert.equal(

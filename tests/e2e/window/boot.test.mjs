@@ -1,6 +1,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
+import { fakeControl } from '../fake-control.mjs';
 import { poll, startWindow } from './harness.mjs';
 
 // The test build's third API server is the local one on port 3005; the first two are closed
@@ -19,7 +20,7 @@ after(async () => {
   await fake?.close();
 });
 
-const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.json());
+const requests = () => fakeControl(fake.url).requests();
 
 test('the page boots inside the host and reaches the fake API through the proxy', async () => {
   const branding = await poll(

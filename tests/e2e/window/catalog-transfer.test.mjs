@@ -4,7 +4,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
-import { downloadProfile, listDownloads, poll, startWindow } from './harness.mjs';
+import { fakeControl } from '../fake-control.mjs';
+import { downloadProfile, listDownloads, poll, signInOnPage, startWindow } from './harness.mjs';
 
 // The catalog's CSV transfer inside the host: an imported file reaches the service byte for
 // byte, and the template and an export land in the download folder with the service's bytes.
@@ -27,70 +28,36 @@ after(async () => {
   await fake?.close();
 });
 
-const text = (css) =>
-  window.execute(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? '';`);
-const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
+const serverBytes = (path) => fakeControl(fake.url).bytes(path, ACCOUNTS.member, 10);
 const clickText = (css, label) =>
   window.execute(
     `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim() === ${JSON.stringify(label)});
      if (!el || el.disabled) return false; el.click(); return true;`,
   );
 
-async function pickFile(css, path) {
-  await window.execute(
-    `const input = document.querySelector(${JSON.stringify(css)}); input.classList.remove('sr-only'); input.style.display = 'block'; input.style.width = '200px'; input.style.height = '30px';`,
-  );
-  await window.type(css, path);
-}
-
-async function serverBytes(path) {
-  const login = await fetch(`${fake.url}/api/v1/auth/login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(ACCOUNTS.member),
-  }).then((r) => r.json());
-  return Buffer.from(
-    await fetch(`${fake.url}${path}`, {
-      headers: { Authorization: `Bearer ${login.access_token}`, 'X-Organization-ID': '10' },
-    }).then((r) => r.arrayBuffer()),
-  );
-}
-
 test('catalog CSV: import bytes intact, template and export saved with the service bytes', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
-    timeout: 30000,
-    message: 'the sign-in page',
-  });
-  await window.settled();
-  await poll(() => has('app-password-field input'), { message: 'the form' });
-  await window.type('input[type=email]', ACCOUNTS.member.email);
-  await window.type('app-password-field input', ACCOUNTS.member.password);
-  await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
+  await signInOnPage(window, ACCOUNTS.member);
 
   await window.navigate(ORIGIN + '/u/0/org/0/products');
   await window.settled();
-  await poll(() => has('app-catalog-registry tbody tr'), {
+  await poll(() => window.has('app-catalog-registry tbody tr'), {
     timeout: 30000,
     message: 'the registry',
   });
 
   // Import: a UTF-8 file with a byte-order mark and accents.
   await clickText('app-catalog-registry button', 'Importar');
-  await poll(() => has('input[name=catalog-csv]'), { message: 'the import dialog' });
+  await poll(() => window.has('input[name=catalog-csv]'), { message: 'the import dialog' });
   const csv = join(profile.dir, 'catálogo.csv');
   const body = Buffer.from('\uFEFFname;sku;sale_price\nPão de queijo çãé;PQ-1;4,5\n', 'utf8');
   writeFileSync(csv, body);
   const before = fake.api.log.length;
-  await pickFile('input[name=catalog-csv]', csv);
-  await poll(() => has('app-catalog-transfer .preview table'), { message: 'the preview' });
+  await window.pickFile('input[name=catalog-csv]', csv);
+  await poll(() => window.has('app-catalog-transfer .preview table'), { message: 'the preview' });
   await poll(() => clickText('app-catalog-transfer button', 'Importar registros'), {
     message: 'the import button',
   });
-  await poll(() => text('app-catalog-transfer').then((t) => t.includes('Criados: 1')), {
+  await poll(() => window.text('app-catalog-transfer').then((t) => t.includes('Criados: 1')), {
     message: 'the import result',
   });
   const created = fake.api.db.catalogItems.find((i) => i.sku === 'PQ-1');
@@ -122,7 +89,9 @@ test('catalog CSV: import bytes intact, template and export saved with the servi
 
   // An export of every column.
   await poll(() => clickText('app-catalog-registry button', 'Exportar'), { message: 'export' });
-  await poll(() => has('app-catalog-transfer .columns-list label'), { message: 'the columns' });
+  await poll(() => window.has('app-catalog-transfer .columns-list label'), {
+    message: 'the columns',
+  });
   await poll(() => clickText('app-catalog-transfer button', 'Baixar CSV'), {
     message: 'the export button',
   });

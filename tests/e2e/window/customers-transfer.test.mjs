@@ -4,7 +4,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
-import { downloadProfile, listDownloads, poll, startWindow } from './harness.mjs';
+import { fakeControl } from '../fake-control.mjs';
+import { downloadProfile, listDownloads, poll, signInOnPage, startWindow } from './harness.mjs';
 
 // The customers' transfer jobs inside the host: an imported file reaches the service byte for
 // byte, and two exports land in the download folder under their names with the service's bytes.
@@ -27,84 +28,50 @@ after(async () => {
   await fake?.close();
 });
 
-const control = (path, body) =>
-  fetch(`${fake.url}${path}`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(body),
-  });
-const db = () => fetch(`${fake.url}/__control/db`).then((r) => r.json());
-const text = (css) =>
-  window.execute(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? '';`);
-const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
+const control = (path, body) => fakeControl(fake.url).control('POST', path, body);
+const db = () => fakeControl(fake.url).db();
+const serverBytes = (path) => fakeControl(fake.url).bytes(path, ACCOUNTS.customerManager, 10);
 const clickText = (css, label) =>
   window.execute(
     `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim().endsWith(${JSON.stringify(label)}));
      if (!el || el.disabled) return false; el.click(); return true;`,
   );
 
-async function pickFile(css, path) {
-  await window.execute(
-    `const input = document.querySelector(${JSON.stringify(css)}); input.classList.remove('sr-only'); input.style.display = 'block'; input.style.opacity = '1'; input.style.position = 'static'; input.style.width = '200px'; input.style.height = '30px';`,
-  );
-  await window.type(css, path);
-}
-
-async function serverBytes(path) {
-  const login = await fetch(`${fake.url}/api/v1/auth/login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(ACCOUNTS.customerManager),
-  }).then((r) => r.json());
-  return Buffer.from(
-    await fetch(`${fake.url}${path}`, {
-      headers: { Authorization: `Bearer ${login.access_token}`, 'X-Organization-ID': '10' },
-    }).then((r) => r.arrayBuffer()),
-  );
-}
-
 test('customer transfer: import bytes intact, two exports saved with their names and bytes', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
-    timeout: 30000,
-    message: 'the sign-in page',
-  });
-  await window.settled();
-  await poll(() => has('app-password-field input'), { message: 'the form' });
-  await window.type('input[type=email]', ACCOUNTS.customerManager.email);
-  await window.type('app-password-field input', ACCOUNTS.customerManager.password);
-  await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
+  await signInOnPage(window, ACCOUNTS.customerManager);
   await control('/__control/customers/job-plan', { polls: 1, end: 'completed' });
 
   await window.navigate(ORIGIN + '/u/0/org/0/customers');
   await window.settled();
-  await poll(() => has('app-customer-registry tbody tr'), {
+  await poll(() => window.has('app-customer-registry tbody tr'), {
     timeout: 30000,
     message: 'the registry',
   });
 
   // Import: a UTF-8 file with a byte-order mark and accents.
   await clickText('app-customer-registry button', 'Importar');
-  await poll(() => has('#customer-transfer-file'), { message: 'the import dialog' });
+  await poll(() => window.has('#customer-transfer-file'), { message: 'the import dialog' });
   const file = join(profile.dir, 'clientes-açaí.csv');
   const body = Buffer.from('\uFEFFdisplay_name;email\nPadaria São João;sj@example.com\n', 'utf8');
   writeFileSync(file, body);
-  await pickFile('#customer-transfer-file', file);
+  await window.pickFile('#customer-transfer-file', file);
   await poll(() => clickText('app-customer-transfer button', 'Importar base'), {
     message: 'the import button',
   });
-  await poll(() => text('app-customer-transfer').then((t) => t.includes('Importação concluída')), {
-    timeout: 30000,
-    message: 'the import result',
-  });
+  await poll(
+    () => window.text('app-customer-transfer').then((t) => t.includes('Importação concluída')),
+    {
+      timeout: 30000,
+      message: 'the import result',
+    },
+  );
   const upload = (await db()).customerUploads?.at(-1);
   assert.equal(upload?.filename, 'clientes-açaí.csv');
   assert.ok(Buffer.from(upload.base64, 'base64').equals(body), 'the upload holds the file bytes');
   await clickText('app-customer-transfer button', 'Fechar');
-  await poll(() => has('app-customer-transfer').then((open) => !open), { message: 'closed' });
+  await poll(() => window.has('app-customer-transfer').then((open) => !open), {
+    message: 'closed',
+  });
 
   // Two exports, each downloaded once the job is ready.
   const names = [];
@@ -124,7 +91,9 @@ test('customer transfer: import bytes intact, two exports saved with their names
     );
     names.push(name);
     await poll(() => clickText('app-customer-transfer button', 'Fechar'), { message: 'close' });
-    await poll(() => has('app-customer-transfer').then((open) => !open), { message: 'closed' });
+    await poll(() => window.has('app-customer-transfer').then((open) => !open), {
+      message: 'closed',
+    });
   }
   for (const name of names) {
     const id = name.match(/^clientes_(\d+)\.csv$/)[1];

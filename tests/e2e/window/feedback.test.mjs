@@ -1,7 +1,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
-import { poll, startWindow } from './harness.mjs';
+import { fakeControl } from '../fake-control.mjs';
+import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
+import { poll, signInOnPage, startWindow } from './harness.mjs';
 
 // Feedback with a selected area inside the host: the frame comes from capture_window_screenshot,
 // so the attached PNG holds the painted block at the selection's size × the pixel ratio.
@@ -19,24 +21,13 @@ after(async () => {
   await fake?.close();
 });
 
-const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.json());
-const present = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
+const requests = () => fakeControl(fake.url).requests();
 
 test('a dragged area over a painted block is sent as that block, taken by the host', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
-    timeout: 30000,
-    message: 'the sign-in page',
+  await signInOnPage(window, ACCOUNTS.member);
+  await poll(() => window.has('app-feedback-modal .feedback-fab'), {
+    message: 'the feedback button',
   });
-  await window.settled();
-  await poll(() => present('app-password-field input'), { message: 'the form' });
-  await window.type('input[type=email]', 'ana@quorvanta.test');
-  await window.type('app-password-field input', 'Senha#2026');
-  await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => /\/u\/0\/org\/0\/dashboard/.test(u)), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
-  await poll(() => present('app-feedback-modal .feedback-fab'), { message: 'the feedback button' });
 
   // The page's own renderer leaves out elements of the feedback UI (the class below), so the
   // block can only reach the attachment through the host's picture of its window.
@@ -66,14 +57,14 @@ test('a dragged area over a painted block is sent as that block, taken by the ho
     { message: 'the block in the window picture' },
   );
   await window.click('app-feedback-modal .feedback-fab');
-  await poll(() => present('app-feedback-compose .capture'), { message: 'the dialog' });
+  await poll(() => window.has('app-feedback-compose .capture'), { message: 'the dialog' });
   await window.click('app-feedback-compose .capture');
-  await poll(() => present('app-feedback-selection'), {
+  await poll(() => window.has('app-feedback-selection'), {
     timeout: 20000,
     message: 'the selection layer',
   });
   await window.drag([320, 220], [520, 320]);
-  await poll(() => present('app-feedback-compose img'), {
+  await poll(() => window.has('app-feedback-compose img'), {
     timeout: 20000,
     message: 'the attached area',
   });

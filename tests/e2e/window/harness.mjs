@@ -132,6 +132,16 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
         args,
       }),
     url: () => request(base, 'GET', `${session}/url`),
+    // Writes `entries` to the page's local storage (for example `desktopSession(tokens)`).
+    store: (entries) =>
+      window.execute(
+        'for (const [key, value] of Object.entries(arguments[0])) localStorage.setItem(key, value);',
+        [entries],
+      ),
+    // Whether an element matches `css`, and the text of the first one ('' without one).
+    has: (css) => window.execute('return !!document.querySelector(arguments[0]);', [css]),
+    text: (css) =>
+      window.execute('return document.querySelector(arguments[0])?.textContent ?? "";', [css]),
     // The page has drawn a screen of a route (the root alone is drawn before its router has
     // moved off the boot document) and its router has settled (the same URL twice in a row).
     async settled() {
@@ -165,6 +175,19 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     },
     async click(css) {
       await request(base, 'POST', `${session}/element/${await window.find(css)}/click`, {});
+    },
+    // Picks the file at `path` for the file input `css` the way the picker would: the input,
+    // hidden behind the page's own button, is shown so that WebDriver can type into it.
+    async pickFile(css, path) {
+      await window.execute(
+        `const input = document.querySelector(arguments[0]);
+         input.classList.remove('sr-only');
+         Object.assign(input.style, {
+           display: 'block', opacity: '1', position: 'static', width: '200px', height: '30px',
+         });`,
+        [css],
+      );
+      await window.type(css, path);
     },
     // Later commands run in the frame `css` finds, until `parentFrame()`.
     async frame(css) {
@@ -235,6 +258,32 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
     },
   };
   return window;
+}
+
+/**
+ * Signs `account` in on the sign-in page the program shows, then waits for a workspace and for
+ * the page to settle. A remembered account asks for its password only; another user first picks
+ * "switch account".
+ */
+export async function signInOnPage(window, account) {
+  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
+    timeout: 30000,
+    message: 'the sign-in page',
+  });
+  await window.settled();
+  await poll(() => window.has('app-password-field input'), { message: 'the form' });
+  if (await window.has('.switch-account')) {
+    await window.click('.switch-account');
+    await poll(() => window.has('input[type=email]'), { message: 'the e-mail field' });
+  }
+  await window.type('input[type=email]', account.email);
+  await window.type('app-password-field input', account.password);
+  await window.click('button[type=submit]');
+  await poll(() => window.url().then((u) => u.includes('/u/0/')), {
+    timeout: 30000,
+    message: 'the workspace',
+  });
+  await window.settled();
 }
 
 // Calls a host command from the page and returns { ok, value } or { ok: false, error }.

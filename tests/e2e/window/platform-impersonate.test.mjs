@@ -2,6 +2,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
+import { desktopSession, fakeControl } from '../fake-control.mjs';
 import { poll, startWindow } from './harness.mjs';
 
 // The super administrators' console inside the host: an avatar the API serves shows in the
@@ -22,16 +23,8 @@ after(async () => {
 
 test('acting as a user from the console reloads the frame as that user', async () => {
   await window.settled();
-  const login = await fetch(`${fake.url}/api/v1/auth/login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(ACCOUNTS.admin),
-  }).then((r) => r.json());
-  await window.execute(
-    `localStorage.setItem('quorvanta.desktop_access_token', arguments[0]);
-     localStorage.setItem('quorvanta.desktop_refresh_token', arguments[1]);`,
-    [login.access_token, login.refresh_token],
-  );
+  const { tokens: login } = await fakeControl(fake.url).signIn(ACCOUNTS.admin);
+  await window.store(desktopSession(login));
   await window.navigate('quorvanta://quorvanta.localhost/platform/users');
   await poll(
     () =>

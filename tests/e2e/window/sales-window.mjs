@@ -2,18 +2,14 @@
 // endpoint, the sales it received, signing in and out through the page, and a sale saved while
 // every API request loses its connection.
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
-import { poll } from './harness.mjs';
+import { fakeControl } from '../fake-control.mjs';
+import { poll, signInOnPage } from './harness.mjs';
 
 export const ORIGIN = 'quorvanta://quorvanta.localhost';
 
 export function salesWindow(fake, window) {
-  const control = (method, path, body) =>
-    fetch(fake().url + path, {
-      method,
-      headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    }).then((r) => r.json());
-  const has = (css) => window().execute(`return !!document.querySelector(${JSON.stringify(css)});`);
+  const control = (method, path, body) => fakeControl(fake().url).control(method, path, body);
+  const has = (css) => window().has(css);
   const pageText = () => window().execute('return document.body.textContent;');
   /** Adds one line of "pão" to the open operation. */
   const addBread = async () => {
@@ -29,21 +25,7 @@ export function salesWindow(fake, window) {
     has,
     pageText,
     /** Signs a user in (the member unless told) from the sign-in page. */
-    async signIn(account = ACCOUNTS.member) {
-      await poll(() => atPath('/auth/login'), { timeout: 30000, message: 'the sign-in page' });
-      await window().settled();
-      await poll(() => has('app-password-field input'), { message: 'the form' });
-      // A remembered account asks for its password only; another user picks "switch account".
-      if (await has('.switch-account')) {
-        await window().click('.switch-account');
-        await poll(() => has('input[type=email]'), { message: 'the e-mail field' });
-      }
-      await window().type('input[type=email]', account.email);
-      await window().type('app-password-field input', account.password);
-      await window().click('button[type=submit]');
-      await poll(() => atPath('/u/0/'), { timeout: 30000, message: 'the workspace' });
-      await window().settled();
-    },
+    signIn: (account = ACCOUNTS.member) => signInOnPage(window(), account),
     /** Signs out from the user menu. */
     async signOut() {
       await poll(() => has('app-user-menu .card'), { timeout: 30000, message: 'the user menu' });

@@ -2,6 +2,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
+import { desktopSession, fakeControl } from '../fake-control.mjs';
 import { poll, startWindow } from './harness.mjs';
 
 // A logo chosen on the settings screen inside the host: its bytes reach the server unchanged
@@ -27,16 +28,8 @@ after(async () => {
 
 test('a logo uploaded from the settings screen arrives byte for byte and shows', async () => {
   await window.settled();
-  const login = await fetch(`${fake.url}/api/v1/auth/login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(ACCOUNTS.member),
-  }).then((r) => r.json());
-  await window.execute(
-    `localStorage.setItem('quorvanta.desktop_access_token', arguments[0]);
-     localStorage.setItem('quorvanta.desktop_refresh_token', arguments[1]);`,
-    [login.access_token, login.refresh_token],
-  );
+  const { tokens: login } = await fakeControl(fake.url).signIn(ACCOUNTS.member);
+  await window.store(desktopSession(login));
   await window.navigate('quorvanta://quorvanta.localhost/u/0/org/0/settings/general');
   await poll(() => window.execute('return !!document.querySelector("#org-logo-file-input");'), {
     timeout: 30000,
@@ -56,7 +49,7 @@ test('a logo uploaded from the settings screen arrives byte for byte and shows',
 
   const db = await poll(
     async () => {
-      const state = await fetch(`${fake.url}/__control/db`).then((r) => r.json());
+      const state = await fakeControl(fake.url).db();
       return state.storageFiles.some((f) => f.entity_type === 'organization_logo') ? state : null;
     },
     { message: 'the upload' },

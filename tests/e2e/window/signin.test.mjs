@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startFakeApi } from '../../fake-api/server.mjs';
+import { fakeControl } from '../fake-control.mjs';
 import { poll, startWindow } from './harness.mjs';
 
 // Signing in inside the host: the tokens ride as bearer tokens through desktop_api_request, the
@@ -38,7 +39,7 @@ after(async () => {
   await new Promise((done) => updates.close(done));
 });
 
-const requests = () => fetch(`${fake.url}/__control/requests`).then((r) => r.json());
+const requests = () => fakeControl(fake.url).requests();
 
 test('signing in lands on the workspace, later requests carry the bearer token and the banner offers the update', async () => {
   await poll(() => window.url().then((u) => u.includes('/auth/login')), {

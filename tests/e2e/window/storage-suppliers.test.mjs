@@ -4,7 +4,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
-import { downloadProfile, listDownloads, poll, startWindow } from './harness.mjs';
+import { fakeControl } from '../fake-control.mjs';
+import { downloadProfile, listDownloads, poll, signInOnPage, startWindow } from './harness.mjs';
 
 // Files and suppliers inside the host: bytes go up and come back through desktop_api_request
 // unchanged, downloads land in the download folder, a preview image decodes, and the supplier
@@ -20,7 +21,7 @@ let fake;
 let window;
 let profile;
 let downloads;
-const db = () => fetch(`${fake.url}/__control/db`).then((r) => r.json());
+const db = () => fakeControl(fake.url).db();
 
 before(async () => {
   fake = await startFakeApi({ port: 3005 });
@@ -34,50 +35,27 @@ after(async () => {
   await fake?.close();
 });
 
-const text = (css) =>
-  window.execute(`return document.querySelector(${JSON.stringify(css)})?.textContent ?? '';`);
-const has = (css) => window.execute(`return !!document.querySelector(${JSON.stringify(css)});`);
 const clickText = (css, label) =>
   window.execute(
     `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.trim() === ${JSON.stringify(label)});
      if (!el) return false; el.click(); return true;`,
   );
 
-// Picks a file for the page's file input the way the picker would, through WebDriver.
-async function pickFile(css, path) {
-  await window.execute(
-    `const input = document.querySelector(${JSON.stringify(css)}); input.style.display = 'block'; input.style.opacity = '1'; input.style.width = '200px'; input.style.height = '30px'; input.style.position = 'static';`,
-  );
-  await window.type(css, path);
-}
-
 async function goTo(path, ready) {
   await window.navigate(ORIGIN + path);
   await window.settled();
-  await poll(() => has(ready), { timeout: 30000, message: ready });
+  await poll(() => window.has(ready), { timeout: 30000, message: ready });
 }
 
 test('storage bytes go up and down intact, a preview decodes, and the supplier CSV goes both ways', async () => {
-  await poll(() => window.url().then((u) => u.includes('/auth/login')), {
-    timeout: 30000,
-    message: 'the sign-in page',
-  });
-  await window.settled();
-  await poll(() => has('app-password-field input'), { message: 'the form' });
-  await window.type('input[type=email]', ACCOUNTS.member.email);
-  await window.type('app-password-field input', ACCOUNTS.member.password);
-  await window.click('button[type=submit]');
-  await poll(() => window.url().then((u) => u.includes('/u/0/org/0/')), {
-    timeout: 30000,
-    message: 'the workspace',
-  });
+  await signInOnPage(window, ACCOUNTS.member);
 
   // Upload of every byte value through the picker.
   await goTo('/u/0/org/0/storage', 'app-storage-entries .entry');
   const upload = join(profile.dir, 'bytes.bin');
   writeFileSync(upload, allBytes);
-  await pickFile('app-storage-files-pane input[type=file]', upload);
-  await poll(() => text('app-storage-entries').then((t) => t.includes('bytes.bin')), {
+  await window.pickFile('app-storage-files-pane input[type=file]', upload);
+  await poll(() => window.text('app-storage-entries').then((t) => t.includes('bytes.bin')), {
     message: 'the uploaded file listed',
   });
   const stored = (await db()).storageFiles.find((f) => f.original_name === 'bytes.bin');
@@ -97,8 +75,8 @@ test('storage bytes go up and down intact, a preview decodes, and the supplier C
   // A picture shows in the gallery, fetched through the host.
   const picture = join(profile.dir, 'ponto.png');
   writeFileSync(picture, onePixel);
-  await pickFile('app-storage-files-pane input[type=file]', picture);
-  await poll(() => text('app-storage-entries').then((t) => t.includes('ponto.png')), {
+  await window.pickFile('app-storage-files-pane input[type=file]', picture);
+  await poll(() => window.text('app-storage-entries').then((t) => t.includes('ponto.png')), {
     message: 'the picture listed',
   });
   await clickText('app-storage-toolbar button', 'Visualização');
@@ -118,18 +96,23 @@ test('storage bytes go up and down intact, a preview decodes, and the supplier C
   // Supplier import of a CSV, then the export into the download folder.
   await goTo('/u/0/org/0/suppliers', 'app-supplier-registry tbody strong.cell-title');
   await clickText('app-supplier-registry button', 'Importar');
-  await poll(() => has('app-supplier-transfer input[type=file]'), { message: 'the import dialog' });
+  await poll(() => window.has('app-supplier-transfer input[type=file]'), {
+    message: 'the import dialog',
+  });
   const csv = join(profile.dir, 'lote.csv');
   writeFileSync(
     csv,
     'legal_name;trade_name;tax_id\nPadaria Central Ltda;Central;99.888.777/0001-66\n',
   );
-  await pickFile('app-supplier-transfer input[type=file]', csv);
-  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 de 1 linha(s)')), {
-    message: 'the preview',
-  });
+  await window.pickFile('app-supplier-transfer input[type=file]', csv);
+  await poll(
+    () => window.text('app-supplier-transfer').then((t) => t.includes('1 de 1 linha(s)')),
+    {
+      message: 'the preview',
+    },
+  );
   await clickText('app-supplier-transfer button', 'Importar');
-  await poll(() => text('app-supplier-transfer').then((t) => t.includes('1 criado(s)')), {
+  await poll(() => window.text('app-supplier-transfer').then((t) => t.includes('1 criado(s)')), {
     message: 'the import result',
   });
   assert.ok((await db()).suppliers.some((s) => s.legal_name === 'Padaria Central Ltda'));
@@ -142,15 +125,10 @@ test('storage bytes go up and down intact, a preview decodes, and the supplier C
   await poll(() => listDownloads(downloads).includes('fornecedores.csv'), {
     message: 'the export',
   });
-  const login = await fetch(`${fake.url}/api/v1/auth/login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify(ACCOUNTS.member),
-  }).then((r) => r.json());
-  const expected = Buffer.from(
-    await fetch(`${fake.url}/api/v1/suppliers/transfer/export`, {
-      headers: { Authorization: `Bearer ${login.access_token}`, 'X-Organization-ID': '10' },
-    }).then((r) => r.arrayBuffer()),
+  const expected = await fakeControl(fake.url).bytes(
+    '/api/v1/suppliers/transfer/export',
+    ACCOUNTS.member,
+    10,
   );
   assert.ok(
     readFileSync(join(downloads, 'fornecedores.csv')).equals(expected),
