@@ -13,6 +13,7 @@ import {
   untilElement,
   untilPath,
 } from './harness.mjs';
+import { imagePixels } from '../page-pixels.mjs';
 
 const bell = 'app-topbar .bell';
 const badge = `${bell} .badge`;
@@ -64,25 +65,7 @@ describe('feedback', () => {
     );
 
   /** Width, height and the RGBA of a few points of a PNG data URL, decoded by the page. */
-  const pixelsOf = (page, url, points) =>
-    page.evaluate(
-      async ([src, at]) => {
-        const img = new Image();
-        img.src = src;
-        await img.decode();
-        const canvas = document.createElement('canvas');
-        canvas.width = img.naturalWidth;
-        canvas.height = img.naturalHeight;
-        const ctx = canvas.getContext('2d');
-        ctx.drawImage(img, 0, 0);
-        return {
-          width: img.naturalWidth,
-          height: img.naturalHeight,
-          at: at.map(([x, y]) => [...ctx.getImageData(x, y, 1, 1).data]),
-        };
-      },
-      [url, points],
-    );
+  const pixelsOf = (page, url, points) => page.evaluate(imagePixels, [url, points]);
 
   async function dragArea(page, from, to) {
     await untilElement(page, 'app-feedback-selection');

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import { imagePixels } from '../page-pixels.mjs';
 
 describe('profile and dashboard', () => {
   let app;
@@ -91,25 +92,10 @@ describe('profile and dashboard', () => {
       },
     );
     assert.match(stored, /^data:image\/jpeg;base64,/);
-    const photo = await page.evaluate(async (src) => {
-      const img = new Image();
-      img.src = src;
-      await img.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = img.naturalWidth;
-      canvas.height = img.naturalHeight;
-      const ctx = canvas.getContext('2d');
-      ctx.drawImage(img, 0, 0);
-      return {
-        size: [img.naturalWidth, img.naturalHeight],
-        corner: [...ctx.getImageData(2, 2, 1, 1).data],
-      };
-    }, stored);
-    assert.deepEqual(photo.size, [192, 192]);
-    assert.ok(
-      photo.corner[0] < 40 && photo.corner[1] > 150,
-      `the corner is green: ${photo.corner}`,
-    );
+    const photo = await page.evaluate(imagePixels, [stored, [[2, 2]]]);
+    assert.deepEqual([photo.width, photo.height], [192, 192]);
+    const [corner] = photo.at;
+    assert.ok(corner[0] < 40 && corner[1] > 150, `the corner is green: ${corner}`);
 
     await page.click('app-profile .photo .link');
     await until(async () => (await page.locator('app-user-menu .avatar img').count()) === 0, {

@@ -137,9 +137,7 @@ test('cookies on the page origin persist across a restart', async () => {
     assert.match(written, /probe=kept/);
     assert.match(written, /offline_owner=42/);
     assert.doesNotMatch(written, /gone/);
-    await first.closeWindow();
-    await first.waitForExit();
-    await first.stop();
+    await first.quit();
 
     const second = await startWindow({ profile });
     try {

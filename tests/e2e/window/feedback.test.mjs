@@ -2,6 +2,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { fakeControl } from '../fake-control.mjs';
+import { imagePixels } from '../page-pixels.mjs';
 import { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 import { poll, signInOnPage, startWindow } from './harness.mjs';
 
@@ -42,15 +43,9 @@ test('a dragged area over a painted block is sent as that block, taken by the ho
     async () => {
       const seen = await window.run(
         `const invoke = window.__DESKTOP__?.core?.invoke ?? window.__DESKTOP_INTERNALS__.invoke;
-         const img = new Image();
-         img.src = await invoke.call(window.__DESKTOP__?.core ?? window.__DESKTOP_INTERNALS__, 'capture_window_screenshot', {});
-         await img.decode();
-         const canvas = document.createElement('canvas');
-         canvas.width = img.naturalWidth;
-         canvas.height = img.naturalHeight;
-         const ctx = canvas.getContext('2d');
-         ctx.drawImage(img, 0, 0);
-         return Array.from(ctx.getImageData(Math.round(420 * devicePixelRatio), Math.round(280 * devicePixelRatio), 1, 1).data).join();`,
+         const shot = await invoke.call(window.__DESKTOP__?.core ?? window.__DESKTOP_INTERNALS__, 'capture_window_screenshot', {});
+         const point = [Math.round(420 * devicePixelRatio), Math.round(280 * devicePixelRatio)];
+         return (await (${imagePixels})([shot, [point]])).at[0].join();`,
       );
       return seen.ok && seen.value === '18,160,92,255';
     },
@@ -80,25 +75,19 @@ test('a dragged area over a painted block is sent as that block, taken by the ho
     },
   );
   const ratio = await window.execute('return window.devicePixelRatio || 1;');
-  const decoded = await window.run(
-    `const img = new Image();
-     img.src = args[0];
-     await img.decode();
-     const canvas = document.createElement('canvas');
-     canvas.width = img.naturalWidth;
-     canvas.height = img.naturalHeight;
-     const ctx = canvas.getContext('2d');
-     ctx.drawImage(img, 0, 0);
-     const at = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data);
-     return { width: img.naturalWidth, height: img.naturalHeight, points: [at(4, 4), at(img.naturalWidth >> 1, img.naturalHeight >> 1), at(img.naturalWidth - 4, img.naturalHeight - 4)] };`,
-    [post.body.screenshot_data],
-  );
+  const [width, height] = [Math.round(200 * ratio), Math.round(100 * ratio)];
+  const points = [
+    [4, 4],
+    [width >> 1, height >> 1],
+    [width - 4, height - 4],
+  ];
+  const decoded = await window.run(`return await (${imagePixels})(args);`, [
+    post.body.screenshot_data,
+    points,
+  ]);
   assert.ok(decoded.ok, decoded.error);
-  assert.deepEqual(
-    [decoded.value.width, decoded.value.height],
-    [Math.round(200 * ratio), Math.round(100 * ratio)],
-  );
-  for (const [r, g, b] of decoded.value.points) {
+  assert.deepEqual([decoded.value.width, decoded.value.height], [width, height]);
+  for (const [r, g, b] of decoded.value.at) {
     assert.ok(
       Math.abs(r - 0x12) <= 3 && Math.abs(g - 0xa0) <= 3 && Math.abs(b - 0x5c) <= 3,
       `block colour, got ${r},${g},${b}`,

@@ -250,6 +250,14 @@ export async function startWindow({ profile = makeProfile(), env = {} } = {}) {
       driver.kill();
       await new Promise((done) => (driver.exitCode !== null ? done() : driver.once('exit', done)));
     },
+    // Closes the window as its user would, waits for the program to end and stops the driver;
+    // answers the exit status.
+    async quit() {
+      await window.closeWindow();
+      const status = await window.waitForExit();
+      await window.stop();
+      return status;
+    },
     async waitForExit(timeout = 60000) {
       return poll(() => (window.exitStatus() !== null ? { status: window.exitStatus() } : null), {
         timeout,

@@ -46,9 +46,7 @@ test('the page origin keeps a sealed value and its key in IndexedDB across a res
       ok: true,
       value: { secure: true, extractable: false },
     });
-    await first.closeWindow();
-    await first.waitForExit();
-    await first.stop();
+    await first.quit();
 
     const second = await startWindow({ profile });
     try {

@@ -33,9 +33,7 @@ test('"Salvar rascunho" without the API keeps the sale; after a restart with the
   // Every API request loses its connection: the host reports a failure, not an answer.
   await saveSaleOffline();
   const before = (await control('GET', '/__control/db')).sales.length;
-  await window.closeWindow();
-  await window.waitForExit();
-  await window.stop();
+  await window.quit();
 
   await control('DELETE', '/__control/failures');
   await control('DELETE', '/__control/requests');
