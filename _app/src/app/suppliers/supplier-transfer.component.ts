@@ -19,13 +19,19 @@ import { ButtonComponent } from '../shared/components/button/button.component';
 import { DialogActionsComponent } from '../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../shared/components/dialog/dialog.component';
 import { formatBytes } from '../shared/format';
+import { RegistryTransferPreviewComponent } from '../shared/registry/registry-transfer-preview.component';
 import { saveBlob } from '../shared/utils/save-blob';
 
 /** Supplier import (template, preview, apply) and export as CSV. */
 @Component({
   selector: 'app-supplier-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, DialogActionsComponent],
+  imports: [
+    ButtonComponent,
+    DialogComponent,
+    DialogActionsComponent,
+    RegistryTransferPreviewComponent,
+  ],
   templateUrl: './supplier-transfer.component.html',
   styles: `
     .transfer-footer {

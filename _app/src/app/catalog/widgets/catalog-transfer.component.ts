@@ -25,6 +25,7 @@ import { ButtonComponent } from '../../shared/components/button/button.component
 import { DialogActionsComponent } from '../../shared/components/dialog/dialog-actions.component';
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatBytes } from '../../shared/format';
+import { RegistryTransferPreviewComponent } from '../../shared/registry/registry-transfer-preview.component';
 import { saveBlob } from '../../shared/utils/save-blob';
 import { exportFileName, fileBaseKey } from './catalog-transfer';
 
@@ -32,7 +33,12 @@ import { exportFileName, fileBaseKey } from './catalog-transfer';
 @Component({
   selector: 'app-catalog-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [DialogComponent, DialogActionsComponent, ButtonComponent],
+  imports: [
+    DialogComponent,
+    DialogActionsComponent,
+    ButtonComponent,
+    RegistryTransferPreviewComponent,
+  ],
   templateUrl: './catalog-transfer.component.html',
   styleUrls: [
     '../../shared/registry/registry-transfer-columns.css',

@@ -17,6 +17,7 @@ import { DialogActionsComponent } from '../../shared/components/dialog/dialog-ac
 import { DialogComponent } from '../../shared/components/dialog/dialog.component';
 import { formatKibibytes } from '../../shared/format/number';
 import { NewestAnswer } from '../../shared/registry/newest-answer';
+import { RegistryTransferPreviewComponent } from '../../shared/registry/registry-transfer-preview.component';
 import { saveBlob } from '../../shared/utils/save-blob';
 import {
   TransferFormat,
@@ -38,7 +39,12 @@ import {
 @Component({
   selector: 'app-customer-transfer',
   changeDetection: ChangeDetectionStrategy.OnPush,
-  imports: [ButtonComponent, DialogComponent, DialogActionsComponent],
+  imports: [
+    ButtonComponent,
+    DialogComponent,
+    DialogActionsComponent,
+    RegistryTransferPreviewComponent,
+  ],
   templateUrl: './customer-transfer.component.html',
   styleUrls: [
     '../../shared/registry/registry-transfer-columns.css',
