@@ -4,15 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import {
-  ACCOUNTS,
-  desktopSession,
-  launchBrowser,
-  startApp,
-  until,
-  untilElement,
-  untilPath,
-} from './harness.mjs';
+import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import { desktopSession } from '../fake-control.mjs';
 import { imagePixels } from '../page-pixels.mjs';
 
 const bell = 'app-topbar .bell';

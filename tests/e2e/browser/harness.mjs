@@ -13,7 +13,6 @@ import { until } from '../until.mjs';
 
 export { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
 export { until };
-export { desktopSession } from '../fake-control.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repoRoot = resolve(here, '../../..');

@@ -3,15 +3,8 @@
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
 
-import {
-  ACCOUNTS,
-  desktopSession,
-  launchBrowser,
-  startApp,
-  until,
-  untilElement,
-  untilPath,
-} from './harness.mjs';
+import { ACCOUNTS, launchBrowser, startApp, until, untilElement, untilPath } from './harness.mjs';
+import { desktopSession } from '../fake-control.mjs';
 
 describe('platform console', () => {
   let app;
