@@ -6,7 +6,8 @@ From the moment the command starts, the key "a" goes to the display every 20 ms 
 pointer over the field, as a user who starts typing at once), each after Ctrl+A so that it replaces
 the letters before it, until the field shows a letter: its first letter's columns look as they do
 once one letter is typed (learned per field, as typing_side_by_side.py learns the last one). Each side runs RUNS times in turns, with a fresh
-profile and then with a kept one (a first start fills it and is not counted). Prints medians and
+profile and then with a kept one (a first start fills it and is not counted), in turns that
+alternate which side starts first. Prints medians and
 the ratio program/bare.
 
 Before that, one start of the test build through WebDriver checks where early keys go: distinct
@@ -230,8 +231,11 @@ def main():
                     time.sleep(8)
                     screen.stop()
             times = [[], []]
-            for _ in range(runs):
-                for k, (screen, cmd, where, field) in enumerate(sides):
+            for run in range(runs):
+                # Turns alternate who starts first: a start just after the other's runs on warmer
+                # caches, which on a busy machine is worth more than what is measured.
+                order = list(enumerate(sides))
+                for k, (screen, cmd, where, field) in order if run % 2 == 0 else order[::-1]:
                     if not kept:
                         screen.forget()
                     point_at(screen, where)

@@ -11,12 +11,18 @@
 // QV_API_LOCAL=http://localhost:3015, QV_API_BETA=http://127.0.0.1:39111 and
 // QV_API_PRODUCTION=http://127.0.0.1:39112, built into desktop/build-e2e-3015, then
 //   QV_E2E_BINARY=$PWD/desktop/build-e2e-3015/quorvanta node tests/bench/working-day.mjs --port 3015
+// `--engine chromium` goes through the same round in Chromium (the host's bridge stood in for, the
+// fake API on a free port), where the engine can be asked to collect first: it prints the script
+// heap still used after a forced collection, and which kinds of object grew between the heap
+// snapshots after round 1 and after the last. A heap that stays level there while the window's
+// PSS grows is the engine's own (compiled code, collector slack), not objects the page keeps.
 import { parseArgs } from 'node:util';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { startFakeApi } from '../fake-api/server.mjs';
 import { ACCOUNTS } from '../fake-api/resources/auth.mjs';
 import { poll, startWindow } from '../e2e/window/harness.mjs';
+import { launchBrowser, startApp, until } from '../e2e/browser/harness.mjs';
 import { processes, programPid } from './window-memory.mjs';
 
 const { values } = parseArgs({
@@ -25,6 +31,7 @@ const { values } = parseArgs({
     settle: { type: 'string', default: '10' },
     port: { type: 'string', default: '3005' },
     areas: { type: 'string' },
+    engine: { type: 'string', default: 'window' },
   },
 });
 const rounds = Number(values.rounds);
@@ -222,21 +229,6 @@ const PAGE_FIGURES = `
     heap: heap === undefined ? null : heap / 1048576,
   };`;
 
-async function figures(window, pid, label) {
-  // Time for the engine's own collection and for timers that end by themselves.
-  await sleep(Number(values.settle) * 1000);
-  const page = await window.execute(PAGE_FIGURES);
-  const procs = processes(pid);
-  const total = procs.reduce((sum, p) => sum + p.mib, 0);
-  const each = procs.map((p) => `${p.name} ${p.mib.toFixed(0)}`).join(', ');
-  const heap = page.heap === null ? 'not reported' : `${page.heap.toFixed(1)} MiB`;
-  console.log(
-    `${label}: PSS ${total.toFixed(0)} MiB (${each}); DOM nodes ${page.nodes}; ` +
-      `listeners added since the first screen and still attached ${page.listeners}; script heap ${heap}`,
-  );
-  return { total, ...page };
-}
-
 // The kinds of listener (event and target) that more of are attached than after the first round.
 function grown(first, last) {
   return Object.entries(last.kinds)
@@ -247,9 +239,17 @@ function grown(first, last) {
     .join(', ');
 }
 
-const fake = await startFakeApi({ port: Number(values.port) });
-const window = await startWindow();
-try {
+const report = (label, { total, each, nodes, listeners, heap }) =>
+  console.log(
+    `${label}: ${total === null ? '' : `PSS ${total.toFixed(0)} MiB (${each}); `}DOM nodes ${nodes}; ` +
+      `listeners added since the first screen and still attached ${listeners}; ` +
+      `script heap ${heap === null ? 'not reported' : `${heap.toFixed(1)} MiB`}`,
+  );
+
+// The real window: PSS of every process, the page's own figures.
+async function windowDay() {
+  const fake = await startFakeApi({ port: Number(values.port) });
+  const window = await startWindow();
   await poll(() => window.execute('return !!document.querySelector("app-password-field input");'), {
     timeout: 60000,
     message: 'the sign-in form',
@@ -266,8 +266,120 @@ try {
     message: 'the home page',
   });
   await window.settled();
-  await window.execute(COUNT_LISTENERS);
   const pid = programPid(window.profile);
+  return {
+    fake,
+    run: (body, args) => window.run(body, args),
+    async figures(label) {
+      // Time for the engine's own collection and for timers that end by themselves.
+      await sleep(Number(values.settle) * 1000);
+      const page = await window.execute(PAGE_FIGURES);
+      const procs = processes(pid);
+      const total = procs.reduce((sum, p) => sum + p.mib, 0);
+      const each = procs.map((p) => `${p.name} ${p.mib.toFixed(0)}`).join(', ');
+      report(label, { total, each, ...page });
+      return { total, ...page };
+    },
+    async close() {
+      await window.stop();
+      window.profile.remove();
+      await fake.close();
+    },
+  };
+}
+
+// Object counts and sizes by kind in a heap snapshot of the engine.
+function heapKinds(text) {
+  const { snapshot, nodes, strings } = JSON.parse(text);
+  const fields = snapshot.meta.node_fields;
+  const types = snapshot.meta.node_types[0];
+  const [type, name, size] = ['type', 'name', 'self_size'].map((f) => fields.indexOf(f));
+  const kinds = new Map();
+  for (let i = 0; i < nodes.length; i += fields.length) {
+    const t = types[nodes[i + type]];
+    const kind =
+      t === 'object' || t === 'native' ? strings[nodes[i + name]].slice(0, 60) : `(${t})`;
+    const entry = kinds.get(kind) ?? { count: 0, size: 0 };
+    entry.count++;
+    entry.size += nodes[i + size];
+    kinds.set(kind, entry);
+  }
+  return kinds;
+}
+
+// Chromium: the script heap after a forced collection, and a heap snapshot per reading.
+async function chromiumDay() {
+  const fake = await startApp();
+  const browser = await launchBrowser({ desktop: true });
+  const { page } = browser;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('HeapProfiler.enable');
+  await page.goto(`${fake.url}/auth/login`);
+  await page.fill('input[type=email]', ACCOUNTS.member.email);
+  await page.fill('app-password-field input', ACCOUNTS.member.password);
+  await page.click('button[type=submit]');
+  await until(() => page.url().includes(`${org}/dashboard`), {
+    timeout: 60000,
+    message: 'the home page',
+  });
+  const snapshot = async () => {
+    const chunks = [];
+    const add = ({ chunk }) => chunks.push(chunk);
+    cdp.on('HeapProfiler.addHeapSnapshotChunk', add);
+    await cdp.send('HeapProfiler.takeHeapSnapshot', { reportProgress: false });
+    cdp.off('HeapProfiler.addHeapSnapshotChunk', add);
+    return heapKinds(chunks.join(''));
+  };
+  let firstKinds = null;
+  return {
+    fake,
+    run: (body, args) =>
+      page.evaluate(
+        ([code, values]) =>
+          // eslint-disable-next-line no-new-func
+          new Function('args', `return (async () => { ${code} })();`)(values).then(
+            (value) => ({ ok: true, value }),
+            (error) => ({ ok: false, error: String(error?.message ?? error) }),
+          ),
+        [body, args],
+      ),
+    async figures(label) {
+      await sleep(Number(values.settle) * 1000);
+      for (let i = 0; i < 3; i++) await cdp.send('HeapProfiler.collectGarbage');
+      const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+      const page_ = await page.evaluate(`(() => { ${PAGE_FIGURES} })()`);
+      const figures = { ...page_, heap: usedSize / 1048576, total: null };
+      report(label, figures);
+      const kinds = await snapshot();
+      if (!firstKinds) firstKinds = kinds;
+      else {
+        const grown = [...kinds]
+          .map(([kind, { count, size }]) => [
+            kind,
+            count - (firstKinds.get(kind)?.count ?? 0),
+            size - (firstKinds.get(kind)?.size ?? 0),
+          ])
+          .filter(([, , size]) => size > 0)
+          .sort((a, b) => b[2] - a[2])
+          .slice(0, 8)
+          .map(
+            ([kind, count, size]) =>
+              `${kind} ${count >= 0 ? '+' : ''}${count} (${(size / 1024).toFixed(0)} kB)`,
+          );
+        console.log(`  grown since round 1: ${grown.join(', ') || 'nothing'}`);
+      }
+      return figures;
+    },
+    async close() {
+      await browser.close();
+      await fake.close();
+    },
+  };
+}
+
+const day = values.engine === 'chromium' ? await chromiumDay() : await windowDay();
+try {
+  await day.run(COUNT_LISTENERS, []);
   let first;
   let changes = 0;
   const began = Date.now();
@@ -275,14 +387,14 @@ try {
     for (const step of round) {
       // No faster than a person: the engine refuses more than 100 history entries in 10 s.
       const pace = sleep(MIN_STEP_MS);
-      let done = await window.run(STEP, [step]);
+      let done = await day.run(STEP, [step]);
       if (!done.ok) {
         // Once more, as a user would on a slow moment; a second failure ends the day.
         console.log(`round ${r}, ${JSON.stringify(step)}: ${done.error}; once more`);
-        done = await window.run(STEP, [step]);
+        done = await day.run(STEP, [step]);
       }
       if (!done.ok) {
-        const asked = fake.api.log
+        const asked = day.fake.api.log
           .filter((q, i, log) => q.path.includes('/auth/') || i >= log.length - 10)
           .map((q) => `${q.method} ${q.path}`);
         throw new Error(
@@ -292,20 +404,18 @@ try {
       changes++;
       await pace;
     }
-    if (r === 1) first = await figures(window, pid, `after round 1 (${changes} screen changes)`);
+    if (r === 1) first = await day.figures(`after round 1 (${changes} screen changes)`);
     else if (r % 5 === 0 && r < rounds) {
-      const now = await figures(window, pid, `after round ${r}`);
+      const now = await day.figures(`after round ${r}`);
       console.log(`  more listeners than after round 1: ${grown(first, now) || 'none'}`);
     }
   }
-  const last = await figures(window, pid, `after round ${rounds} (${changes} screen changes)`);
+  const last = await day.figures(`after round ${rounds} (${changes} screen changes)`);
   console.log(`  more listeners than after round 1: ${grown(first, last) || 'none'}`);
   console.log(
-    `last/first: PSS ${(last.total / first.total).toFixed(3)}, DOM nodes ${(last.nodes / first.nodes).toFixed(3)}; ` +
+    `last/first: ${last.total === null ? `script heap ${(last.heap / first.heap).toFixed(3)}` : `PSS ${(last.total / first.total).toFixed(3)}`}, DOM nodes ${(last.nodes / first.nodes).toFixed(3)}; ` +
       `${((Date.now() - began) / changes).toFixed(0)} ms per screen change`,
   );
 } finally {
-  await window.stop();
-  window.profile.remove();
-  await fake.close();
+  await day.close();
 }
