@@ -93,7 +93,7 @@ export class CustomerListStore {
   readonly customValues = signal<Record<string, unknown>>({});
   readonly customFields = signal<CustomerCustomField[]>([]);
   readonly layout = signal<FormLayoutDocument>(normalizeCustomerLayout(defaultCustomerFormLayout));
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly typeCount = signal(0);
   readonly tagCount = signal(0);
   readonly detailRow = signal<CustomerRow | null>(null);
@@ -115,7 +115,7 @@ export class CustomerListStore {
   readonly pageRead = signal(false);
   /** Whether the base's total has been read, from a list page or the one-row count. */
   private readonly totalRead = signal(false);
-  readonly countPending = signal(false);
+  readonly countLoading = signal(false);
   readonly figures = computed(() =>
     customerFigures(
       this.totalRead() ? this.total() : null,
@@ -225,18 +225,18 @@ export class CustomerListStore {
 
   /** The base's total for the banner, stats and tab badge while another section is open. */
   countCustomers(): void {
-    this.countPending.set(true);
+    this.countLoading.set(true);
     this.api
       .list(1, 1)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: (answer) => {
-          this.countPending.set(false);
+          this.countLoading.set(false);
           if (this.pageRead()) return;
           this.total.set(readPage(answer).total);
           this.totalRead.set(true);
         },
-        error: () => this.countPending.set(false),
+        error: () => this.countLoading.set(false),
       });
   }
 
@@ -299,13 +299,13 @@ export class CustomerListStore {
   }
 
   closeDialog(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.dialogOpen.set(false);
     this.editing.set(null);
   }
 
   save(): void {
-    if (this.saving() || !this.quickSession.canSave()) return;
+    if (this.busy() || !this.quickSession.canSave()) return;
     if (this.numberFields.holdsSave()) return;
     const form = this.form();
     if (String(form.display_name ?? '').trim() === '') {
@@ -319,12 +319,12 @@ export class CustomerListStore {
     const values = customFieldValuesOf(
       Object.fromEntries(Object.entries(this.customValues()).filter(([key]) => shown.has(key))),
     );
-    this.saving.set(true);
+    this.busy.set(true);
     // Leaving the page does not cut the save short: its values still go, and its outcome shows.
     this.quickSession.save(
       () => saveCustomer(this.api, this.toast, editing?.id, body, values),
       (outcome) => {
-        this.saving.set(false);
+        this.busy.set(false);
         if (outcome.kind === 'saved')
           this.toast.success(editing ? 'Cliente atualizado.' : 'Cliente criado.');
         if (outcome.kind === 'record-failed' || this.quickSession.closed) return;
@@ -360,19 +360,19 @@ export class CustomerListStore {
   }
 
   cancelAction(): void {
-    if (!this.saving()) this.pendingAction.set(null);
+    if (!this.busy()) this.pendingAction.set(null);
   }
 
   executeAction(): void {
     const pending = this.pendingAction();
-    if (!pending || this.saving()) return;
-    this.saving.set(true);
+    if (!pending || this.busy()) return;
+    this.busy.set(true);
     this.api
       .bulk(pending.action, pending.ids)
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe({
         next: (answer) => {
-          this.saving.set(false);
+          this.busy.set(false);
           this.pendingAction.set(null);
           this.toast.success(bulkToast(pending.action, bulkAffected(answer, pending.ids.length)));
           // The same rows read again keep their ticks otherwise.
@@ -380,7 +380,7 @@ export class CustomerListStore {
           this.load();
         },
         error: () => {
-          this.saving.set(false);
+          this.busy.set(false);
           this.pendingAction.set(null);
           this.toast.error('Não foi possível concluir a operação.');
         },

@@ -91,7 +91,7 @@ export class CustomersComponent {
 
   /** The banner is busy while the read behind its total runs. */
   readonly totalLoading = computed(() =>
-    this.activeSection() === 'customers' ? this.store.loading() : this.store.countPending(),
+    this.activeSection() === 'customers' ? this.store.loading() : this.store.countLoading(),
   );
   readonly layoutFields = computed(() =>
     this.store.customFields().map((f) => ({

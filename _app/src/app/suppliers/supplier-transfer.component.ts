@@ -67,7 +67,7 @@ export class SupplierTransferComponent {
   protected readonly preview = signal<TransferPreview | null>(null);
   protected readonly result = signal<TransferResult | null>(null);
   protected readonly strategy = signal<DuplicateStrategy>('skip');
-  protected readonly saving = signal(false);
+  protected readonly busy = signal(false);
 
   protected readonly isImport = computed(() => this.mode() === 'import');
   protected readonly fileSize = computed(() => {
@@ -99,14 +99,14 @@ export class SupplierTransferComponent {
     this.file.set(file);
     this.preview.set(null);
     this.result.set(null);
-    this.saving.set(true);
+    this.busy.set(true);
     this.api.previewImport(file).subscribe({
       next: (preview) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.preview.set(preview ?? null);
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.preview.set(null);
         this.toast.error('CSV inválido.');
       },
@@ -115,16 +115,16 @@ export class SupplierTransferComponent {
 
   protected runImport(): void {
     const file = this.file();
-    if (!file || !this.preview() || this.saving()) return;
-    this.saving.set(true);
+    if (!file || !this.preview() || this.busy()) return;
+    this.busy.set(true);
     this.api.importCSV(file, this.strategy()).subscribe({
       next: (answer) => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.result.set(answer?.data ?? {});
         this.applied.emit();
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível importar fornecedores.');
       },
     });
@@ -138,22 +138,22 @@ export class SupplierTransferComponent {
   }
 
   protected runExport(): void {
-    if (this.saving()) return;
-    this.saving.set(true);
+    if (this.busy()) return;
+    this.busy.set(true);
     this.api.exportCSV().subscribe({
       next: (blob) => {
-        this.saving.set(false);
+        this.busy.set(false);
         saveBlob(blob, 'fornecedores.csv');
         this.closed.emit();
       },
       error: () => {
-        this.saving.set(false);
+        this.busy.set(false);
         this.toast.error('Não foi possível exportar fornecedores.');
       },
     });
   }
 
   protected close(): void {
-    if (!this.saving()) this.closed.emit();
+    if (!this.busy()) this.closed.emit();
   }
 }

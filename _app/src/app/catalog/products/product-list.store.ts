@@ -83,10 +83,10 @@ export class ProductListStore {
   readonly form = signal<ItemForm>(emptyItemForm());
   readonly editing = signal<CatalogItem | null>(null);
   readonly formOpen = signal(false);
-  readonly saving = signal(false);
+  readonly busy = signal(false);
   readonly detailItem = signal<CatalogItem | null>(null);
   readonly stockItem = signal<CatalogItem | null>(null);
-  readonly stockSaving = signal(false);
+  readonly stockBusy = signal(false);
   readonly transferMode = signal<'import' | 'export' | null>(null);
   private readonly listLoad = registryLoading();
   readonly loading = this.listLoad.loading;
@@ -110,7 +110,7 @@ export class ProductListStore {
     }),
   );
   readonly deleteTarget = signal<CatalogItem | null>(null);
-  readonly deleting = signal(false);
+  readonly deleteBusy = signal(false);
 
   readonly coreFields = catalogCoreFields;
   readonly requiredFieldIds = catalogRequiredFieldIds;
@@ -348,7 +348,7 @@ export class ProductListStore {
   }
 
   closeForm(): void {
-    if (this.saving()) return;
+    if (this.busy()) return;
     this.formOpen.set(false);
     this.editing.set(null);
     this.quickSession.reset(['values']);
@@ -364,7 +364,7 @@ export class ProductListStore {
   }
 
   saveForm(): void {
-    if (this.saving() || !this.quickSession.canSave()) return;
+    if (this.busy() || !this.quickSession.canSave()) return;
     const editing = this.editing();
     if (editing ? !this.canUpdate() : !this.canCreate()) return;
     const form = this.form();
@@ -388,13 +388,13 @@ export class ProductListStore {
     const pairs = fields
       .filter((f) => f.id !== undefined && f.id in values)
       .map((f) => ({ custom_field_id: f.id!, value: values[f.id!] ?? null }));
-    this.saving.set(true);
+    this.busy.set(true);
     saveRecordThenValues(
       this.api.save(kind, { ...form, name }, editing?.id ?? null),
       (answer) => editing?.id ?? answerId(answer),
       (id) => (pairs.length ? this.api.saveCustomFieldValues(kind, id, pairs) : null),
     ).subscribe((outcome) => {
-      this.saving.set(false);
+      this.busy.set(false);
       if (outcome.kind === 'record-failed') {
         this.toast.error(this.t(saveErrorKey(outcome.error, 'page.saveReview')));
         return;
@@ -453,24 +453,24 @@ export class ProductListStore {
   }
 
   cancelDelete(): void {
-    if (this.deleting()) return;
+    if (this.deleteBusy()) return;
     this.deleteTarget.set(null);
   }
 
   confirmDelete(): void {
     const item = this.deleteTarget();
-    if (!item?.id || this.deleting() || !this.canDelete()) return;
-    this.deleting.set(true);
+    if (!item?.id || this.deleteBusy() || !this.canDelete()) return;
+    this.deleteBusy.set(true);
     this.api.remove(this.kind(), item.id).subscribe({
       next: () => {
-        this.deleting.set(false);
+        this.deleteBusy.set(false);
         this.deleteTarget.set(null);
         this.detailItem.set(null);
         this.toast.success(this.t('page.recordRemoved'));
         this.loadItems(this.page());
       },
       error: () => {
-        this.deleting.set(false);
+        this.deleteBusy.set(false);
         this.toast.error(this.t('page.recordRemoveError'));
       },
     });
@@ -487,23 +487,23 @@ export class ProductListStore {
   }
 
   closeStock(): void {
-    if (this.stockSaving()) return;
+    if (this.stockBusy()) return;
     this.stockItem.set(null);
   }
 
   submitStock(movement: StockMovementInput): void {
     const item = this.stockItem();
-    if (!item?.id || item.is_archived || !this.canManageStock() || this.stockSaving()) return;
-    this.stockSaving.set(true);
+    if (!item?.id || item.is_archived || !this.canManageStock() || this.stockBusy()) return;
+    this.stockBusy.set(true);
     this.api.moveStock(item.id, movement).subscribe({
       next: () => {
-        this.stockSaving.set(false);
+        this.stockBusy.set(false);
         this.stockItem.set(null);
         this.toast.success(this.t('stock.registered'));
         this.loadItems(this.page());
       },
       error: (error: unknown) => {
-        this.stockSaving.set(false);
+        this.stockBusy.set(false);
         this.toast.error(this.t(stockErrorKey(error)));
       },
     });

@@ -21,7 +21,7 @@ import { CountValues, countDifference } from './stock-rules';
       [title]="c?.name || 'Contagem de estoque'"
       [description]="(c?.warehouse_name || 'Depósito') + ' · compare o físico com o esperado.'"
       maxWidth="900px"
-      [busy]="saving()"
+      [busy]="busy()"
     >
       @if (c) {
         @let draft = c.status !== 'completed';
@@ -80,7 +80,7 @@ import { CountValues, countDifference } from './stock-rules';
         <div dialog-footer>
           <app-dialog-actions
             cancelLabel="Fechar"
-            [busy]="saving()"
+            [busy]="busy()"
             [confirmBusy]="false"
             [confirmLabel]="editable ? 'Concluir inventário' : ''"
             [confirmDisabled]="numberFields.hasErrors()"
@@ -92,7 +92,7 @@ import { CountValues, countDifference } from './stock-rules';
                 before-confirm
                 variant="secondary"
                 size="sm"
-                [disabled]="saving() || numberFields.hasErrors()"
+                [disabled]="busy() || numberFields.hasErrors()"
                 (click)="saveDraft.emit()"
                 >Salvar rascunho</app-button
               >
@@ -133,7 +133,7 @@ import { CountValues, countDifference } from './stock-rules';
 export class StockCountSheetComponent {
   readonly count = input<InventoryCount | null>(null);
   readonly values = input<CountValues>({});
-  readonly saving = input(false);
+  readonly busy = input(false);
   readonly canManage = input(false);
   readonly valueChange = output<{ id: number; value: number | null }>();
   readonly saveDraft = output<void>();

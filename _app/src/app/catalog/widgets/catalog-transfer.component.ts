@@ -64,7 +64,7 @@ export class CatalogTransferComponent {
   protected readonly result = signal<TransferResult | null>(null);
   protected readonly columns = signal<TransferColumn[]>([]);
   protected readonly selected = signal<ReadonlySet<string>>(new Set());
-  protected readonly loadingColumns = signal(false);
+  protected readonly columnsLoading = signal(false);
 
   protected readonly selectedCount = computed(
     () => this.columns().filter((c) => this.selected().has(c.key)).length,
@@ -84,16 +84,16 @@ export class CatalogTransferComponent {
   }
 
   private loadColumns(kind: CatalogKind): void {
-    this.loadingColumns.set(true);
+    this.columnsLoading.set(true);
     this.api.transferColumns(kind).subscribe({
       next: (answer) => {
         const columns = answer.data ?? [];
         this.columns.set(columns);
         this.selected.set(new Set(columns.map((c) => c.key)));
-        this.loadingColumns.set(false);
+        this.columnsLoading.set(false);
       },
       error: () => {
-        this.loadingColumns.set(false);
+        this.columnsLoading.set(false);
         this.toast.error(this.t('transfer.columnsError'));
       },
     });

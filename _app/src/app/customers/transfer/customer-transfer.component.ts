@@ -64,11 +64,11 @@ export class CustomerTransferComponent {
   protected readonly format = signal<TransferFormat>('csv');
   protected readonly columns = signal<ExportColumn[]>([]);
   protected readonly selectedColumns = signal<string[]>([]);
-  protected readonly loadingColumns = signal(false);
+  protected readonly columnsLoading = signal(false);
   protected readonly file = signal<File | null>(null);
   protected readonly previewHeaders = signal<string[]>([]);
   protected readonly previewRows = signal<Record<string, string>[]>([]);
-  protected readonly previewing = signal(false);
+  protected readonly previewBusy = signal(false);
   protected readonly step = signal<TransferStep>('form');
   protected readonly busy = signal(false);
   protected readonly importJob = signal<TransferJob | null>(null);
@@ -101,17 +101,17 @@ export class CustomerTransferComponent {
   }
 
   private loadColumns(): void {
-    this.loadingColumns.set(true);
+    this.columnsLoading.set(true);
     this.api.exportColumns().subscribe({
       next: (columns) => {
         const list = Array.isArray(columns) ? columns : [];
         this.columns.set(list);
         this.selectedColumns.set(list.map((c) => c.key));
-        this.loadingColumns.set(false);
+        this.columnsLoading.set(false);
       },
       error: () => {
         this.columns.set([]);
-        this.loadingColumns.set(false);
+        this.columnsLoading.set(false);
         this.toast.error('Não foi possível carregar as colunas de exportação.');
       },
     });
@@ -141,17 +141,17 @@ export class CustomerTransferComponent {
 
   protected preview(): void {
     const file = this.file();
-    if (!file || this.previewing()) return;
-    this.previewing.set(true);
+    if (!file || this.previewBusy()) return;
+    this.previewBusy.set(true);
     this.api.previewImport(file).subscribe({
       next: (answer) => {
         this.previewHeaders.set(Array.isArray(answer?.headers) ? answer.headers : []);
         this.previewRows.set(Array.isArray(answer?.preview) ? answer.preview : []);
-        this.previewing.set(false);
+        this.previewBusy.set(false);
         this.toast.success('Pré-visualização carregada. Revise antes de importar.');
       },
       error: (error: unknown) => {
-        this.previewing.set(false);
+        this.previewBusy.set(false);
         this.toast.error(transferErrorText(error, 'Não foi possível ler o arquivo.'));
       },
     });

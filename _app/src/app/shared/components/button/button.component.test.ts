@@ -7,7 +7,7 @@ import { ButtonComponent } from './button.component';
   template: `<app-button
     [variant]="variant()"
     [size]="size()"
-    [loading]="loading()"
+    [busy]="busy()"
     [loadingText]="loadingText()"
     [disabled]="disabled()"
     customClass="extra"
@@ -19,7 +19,7 @@ import { ButtonComponent } from './button.component';
 class HostComponent {
   readonly variant = signal<'primary' | 'secondary' | 'ghost'>('primary');
   readonly size = signal<'md' | 'sm'>('md');
-  readonly loading = signal(false);
+  readonly busy = signal(false);
   readonly loadingText = signal('');
   readonly disabled = signal(false);
   readonly formId = signal('');
@@ -53,12 +53,12 @@ describe('app-button', () => {
     expect(button().type).toBe('button');
   });
 
-  it('reads "Aguarde..." while loading, is busy and ignores clicks', () => {
+  it('reads "Aguarde..." while busy, says so and ignores clicks', () => {
     const { host, button, update } = setup();
     button().click();
     expect(host.clicks).toBe(1);
 
-    update(() => host.loading.set(true));
+    update(() => host.busy.set(true));
     expect(button().textContent?.trim()).toBe('Aguarde...');
     expect(button().disabled).toBe(true);
     expect(button().getAttribute('aria-busy')).toBe('true');
@@ -69,7 +69,7 @@ describe('app-button', () => {
     update(() => host.loadingText.set('Salvando'));
     expect(button().textContent?.trim()).toBe('Salvando');
 
-    update(() => host.loading.set(false));
+    update(() => host.busy.set(false));
     expect(button().textContent?.trim()).toBe('Salvar');
     button().click();
     expect(host.clicks).toBe(2);

@@ -17,7 +17,7 @@ const VARIANT_CLASS: Record<ButtonVariant, string> = {
   ghost: 'field-link',
 };
 
-/** The kit's one native button; busy and inert while loading. */
+/** The kit's one native button; inert while busy. */
 @Component({
   selector: 'app-button',
   changeDetection: ChangeDetectionStrategy.OnPush,
@@ -26,9 +26,9 @@ const VARIANT_CLASS: Record<ButtonVariant, string> = {
     [class]="classes()"
     [disabled]="inert()"
     [attr.form]="formId() || null"
-    [attr.aria-busy]="loading() ? 'true' : null"
+    [attr.aria-busy]="busy() ? 'true' : null"
   >
-    @if (loading()) {
+    @if (busy()) {
       {{ loadingText() || 'Aguarde...' }}
     } @else {
       <ng-content />
@@ -47,13 +47,13 @@ export class ButtonComponent {
   readonly type = input<'button' | 'submit' | 'reset'>('button');
   readonly variant = input<ButtonVariant>('primary');
   readonly size = input<ButtonSize>('md');
-  readonly loading = input(false);
+  readonly busy = input(false);
   readonly loadingText = input<string>('');
   readonly disabled = input(false);
   readonly customClass = input<string>('');
   readonly formId = input<string>('');
 
-  protected readonly inert = computed(() => this.disabled() || this.loading());
+  protected readonly inert = computed(() => this.disabled() || this.busy());
   protected readonly classes = computed(() =>
     [
       VARIANT_CLASS[this.variant()] ?? VARIANT_CLASS.primary,
@@ -66,7 +66,7 @@ export class ButtonComponent {
 
   constructor() {
     // A click listener on <app-button> sits on the host; stop clicks here, in
-    // the capture phase, so a disabled or loading button never reaches it.
+    // the capture phase, so a disabled or busy button never reaches it.
     const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
     const stop = (event: Event) => {
       if (this.inert()) {

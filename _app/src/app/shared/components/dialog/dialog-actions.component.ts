@@ -33,7 +33,7 @@ export type DialogConfirmTone = 'primary' | 'danger';
         [formId]="form()"
         [customClass]="tone() === 'danger' ? 'dialog-actions__danger' : ''"
         [disabled]="confirmDisabled() || busy()"
-        [loading]="confirmBusy() ?? busy()"
+        [busy]="confirmBusy() ?? busy()"
         [loadingText]="busyText()"
         (click)="confirmed.emit()"
         >{{ confirmLabel() }}</app-button
