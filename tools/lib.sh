@@ -37,7 +37,7 @@ setup() {
 }
 
 build_web() {
-  (cd "$root/_app" && npx ng build --progress=false --stats-json && node scripts/preload-first-screen.mjs)
+  (cd "$root/_app" && npx ng build --progress=false)
 }
 
 # lint_all: every linter and format check; fails when any of them finds something.

@@ -189,31 +189,6 @@ describe('page start against the fake API', () => {
   });
 
   describe('inside the desktop host', () => {
-    it('without a session, the sign-in page needs no script the page did not ask for at once', async (t) => {
-      t.after(closeBrowser);
-      const page = await open({ desktop: true });
-      const scripts = [];
-      page.on('request', (request) => {
-        if (request.resourceType() === 'script') scripts.push(new URL(request.url()).pathname);
-      });
-      await page.goto(app.url + '/');
-      await until(() => page.evaluate(() => document.activeElement?.type === 'email'), {
-        message: 'the focused e-mail field',
-      });
-      // What the first document names (its main script and module preloads) is fetched with it;
-      // a chunk only the router asks for would be a later round trip before the form shows.
-      const named = await page.evaluate(() =>
-        [...document.querySelectorAll('script[src], link[rel=modulepreload]')].map(
-          (e) => new URL(e.src || e.href).pathname,
-        ),
-      );
-      assert.ok(named.length > 1, named.join(', '));
-      assert.deepEqual(
-        scripts.filter((path) => !named.includes(path)),
-        [],
-      );
-    });
-
     it('sends the bearer mode and the stored token through the command bridge, without cookies', async (t) => {
       t.after(closeBrowser);
       const { tokens } = await app.signIn(ACCOUNTS.member);
