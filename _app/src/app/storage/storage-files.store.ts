@@ -9,7 +9,7 @@ import { SYNC_QUEUE_STORAGE_KEY } from '../core/offline/sync-queue-item';
 import { AuthStore } from '../core/session/auth-store';
 import { pageStorage } from '../core/storage/page-storage';
 import { ToastService } from '../core/toast/toast.service';
-import { toNumber } from '../shared/format';
+import { readPage } from '../shared/registry/page-answer';
 import { NewestAnswer } from '../shared/registry/newest-answer';
 import { registryLoading } from '../shared/registry/registry-loading';
 import { lastPageInstead } from '../shared/utils/last-page';
@@ -143,9 +143,7 @@ export class StorageFilesStore {
       ),
       {
         next: (answer) => {
-          const data = Array.isArray(answer?.data) ? answer.data : [];
-          const total = toNumber(answer?.total, 0);
-          const totalPages = Math.max(1, toNumber(answer?.total_pages, 1));
+          const { rows: data, total, totalPages, page: answered } = readPage(answer);
           const last = lastPageInstead(page, data.length, total, totalPages);
           if (last !== null) {
             this.loadPage(last);
@@ -154,7 +152,7 @@ export class StorageFilesStore {
           this.previews.releaseAll();
           this.files.set(data);
           this.totalFiles.set(total);
-          this.page.set(toNumber(answer?.page, page));
+          this.page.set(answered ?? page);
           this.totalPages.set(totalPages);
           this.listLoad.done();
           this.filesLoadFailed.set(false);

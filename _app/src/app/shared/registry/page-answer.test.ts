@@ -32,6 +32,7 @@ describe('readPage', () => {
     ],
     ['data that is no list', { data: 'x' as never, pagination: { total: 3 } }, 0, 3, 1],
     ['no answer', null, 0, 0, 1],
+    ["the files' flat envelope", { data: rows, total: 45, total_pages: 3, page: 2 }, 2, 45, 3],
   ])('reads %s', (_, answer, count, total, totalPages) => {
     const page = readPage<{ id: number }>(answer);
     expect(page.rows).toHaveLength(count);

@@ -12,13 +12,14 @@ export interface PageAnswer<T> {
 }
 
 /**
- * The envelopes lists come in: the registries' `pagination`, the console's flat `total` and
- * `page`, the audit's `meta`.
+ * The envelopes lists come in: the registries' `pagination`, the flat `total`, `total_pages` and
+ * `page` of the console and the files, the audit's `meta`.
  */
 interface PagedBody<T> {
   data?: T[] | null;
   pagination?: { total?: unknown; total_pages?: unknown } | null;
   total?: unknown;
+  total_pages?: unknown;
   page?: unknown;
   meta?: { total?: unknown } | null;
 }
@@ -26,7 +27,7 @@ interface PagedBody<T> {
 export function readPage<T>(answer: PagedBody<T> | null | undefined): PageAnswer<T> {
   const rows = Array.isArray(answer?.data) ? answer.data : [];
   const total = toNumber(answer?.pagination?.total ?? answer?.total ?? answer?.meta?.total, -1);
-  const pages = toNumber(answer?.pagination?.total_pages, 1);
+  const pages = toNumber(answer?.pagination?.total_pages ?? answer?.total_pages, 1);
   const page = toNumber(answer?.page, 0);
   const read: PageAnswer<T> = {
     rows,
