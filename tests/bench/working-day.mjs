@@ -22,7 +22,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { startFakeApi } from '../fake-api/server.mjs';
 import { ACCOUNTS } from '../fake-api/resources/auth.mjs';
 import { poll, startWindow } from '../e2e/window/harness.mjs';
-import { launchBrowser, startApp, until } from '../e2e/browser/harness.mjs';
+import { launchBrowser, startApp, untilPath } from '../e2e/browser/harness.mjs';
 import { processes, programPid } from './window-memory.mjs';
 
 const { values } = parseArgs({
@@ -318,10 +318,7 @@ async function chromiumDay() {
   await page.fill('input[type=email]', ACCOUNTS.member.email);
   await page.fill('app-password-field input', ACCOUNTS.member.password);
   await page.click('button[type=submit]');
-  await until(() => page.url().includes(`${org}/dashboard`), {
-    timeout: 60000,
-    message: 'the home page',
-  });
+  await untilPath(page, `${org}/dashboard`, { timeout: 60000 });
   const snapshot = async () => {
     const chunks = [];
     const add = ({ chunk }) => chunks.push(chunk);
@@ -336,7 +333,6 @@ async function chromiumDay() {
     run: (body, args) =>
       page.evaluate(
         ([code, values]) =>
-          // eslint-disable-next-line no-new-func
           new Function('args', `return (async () => { ${code} })();`)(values).then(
             (value) => ({ ok: true, value }),
             (error) => ({ ok: false, error: String(error?.message ?? error) }),
@@ -347,8 +343,8 @@ async function chromiumDay() {
       await sleep(Number(values.settle) * 1000);
       for (let i = 0; i < 3; i++) await cdp.send('HeapProfiler.collectGarbage');
       const { usedSize } = await cdp.send('Runtime.getHeapUsage');
-      const page_ = await page.evaluate(`(() => { ${PAGE_FIGURES} })()`);
-      const figures = { ...page_, heap: usedSize / 1048576, total: null };
+      const shown = await page.evaluate(`(() => { ${PAGE_FIGURES} })()`);
+      const figures = { ...shown, heap: usedSize / 1048576, total: null };
       report(label, figures);
       const kinds = await snapshot();
       if (!firstKinds) firstKinds = kinds;
