@@ -40,4 +40,25 @@ bare() {
   cc "$source" -o "$out" $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
 }
 
+# The release program with the bare field's page in place of its own: the host's start beside the
+# bare web view's, without the page's. Builds desktop/build-bare-page/quorvanta when missing.
+host_page=$root/desktop/build-bare-page/quorvanta
+host_with_bare_page() {
+  [ -x "$host_page" ] && return
+  setup
+  local page=$root/desktop/build-bare-page-web
+  mkdir -p "$page"
+  /usr/bin/python3 - "$root/../shared/bench/bare-input.c" "$root/_app/src/index.html" "$page/index.html" <<'PY'
+import re, sys
+source, shell, out = open(sys.argv[1]).read(), open(sys.argv[2]).read(), sys.argv[3]
+literals = re.search(r'page =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);', source).group(1)
+html = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
+html = html.replace('<input id=e ', '<input id=e autofocus ')
+# The embedder takes the page's build settings from the page shell; the bare page gets the same.
+settings = re.search(r'<script type="application/json" id="quorvanta-build-settings">.*?</script>', shell, re.S)
+open(out, 'w').write(html.replace('<html>', '<html><head>' + settings.group(0) + '</head>', 1))
+PY
+  cmake_build build-bare-page -DQV_BUILD_TESTS=OFF "-DQV_FRONTEND_DIR=$page"
+}
+
 dpkg-query -W python3-xlib >/dev/null 2>&1 || as_root apt-get install -y -qq python3-xlib >/dev/null

@@ -8,7 +8,8 @@ the letters before it, until the field shows a letter: its first letter's column
 once one letter is typed (learned per field, as typing_side_by_side.py learns the last one). Each side runs RUNS times in turns, with a fresh
 profile and then with a kept one (a first start fills it and is not counted), in turns that
 alternate which side starts first. Prints medians and
-the ratio program/bare.
+the ratio program/bare. A third side, the program with the bare field's page in place of its own,
+tells the host's part of the time from the page's.
 
 Before that, one start of the test build through WebDriver checks where early keys go: distinct
 letters are sent from the start, and the e-mail and password fields are read once a letter has
@@ -16,7 +17,7 @@ landed. The same start prints the page's timeline as the web view reports it (na
 framework's feature marks, paints; WebKit keeps no resource entries for a custom scheme) and what
 the page showed when it could answer WebDriver.
 
-Usage: ready_to_type.py RUNS RELEASE TEST_BUILD BARE_FOCUSED
+Usage: ready_to_type.py RUNS RELEASE TEST_BUILD BARE_FOCUSED HOST_WITH_BARE_PAGE
 (desktop/bench/ready-to-type.sh builds what is missing and runs it.) Needs Xvfb, WebKitWebDriver
 and python3-xlib."""
 import os, statistics, string, sys, threading, time
@@ -210,14 +211,15 @@ def early_keys(screen, binary):
 
 
 def main():
-    runs, release, test_build, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
-    first = 100 + os.getpid() % 40 * 3
-    screens = [Screen(first + k) for k in range(3)]
+    runs, release, test_build, bare, host_page = int(sys.argv[1]), *sys.argv[2:6]
+    first = 100 + os.getpid() % 40 * 4
+    screens = [Screen(first + k) for k in range(4)]
     try:
         print('load %.2f %.2f %.2f' % os.getloadavg(), flush=True)
         rect = early_keys(screens[0], test_build)
         sides = []
-        for screen, cmd, where in ((screens[1], release, rect), (screens[2], bare, BARE_FIELD)):
+        for screen, cmd, where in ((screens[1], release, rect), (screens[2], bare, BARE_FIELD),
+                                   (screens[3], host_page, BARE_FIELD)):
             screen.start([cmd])
             painted(screen, where)
             sides.append((screen, cmd, where, FirstLetter(screen, where)))
@@ -230,7 +232,7 @@ def main():
                     screen.start([cmd])
                     time.sleep(8)
                     screen.stop()
-            times = [[], []]
+            times = [[], [], []]
             for run in range(runs):
                 # Turns alternate who starts first: a start just after the other's runs on warmer
                 # caches, which on a busy machine is worth more than what is measured.
@@ -248,9 +250,11 @@ def main():
             if not all(times):
                 print('%s: a side never showed a letter: %s' % (profile, times))
                 continue
-            a, b = statistics.median(times[0]), statistics.median(times[1])
+            a, b, h = (statistics.median(t) for t in times)
             print('%s: ready to type  program %.3f s  bare %.3f s  program/bare %.2f  (n=%d/%d)  load %.2f'
                   % (profile, a, b, a / b, len(times[0]), len(times[1]), os.getloadavg()[0]), flush=True)
+            print('  the program with the bare page: %.3f s (%.2f of bare): the host\'s part; the page\'s'
+                  ' part is the rest, %.3f s' % (h, h / b, a - h), flush=True)
     finally:
         for screen in screens:
             screen.close()
