@@ -39,7 +39,18 @@ WebKitWebContext* open_web_profile(const Context& context, std::function<WebKitW
   for (const std::string& dir : {data_dir, cache_dir}) private_directory(dir);
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                                    "base-cache-directory", cache_dir.c_str(), nullptr);
-  WebKitWebContext* profile = webkit_web_context_new_with_website_data_manager(data);
+  // Kept open all day, the page's web process would otherwise stay at the high-water mark of its
+  // collector, compiled code and caches. Checked every 5 s (a read of its own footprint), past
+  // 360 MB of footprint the engine gives all of that back; the page is never ended for its size.
+  WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(pressure, 400);  // MB
+  webkit_memory_pressure_settings_set_conservative_threshold(pressure, 0.5);
+  webkit_memory_pressure_settings_set_strict_threshold(pressure, 0.9);
+  webkit_memory_pressure_settings_set_kill_threshold(pressure, 0);
+  webkit_memory_pressure_settings_set_poll_interval(pressure, 5);  // seconds
+  auto* profile = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                  "memory-pressure-settings", pressure, nullptr));
+  webkit_memory_pressure_settings_free(pressure);
   g_object_unref(data);
 
   register_asset_scheme(profile, context.origin, context.serve_asset);
