@@ -80,12 +80,15 @@ describe('sync centre', () => {
     assert.equal(await page.locator('.sync-now button').isDisabled(), true);
     assert.match(await page.textContent('.queue-item'), /Exclusão[\s\S]*Excluir cardapio\.pdf/);
 
-    // Back online the queue is sent at once; that first pass fails.
+    // Back online the queue is sent at once, and fails while the server does. On a busy machine
+    // the start's own pass may come after the reconnect's: every pass fails until the server
+    // recovers, so the failure shows whichever pass came last.
     await app.fail({
       method: 'DELETE',
       path: '/api/v1/storage/files/f-1',
       status: 500,
       body: { error: 'storage unavailable' },
+      times: 0,
     });
     await context.setOffline(false);
     await until(
@@ -93,8 +96,12 @@ describe('sync centre', () => {
       { message: 'failure shown' },
     );
     await untilElement(page, '.queue-item.failed .item-error');
+    await until(async () => !(await page.locator('.sync-now button').isDisabled()), {
+      message: 'retry offered',
+    });
+    await app.control('DELETE', '/__control/failures');
 
-    await page.click('.sync-now');
+    await page.click('.sync-now button');
     await until(() => page.locator('text=1 alteração(ões) sincronizadas com sucesso!').count(), {
       message: 'success toast',
     });
@@ -105,8 +112,8 @@ describe('sync centre', () => {
     const deletes = (await app.requests()).filter(
       (r) => r.method === 'DELETE' && r.path === '/api/v1/storage/files/f-1',
     );
-    assert.equal(deletes.length, 2);
-    assert.equal(deletes[1].headers['x-organization-id'], '10');
+    assert.ok(deletes.length >= 2, `${deletes.length} deletions`);
+    assert.equal(deletes.at(-1).headers['x-organization-id'], '10');
     const db = await app.db();
     assert.equal(
       db.storageFiles.some((f) => f.id === 'f-1'),
