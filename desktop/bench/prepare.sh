@@ -46,14 +46,15 @@ host_page=$root/desktop/build-bare-page/quorvanta
 host_with_bare_page() {
   [ -x "$host_page" ] && return
   setup
+  bare bare-input-focused
   local page=$root/desktop/build-bare-page-web
   mkdir -p "$page"
-  /usr/bin/python3 - "$root/../shared/bench/bare-input.c" "$root/_app/src/index.html" "$page/index.html" <<'PY'
+  # The focused field's page as bare() wrote it, taken out of its C string literals.
+  /usr/bin/python3 - "$root/desktop/build/bare-input-focused.c" "$root/_app/src/index.html" "$page/index.html" <<'PY'
 import re, sys
 source, shell, out = open(sys.argv[1]).read(), open(sys.argv[2]).read(), sys.argv[3]
 literals = re.search(r'page =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);', source).group(1)
 html = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
-html = html.replace('<input id=e ', '<input id=e autofocus ')
 # The embedder takes the page's build settings from the page shell; the bare page gets the same.
 settings = re.search(r'<script type="application/json" id="quorvanta-build-settings">.*?</script>', shell, re.S)
 open(out, 'w').write(html.replace('<html>', '<html><head>' + settings.group(0) + '</head>', 1))
