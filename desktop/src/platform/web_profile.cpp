@@ -40,12 +40,13 @@ WebKitWebContext* open_web_profile(const Context& context, std::function<WebKitW
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
                                                                    "base-cache-directory", cache_dir.c_str(), nullptr);
   // Kept open all day, the page's web process would otherwise stay at the high-water mark of its
-  // collector, compiled code and caches. Its footprint is read every 5 s: from 200 MB the engine
+  // collector, compiled code and caches. Its footprint is read every 5 s: from 132 MB the engine
   // trims its caches, past 360 MB it gives all of that back; the page is never ended for its size.
   WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
   webkit_memory_pressure_settings_set_memory_limit(pressure, 400);  // MB
-  webkit_memory_pressure_settings_set_conservative_threshold(pressure, 0.5);
+  // The strict threshold first: a conservative one at or above the strict one in place is refused.
   webkit_memory_pressure_settings_set_strict_threshold(pressure, 0.9);
+  webkit_memory_pressure_settings_set_conservative_threshold(pressure, 0.33);
   webkit_memory_pressure_settings_set_kill_threshold(pressure, 0);
   webkit_memory_pressure_settings_set_poll_interval(pressure, 5);  // seconds
   auto* profile = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,

@@ -41,6 +41,8 @@ test('the window opens with its sizes, shows the embedded page and exits 0 when 
 
     await window.closeWindow();
     assert.equal(await window.waitForExit(), 0);
+    // A call the toolkit refused (a setting out of range, say) says so only on stderr.
+    assert.doesNotMatch(window.stderr(), /\(quorvanta:\d+\): [\w-]*(CRITICAL|WARNING) \*\*/);
   } finally {
     await window.stop();
     window.profile.remove();
