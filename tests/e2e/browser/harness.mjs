@@ -1,7 +1,7 @@
 // Shared pieces of the browser end-to-end tests: the fake API serving the built page,
 // Chromium on a fresh profile, polling (playwright-core does not retry assertions) and
 // the desktop mode that stands in for the host's command bridge.
-import { mkdtemp, rm, stat } from 'node:fs/promises';
+import { mkdtemp, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +9,7 @@ import { chromium } from 'playwright-core';
 
 import { startFakeApi } from '../../fake-api/server.mjs';
 import { fakeControl } from '../fake-control.mjs';
+import { removeProfile } from '../remove-profile.mjs';
 import { until } from '../until.mjs';
 
 export { ACCOUNTS } from '../../fake-api/resources/auth.mjs';
@@ -119,7 +120,7 @@ export async function launchBrowser({ desktop = false, storage = null } = {}) {
     errors,
     async close() {
       await context.close();
-      await rm(profile, { recursive: true, force: true });
+      removeProfile(profile);
     },
   };
 }

@@ -9,11 +9,11 @@ import {
   chmodSync,
   readFileSync,
   existsSync,
-  rmSync,
 } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { removeProfile } from '../remove-profile.mjs';
 import { until } from '../until.mjs';
 import { closeLikeWindowManager } from './x11-close.mjs';
 
@@ -42,14 +42,7 @@ export function makeProfile() {
   return {
     dir,
     env: { XDG_DATA_HOME: join(dir, 'data'), XDG_CACHE_HOME: join(dir, 'cache') },
-    remove: () => {
-      // The web view's helper processes may still be writing caches while they wind down.
-      try {
-        rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
-      } catch {
-        // Left for the system's temporary-file cleanup.
-      }
-    },
+    remove: () => removeProfile(dir),
   };
 }
 
