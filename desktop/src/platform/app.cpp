@@ -98,6 +98,7 @@ Builder& Builder::setup(SetupHook hook) {
 }
 
 void Builder::run(Context context) {
+  prepare_web_engine();
   GError* error = nullptr;
   if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
     // The counterpart of a missing web-view runtime: there is nothing to show the window on.

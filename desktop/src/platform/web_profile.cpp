@@ -32,6 +32,13 @@ void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpo
 
 }  // namespace
 
+void prepare_web_engine() {
+  // Open all day, the page's script heap would grow to twice what it holds before a full
+  // collection, and freed memory would stay with the process. The engine's small-footprint mode
+  // grows it by a fifth and hands freed memory back; a value set by the user is kept.
+  g_setenv("JSC_forceMiniVMMode", "1", FALSE);
+}
+
 WebKitWebContext* open_web_profile(const Context& context, std::function<WebKitWebView*()> automation_view) {
   const std::string data_dir = std::string(g_get_user_data_dir()) + "/" + context.identifier;
   const std::string cache_dir = std::string(g_get_user_cache_dir()) + "/" + context.identifier;

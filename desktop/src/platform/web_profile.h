@@ -11,6 +11,10 @@ typedef struct _WebKitWebView WebKitWebView;
 
 namespace quorvanta::platform {
 
+// Settings of the page's engine that its web process reads when it starts: called before any other
+// thread runs, as the environment is not safe to change once they do.
+void prepare_web_engine();
+
 // `automation_view` names the view an automation session drives.
 WebKitWebContext* open_web_profile(const Context& context, std::function<WebKitWebView*()> automation_view);
 
