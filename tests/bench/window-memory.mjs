@@ -1,27 +1,19 @@
 // The memory of the program in the real window: the PSS of its process and of every process it
 // started (the web view's web and network processes), read from /proc.
-import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 
-import { hostBinary } from '../e2e/window/harness.mjs';
+import { processName, processTree } from '../e2e/window/program-processes.mjs';
 
-function children(pid) {
-  try {
-    return readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').split(' ').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
+export { programPid } from '../e2e/window/program-processes.mjs';
 
 /** Each process of the program's tree: its pid, its name and its PSS in MiB. */
 export function processes(pid) {
   const found = [];
-  for (const todo = [String(pid)]; todo.length;) {
-    const p = todo.pop();
-    todo.push(...children(p));
+  for (const p of processTree(pid)) {
     try {
       const line = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m);
-      const name = readFileSync(`/proc/${p}/comm`, 'utf8').trim();
-      if (line) found.push({ pid: Number(p), name, mib: Number(line[1]) / 1024 });
+      const name = processName(p);
+      if (line && name) found.push({ pid: p, name, mib: Number(line[1]) / 1024 });
     } catch {
       // ended meanwhile
     }
@@ -30,17 +22,3 @@ export function processes(pid) {
 }
 
 export const pssMiB = (pid) => processes(pid).reduce((sum, p) => sum + p.mib, 0);
-
-// The program started for this profile: its executable is the test build and its data folder the
-// profile's.
-export function programPid(profile) {
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      if (readlinkSync(`/proc/${pid}/exe`) !== hostBinary) continue;
-      if (readFileSync(`/proc/${pid}/environ`, 'utf8').includes(profile.dir)) return Number(pid);
-    } catch {
-      // not ours to read, or gone
-    }
-  }
-  throw new Error('the program is not running');
-}

@@ -1,22 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { hostBinary, invoke, poll, startWindow } from './harness.mjs';
-
-function webProcessEnvironments(profileDir) {
-  const found = [];
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-    try {
-      if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== 'WebKitWebProces') continue;
-      const environ = readFileSync(`/proc/${pid}/environ`, 'utf8');
-      if (environ.includes(profileDir)) found.push(environ);
-    } catch {
-      // not ours to read, or gone
-    }
-  }
-  return found;
-}
+import { processName, processTree, programPid } from './program-processes.mjs';
 
 test('the window opens with its sizes, shows the embedded page and exits 0 when closed', async () => {
   const window = await startWindow();
@@ -54,11 +41,13 @@ test('the window opens with its sizes, shows the embedded page and exits 0 when 
     });
     assert.equal(grown.height, 1000);
 
-    // The page's engine runs in its small-footprint mode: the web process, which inherits the
-    // program's environment (the profile's folders with it), was started after the program set it.
-    const web = webProcessEnvironments(window.profile.dir);
+    // The page's engine runs in its small-footprint mode: its web process was started after the
+    // program set it.
+    const web = processTree(programPid(window.profile)).filter(
+      (pid) => processName(pid) === 'WebKitWebProces',
+    );
     assert.equal(web.length, 1);
-    assert.match(web[0], /(^|\0)JSC_forceMiniVMMode=1\0/);
+    assert.match(readFileSync(`/proc/${web[0]}/environ`, 'utf8'), /(^|\0)JSC_forceMiniVMMode=1\0/);
 
     await window.closeWindow();
     assert.equal(await window.waitForExit(), 0);
