@@ -11,7 +11,8 @@ alternate which side starts first. Prints medians and
 the ratio program/bare. A third side, the program with the bare field's page in place of its own,
 tells the host's part of the time from the page's.
 
-Before that, one start of the test build through WebDriver checks where early keys go: distinct
+Before that, two starts of the test build through WebDriver check where early keys go, on a fresh
+profile and on the one it kept (where the page shell shows the sign-in page's copy): distinct
 letters are sent from the start, and the e-mail and password fields are read once a letter has
 landed. The same start prints the page's timeline as the web view reports it (navigation, the
 framework's feature marks, paints; WebKit keeps no resource entries for a custom scheme) and what
@@ -92,7 +93,8 @@ PAGE_STATE = """
     'document ' + document.readyState,
     document.styleSheets.length + ' style sheets',
     'app-root ' + (document.querySelector('app-root')?.children.length ? 'rendered' : 'empty'),
-    'sign-in page ' + (document.querySelector('app-login') ? 'created' : 'absent'),
+    'sign-in copy ' + (document.getElementById('quorvanta-startup-copy') ? 'shown' : 'absent'),
+    'sign-in page ' + (document.querySelector('app-root app-login') ? 'created' : 'absent'),
     'e-mail field ' + (email ? (email === document.activeElement ? 'focused' : 'shown') : 'absent'),
     (email?.value.length ?? 0) + ' letters in it',
   ]];"""
@@ -217,6 +219,9 @@ def main():
     try:
         print('load %.2f %.2f %.2f' % os.getloadavg(), flush=True)
         rect = early_keys(screens[0], test_build)
+        # Again on the profile that start kept: the page shell shows the sign-in page's copy.
+        print('kept profile, ', end='')
+        early_keys(screens[0], test_build)
         sides = []
         for screen, cmd, where in ((screens[1], release, rect), (screens[2], bare, BARE_FIELD),
                                    (screens[3], host_page, BARE_FIELD)):

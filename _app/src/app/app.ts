@@ -14,6 +14,7 @@ import { filter, take } from 'rxjs';
 import { lazyI18n } from './core/i18n/lazy-i18n';
 import { AppConfigService } from './core/session/app-config.service';
 import { AuthStore } from './core/session/auth-store';
+import { removeStartupCopy } from './core/startup/startup-copy-shown';
 import { takeStartupKeys } from './core/startup/startup-keys';
 import { ThemeService } from './core/theme/theme.service';
 import { ToastContainerComponent } from './core/toast/toast-container.component';
@@ -52,7 +53,16 @@ export class App {
         filter((event) => event instanceof NavigationEnd),
         take(1),
       )
-      .subscribe(() => afterNextRender(() => takeStartupKeys(), { injector }));
+      .subscribe(() =>
+        afterNextRender(
+          () => {
+            takeStartupKeys();
+            // The sign-in copy shown while the page opened, where the start led elsewhere.
+            removeStartupCopy(document);
+          },
+          { injector },
+        ),
+      );
     const http = inject(HttpClient);
     const store = inject(AuthStore);
     const config = inject(AppConfigService);

@@ -117,16 +117,27 @@ gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer view) {
 }
 
 // Keys typed once the window shows but before the page has a document reach a web process that
-// drops them. Held here from the start, they go to the page in order once its first load ends,
-// when the page shell's own hold is in place; from then on keys pass straight through.
+// drops them. Held here from the start, they go to the page in order once the page shell says its
+// own hold (or the sign-in copy's focused field) is in place, or at the latest when the first load
+// ends; from then on keys pass straight through. The message only lets keys go sooner, so any
+// frame may send it.
 class EarlyKeys {
  public:
-  static void attach(WebKitWebView* view) {
+  static void attach(WebKitWebView* view, WebKitUserContentManager* content) {
     auto* keys = new EarlyKeys;
     g_object_set_data_full(G_OBJECT(view), "quorvanta-early-keys", keys,
                            [](gpointer data) { delete static_cast<EarlyKeys*>(data); });
     for (const char* signal : {"key-press-event", "key-release-event"}) {
       g_signal_connect(view, signal, G_CALLBACK(&EarlyKeys::hold), keys);
+    }
+    if (webkit_user_content_manager_register_script_message_handler(content, "quorvantaKeys")) {
+      g_signal_connect_object(
+          content, "script-message-received::quorvantaKeys",
+          G_CALLBACK(+[](WebKitUserContentManager*, JSCValue*, gpointer v) {
+            auto* view = WEBKIT_WEB_VIEW(v);
+            static_cast<EarlyKeys*>(g_object_get_data(G_OBJECT(view), "quorvanta-early-keys"))->release(view);
+          }),
+          view, GConnectFlags(0));
     }
     g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer data) {
                        if (event == WEBKIT_LOAD_FINISHED) static_cast<EarlyKeys*>(data)->release(v);
@@ -244,7 +255,7 @@ std::unique_ptr<AppWindow> open_window(WebKitWebContext* profile, const Context&
                    }),
                    entry.get());
 
-  EarlyKeys::attach(view);
+  EarlyKeys::attach(view, content);
   webkit_web_view_load_uri(view, (context.origin + "/" + config.url).c_str());
   gtk_widget_show_all(window);
   return entry;

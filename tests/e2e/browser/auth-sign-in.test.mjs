@@ -99,6 +99,118 @@ describe('sign-in page', () => {
     );
   });
 
+  describe('a start where the sign-in page was on screen', () => {
+    const copyKey = 'quorvanta.startup-copy';
+    const kept = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), copyKey);
+
+    /** Opens the page again with the app's script held back until `release` is called. */
+    async function restart(page) {
+      let release;
+      const held = new Promise((done) => (release = done));
+      await page.route(/\/main-[\w-]+\.js$/, async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.reload({ waitUntil: 'commit' });
+      return release;
+    }
+
+    it('shows it at once, in its theme, looking as the app then draws it', async (t) => {
+      t.after(closeBrowser);
+      const page = await open('/auth/login', { storage: { 'quorvanta.theme': 'dark' } });
+      await until(() => kept(page), { message: 'the page kept for the next start' });
+
+      const release = await restart(page);
+      await untilElement(page, '#quorvanta-startup-copy input[type=email]:focus');
+      assert.equal(await page.locator('app-root').evaluate((e) => e.children.length), 0);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), 'dark');
+      await page.evaluate(() => document.fonts.ready);
+      const copy = await page.screenshot();
+      release();
+      await untilElement(page, 'app-root app-login form');
+      assert.equal(
+        await page.locator('#quorvanta-startup-copy, #quorvanta-startup-copy-style').count(),
+        0,
+      );
+      // Nothing moves when the drawn page replaces its copy (once the drawn boxes' own
+      // transitions have run).
+      await until(async () => (await page.screenshot()).equals(copy), {
+        timeout: 3000,
+        message: 'the drawn page to look as its copy did',
+      });
+      assert.deepEqual(browser.errors, []);
+    });
+
+    it('takes keys and clicks before the app runs: what was typed signs in', async (t) => {
+      t.after(closeBrowser);
+      const page = await open();
+      await until(() => kept(page), { message: 'the page kept for the next start' });
+
+      const release = await restart(page);
+      await untilElement(page, '#quorvanta-startup-copy input[type=email]:focus');
+      const { email, password } = ACCOUNTS.member;
+      await page.keyboard.type(email);
+      await page.keyboard.press('Tab');
+      await page.keyboard.type(password.slice(0, 3));
+      // A click on the copy's link waits for the page rather than leaving it.
+      await page.click('#quorvanta-startup-copy a[href="/auth/register"]');
+      await page.click('#quorvanta-startup-copy input[type=password]');
+      await page.keyboard.type(password.slice(3));
+      await page.keyboard.press('Enter');
+      assert.equal(new URL(page.url()).pathname, '/auth/login');
+      release();
+
+      await untilPath(page, dashboard);
+      const login = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
+      assert.equal(login.length, 1);
+      assert.deepEqual(
+        { email: login[0].body.email, password: login[0].body.password },
+        { email, password },
+      );
+      // Signed in, the next start does not show the sign-in page.
+      assert.equal(await kept(page), null);
+      assert.deepEqual(browser.errors, []);
+    });
+
+    it('asks a remembered account for its password at once', async (t) => {
+      t.after(closeBrowser);
+      const page = await open();
+      await signIn(page, ACCOUNTS.member);
+      await untilPath(page, dashboard);
+      await page.click('app-user-menu button.card');
+      await page.click('app-user-menu [role=menuitem].danger');
+      await untilElement(page, 'app-login .saved-account');
+      await until(() => kept(page), { message: 'the page kept for the next start' });
+
+      const release = await restart(page);
+      await untilElement(page, '#quorvanta-startup-copy app-password-field input:focus');
+      assert.match(await page.locator('#quorvanta-startup-copy h1').textContent(), /Olá, Ana/);
+      await page.keyboard.type(ACCOUNTS.member.password);
+      await page.keyboard.press('Enter');
+      release();
+      await untilPath(page, dashboard);
+      const logins = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
+      assert.deepEqual(logins.at(-1).body, { ...ACCOUNTS.member, remember: true });
+    });
+
+    it('is drawn by the app, not shown from a copy, after its language changed', async (t) => {
+      t.after(closeBrowser);
+      const page = await open();
+      await until(() => kept(page), { message: 'the page kept for the next start' });
+      await page.click('app-locale-switcher button[lang=en]');
+      await until(async () => (await kept(page)) === null, { message: 'the copy forgotten' });
+
+      const release = await restart(page);
+      await until(() => page.evaluate(() => document.readyState !== 'loading'));
+      assert.equal(await page.locator('#quorvanta-startup-copy').count(), 0);
+      release();
+      await untilElement(page, 'app-root app-login form');
+      await until(async () => (await kept(page))?.root.lang === 'en-US', {
+        message: 'the page kept again, in English',
+      });
+    });
+  });
+
   it('a wrong password shows its message and keeps the e-mail; repeated failures are rate limited', async (t) => {
     t.after(closeBrowser);
     const page = await open();

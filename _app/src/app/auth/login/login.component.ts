@@ -1,6 +1,7 @@
 import {
   ChangeDetectionStrategy,
   Component,
+  DestroyRef,
   ElementRef,
   afterNextRender,
   computed,
@@ -15,6 +16,11 @@ import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
 import { AuthStore } from '../../core/session/auth-store';
+import {
+  forgetStartupCopy,
+  keepStartupCopy,
+  takeOverStartupCopy,
+} from '../../core/startup/startup-copy';
 import { takeStartupKeys } from '../../core/startup/startup-keys';
 import { pageStorage } from '../../core/storage/page-storage';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';
@@ -69,13 +75,34 @@ export class LoginComponent extends AuthFormPage {
     // Keys typed while the page opens go into its first field (the e-mail, or the password of a
     // remembered account) unless the user has already chosen another control; those typed before
     // the form existed were held by the page shell and are typed in first, in order.
+    // The page as first drawn is what the next start shows at once (startup-copy.ts), as long
+    // as it stays on screen in this language and theme; what was typed into this start's copy
+    // comes over first.
     const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
+    const doc = host.ownerDocument;
+    const root = doc.documentElement;
+    const changes = new MutationObserver((records) => {
+      if (records.some((r) => r.oldValue !== root.getAttribute(r.attributeName ?? ''))) {
+        forgetStartupCopy(this.storage);
+      }
+    });
+    inject(DestroyRef).onDestroy(() => {
+      changes.disconnect();
+      forgetStartupCopy(this.storage);
+    });
     afterNextRender(() => {
-      const active = host.ownerDocument.activeElement;
-      if (active && active !== host.ownerDocument.body) return;
       const fields = [...host.querySelectorAll<HTMLInputElement>(typedFields)];
-      const held = takeStartupKeys(host.ownerDocument.defaultView ?? window);
-      typeHeldKeys(held, fields, host.querySelector('form'))?.focus();
+      const form = host.querySelector('form');
+      if (host.closest('app-root')) keepStartupCopy(doc, this.storage, host, typedFields);
+      changes.observe(root, {
+        attributeFilter: ['lang', 'dir', 'data-theme'],
+        attributeOldValue: true,
+      });
+      takeOverStartupCopy(doc, fields, form);
+      const active = doc.activeElement;
+      if (active && active !== doc.body) return;
+      const held = takeStartupKeys(doc.defaultView ?? window);
+      typeHeldKeys(held, fields, form)?.focus();
     });
   }
 
