@@ -135,7 +135,6 @@ describe('sign-in page', () => {
       // Nothing moves when the drawn page replaces its copy (once the drawn boxes' own
       // transitions have run).
       await until(async () => (await page.screenshot()).equals(copy), {
-        timeout: 3000,
         message: 'the drawn page to look as its copy did',
       });
       assert.deepEqual(browser.errors, []);
@@ -191,6 +190,14 @@ describe('sign-in page', () => {
       await untilPath(page, dashboard);
       const logins = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
       assert.deepEqual(logins.at(-1).body, { ...ACCOUNTS.member, remember: true });
+
+      // An account forgotten on the sign-in page is not shown at the next start either.
+      await page.click('app-user-menu button.card');
+      await page.click('app-user-menu [role=menuitem].danger');
+      await untilElement(page, 'app-root app-login .saved-account');
+      await until(() => kept(page), { message: 'the page kept for the next start' });
+      await page.click('app-root app-login .switch-account');
+      await until(async () => (await kept(page)) === null, { message: 'the copy forgotten' });
     });
 
     it('is drawn by the app, not shown from a copy, after its language changed', async (t) => {

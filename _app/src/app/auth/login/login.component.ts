@@ -116,6 +116,8 @@ export class LoginComponent extends AuthFormPage {
   forgetAccount(): void {
     this.savedAccount.set(null);
     clearSavedAccount(this.storage);
+    // The page kept for the next start shows the account too.
+    forgetStartupCopy(this.storage);
     this.form.patchValue({ email: '', password: '' });
     this.form.markAsPristine();
     this.form.markAsUntouched();
