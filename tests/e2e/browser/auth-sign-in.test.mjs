@@ -41,6 +41,28 @@ describe('sign-in page', () => {
   const statusText = (page) =>
     page.locator('app-login .form-status').textContent({ timeout: 5000 });
 
+  /** Holds the app's script back until the returned function is called. */
+  async function holdAppScript(page) {
+    let release;
+    const held = new Promise((done) => (release = done));
+    await page.route(/\/main-[\w-]+\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    return release;
+  }
+
+  /** Waits for the workspace, reached by one sign-in with these credentials. */
+  async function signedInOnceAs(page, { email, password }) {
+    await untilPath(page, dashboard);
+    const login = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
+    assert.equal(login.length, 1);
+    assert.deepEqual(
+      { email: login[0].body.email, password: login[0].body.password },
+      { email, password },
+    );
+  }
+
   it('signs in, remembers the account through a sign-out and signs in again with the password only', async (t) => {
     t.after(closeBrowser);
     const page = await open();
@@ -74,12 +96,7 @@ describe('sign-in page', () => {
     browser = await launchBrowser();
     const page = browser.page;
     // The page's script waits until the keys are typed: nothing but the shell exists meanwhile.
-    let release;
-    const typed = new Promise((done) => (release = done));
-    await page.route(/\/main-[\w-]+\.js$/, async (route) => {
-      await typed;
-      await route.continue();
-    });
+    const release = await holdAppScript(page);
     await page.goto(app.url + '/auth/login', { waitUntil: 'commit' });
     await until(() => page.evaluate(() => !!document.body), { message: 'the page shell' });
     const { email, password } = ACCOUNTS.member;
@@ -90,27 +107,16 @@ describe('sign-in page', () => {
     await page.keyboard.press('Enter');
     assert.equal(await page.locator('app-login').count(), 0);
     release();
-    await untilPath(page, dashboard);
-    const login = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
-    assert.equal(login.length, 1);
-    assert.deepEqual(
-      { email: login[0].body.email, password: login[0].body.password },
-      { email, password },
-    );
+    await signedInOnceAs(page, { email, password });
   });
 
   describe('a start where the sign-in page was on screen', () => {
     const copyKey = 'quorvanta.startup-copy';
     const kept = (page) => page.evaluate((key) => JSON.parse(localStorage.getItem(key)), copyKey);
 
-    /** Opens the page again with the app's script held back until `release` is called. */
+    /** Opens the page again with the app's script held back until the returned call. */
     async function restart(page) {
-      let release;
-      const held = new Promise((done) => (release = done));
-      await page.route(/\/main-[\w-]+\.js$/, async (route) => {
-        await held;
-        await route.continue();
-      });
+      const release = await holdAppScript(page);
       await page.reload({ waitUntil: 'commit' });
       return release;
     }
@@ -158,14 +164,7 @@ describe('sign-in page', () => {
       await page.keyboard.press('Enter');
       assert.equal(new URL(page.url()).pathname, '/auth/login');
       release();
-
-      await untilPath(page, dashboard);
-      const login = (await app.requests()).filter((r) => r.path === '/api/v1/auth/login');
-      assert.equal(login.length, 1);
-      assert.deepEqual(
-        { email: login[0].body.email, password: login[0].body.password },
-        { email, password },
-      );
+      await signedInOnceAs(page, { email, password });
       // Signed in, the next start does not show the sign-in page.
       assert.equal(await kept(page), null);
       assert.deepEqual(browser.errors, []);
