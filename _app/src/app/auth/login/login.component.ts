@@ -72,12 +72,11 @@ export class LoginComponent extends AuthFormPage {
 
   constructor() {
     super();
-    // Keys typed while the page opens go into its first field (the e-mail, or the password of a
-    // remembered account) unless the user has already chosen another control; those typed before
-    // the form existed were held by the page shell and are typed in first, in order.
-    // The page as first drawn is what the next start shows at once (startup-copy.ts), as long
-    // as it stays on screen in this language and theme; what was typed into this start's copy
-    // comes over first.
+    // The page as first drawn is what the next start shows at once (startup-copy.ts), as long as
+    // it stays on screen in this language and theme; what was typed into this start's copy comes
+    // over first. Keys typed while the page opens go into its first field (the e-mail, or the
+    // password of a remembered account) unless the user has already chosen another control; those
+    // typed before the form existed were held by the page shell and are typed in first, in order.
     const host = inject<ElementRef<HTMLElement>>(ElementRef).nativeElement;
     const doc = host.ownerDocument;
     const root = doc.documentElement;
