@@ -22,6 +22,13 @@ test('the window opens with its sizes, shows the embedded page and exits 0 when 
       { message: 'the page to render' },
     );
     assert.ok(rendered > 0);
+    // The page shell tells the window when the keys it holds from the first show may come in.
+    assert.equal(
+      await window.execute(
+        'return typeof window.webkit.messageHandlers.quorvantaKeys?.postMessage;',
+      ),
+      'function',
+    );
 
     assert.deepEqual(await invoke(window, 'plugin:window|title'), { ok: true, value: 'Quorvanta' });
     const rect = await window.rect();
