@@ -16,11 +16,7 @@ import { AuthApiService } from '../../core/auth/auth-api.service';
 import { AuthTransportService } from '../../core/auth/auth-transport.service';
 import { toSessionUser } from '../../core/auth/session-user';
 import { AuthStore } from '../../core/session/auth-store';
-import {
-  forgetStartupCopy,
-  keepStartupCopy,
-  takeOverStartupCopy,
-} from '../../core/startup/startup-copy';
+import { forgetStartupCopy, keepStartupCopy, takeOverStartupCopy } from './startup-copy';
 import { takeStartupKeys } from '../../core/startup/startup-keys';
 import { pageStorage } from '../../core/storage/page-storage';
 import { loadWorkspaceAccess } from '../../core/session/workspace-access';

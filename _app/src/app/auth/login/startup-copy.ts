@@ -4,13 +4,13 @@
  * screen takes keys as soon as the window's document is parsed. The page takes over what was typed
  * into it once it has drawn itself.
  */
-import { copyId, removeStartupCopy, styleId } from './startup-copy-shown';
+import { copyId, removeStartupCopy, styleId } from '../../core/startup/startup-copy-shown';
+import { focusableSelector } from '../../shared/utils/focus';
 
 export const startupCopyKey = 'quorvanta.startup-copy';
 
 /** The root's attributes the start sets from stored choices (language, theme). */
 const rootAttributes = ['lang', 'dir', 'data-theme'];
-const focusable = 'a[href], area[href], button, input, select, textarea, summary, [tabindex]';
 
 export interface StartupCopy {
   /** The app's script that drew it: another build draws another page. */
@@ -78,7 +78,7 @@ export function keepStartupCopy(
     field.setAttribute('data-startup-field', '');
     if (k === focus) field.setAttribute('data-startup-focus', '');
   });
-  for (const control of Array.from(clone.querySelectorAll(focusable))) {
+  for (const control of Array.from(clone.querySelectorAll(focusableSelector))) {
     if (!live.includes(control)) control.setAttribute('tabindex', '-1');
   }
   // A box ticked by the form is ticked in the copy; markup holds only what was there first.

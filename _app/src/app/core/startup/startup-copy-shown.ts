@@ -1,4 +1,4 @@
-/** The sign-in copy the page shell shows while the page opens (startup-copy.ts keeps it). */
+/** The sign-in copy the page shell shows while the page opens (the sign-in page's `auth/login/startup-copy.ts` keeps it). */
 export const copyId = 'quorvanta-startup-copy';
 export const styleId = 'quorvanta-startup-copy-style';
 
